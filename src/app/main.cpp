@@ -1,6 +1,30 @@
+#include "app/fonts.h"
+#include "app/form2.h"
+#include "app/qt_dialogs.h"
+#include "app/startup.h"
+#include "app/tooltip_style.h"
+#include "app/workspace.h"
+
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    app.setStyle(new TooltipStyle);
+    InstallFontSubstitutions();
+
+    Workspace ws;
+    QtDialogs dialogs;
+    ws.dialogs = &dialogs;
+    ws.Arguments = app.arguments();
+    ws.Arguments.removeFirst();
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    ws.ScreenWidth = screen.width();
+    ws.ScreenHeight = screen.height();
+
+    TForm2 form2(ws);
+    dialogs.SetParent(&form2);
+    MainFormCreate(ws);
+    form2.show();
+    return app.exec();
 }

@@ -1,0 +1,88 @@
+#include "app/button_glyphs.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+constexpr int kGlyphSize = 20;
+
+QPixmap Canvas() {
+    QPixmap pixmap(kGlyphSize, kGlyphSize);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+void Magnifier(QPainter& p) {
+    p.setPen(QPen(QColor(30, 60, 140), 2));
+    p.drawEllipse(QRectF(2, 2, 11, 11));
+    p.setPen(QPen(QColor(120, 80, 30), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(12.5, 12.5), QPointF(17.5, 17.5));
+}
+
+void CentredText(QPainter& p, const QString& text, int pixelSize, QColor colour) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(QRect(0, 0, kGlyphSize, kGlyphSize), Qt::AlignCenter, text);
+}
+} // namespace
+
+QIcon MakeButtonGlyph(ButtonGlyph glyph) {
+    QPixmap pixmap = Canvas();
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPen dark(QColor(20, 20, 20), 2);
+    switch (glyph) {
+    case ButtonGlyph::ZoomOut:
+    case ButtonGlyph::ZoomIn:
+        Magnifier(p);
+        p.setPen(dark);
+        p.drawLine(QPointF(5, 7.5), QPointF(10, 7.5));
+        if (glyph == ButtonGlyph::ZoomIn) p.drawLine(QPointF(7.5, 5), QPointF(7.5, 10));
+        break;
+    case ButtonGlyph::Restore:
+        CentredText(p, QStringLiteral("1:1"), 9, QColor(30, 60, 140));
+        break;
+    case ButtonGlyph::Reset:
+        p.setPen(dark);
+        p.drawLine(QPointF(3, 10), QPointF(17, 10));
+        p.drawLine(QPointF(10, 3), QPointF(10, 17));
+        p.setPen(QPen(Qt::red, 2));
+        p.drawEllipse(QRectF(7, 7, 6, 6));
+        break;
+    case ButtonGlyph::SaveImage:
+        p.setPen(dark);
+        p.setBrush(QColor(70, 110, 200));
+        p.drawRect(QRectF(3, 3, 14, 14));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(6, 3, 8, 5));
+        break;
+    case ButtonGlyph::Text:
+        CentredText(p, QStringLiteral("A"), 15, QColor(20, 20, 20));
+        break;
+    case ButtonGlyph::List:
+        p.setPen(dark);
+        for (int y : {5, 10, 15}) p.drawLine(QPointF(4, y), QPointF(16, y));
+        break;
+    case ButtonGlyph::Help:
+        CentredText(p, QStringLiteral("?"), 15, QColor(30, 60, 140));
+        break;
+    case ButtonGlyph::Decimals:
+        CentredText(p, QStringLiteral(".00"), 9, QColor(20, 20, 20));
+        break;
+    }
+    return QIcon(pixmap);
+}
+
+QIcon MakeUnitGlyph(int index) {
+    static const char* const kTexts[] = {"1", "10", "100", "1k", "10k"};
+    QPixmap pixmap = Canvas();
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    CentredText(p, QString::fromLatin1(kTexts[qBound(0, index, 4)]), index < 2 ? 11 : 8,
+                QColor(20, 20, 20));
+    return QIcon(pixmap);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The small pictures on the picture buttons, drawn rather than loaded so the program
+// needs no image files.
+
+#include <QIcon>
+
+enum class ButtonGlyph { ZoomOut, Restore, ZoomIn, Reset, SaveImage, Text, List, Help, Decimals };
+
+QIcon MakeButtonGlyph(ButtonGlyph glyph);
+
+/// The axis-unit pictures: index 0..4 for the units 1, 10, 100, 1000, 10000.
+QIcon MakeUnitGlyph(int index);

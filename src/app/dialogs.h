@@ -1,0 +1,28 @@
+#pragma once
+// Every modal dialog of the program goes through this interface, so that tests and the
+// command-line tool can answer them. QtDialogs shows the real ones; ScriptedDialogs
+// answers from a queue and records what was asked.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <optional>
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    /// A one-line text input; nothing when cancelled.
+    virtual std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
+                                              const QString& initial) = 0;
+    /// A message box with one OK button.
+    virtual void Message(const QString& text, const QString& caption) = 0;
+    /// The colour dialog; nothing when cancelled.
+    virtual std::optional<QColor> PickColour(const QColor& initial) = 0;
+    /// The font dialog; nothing when cancelled.
+    virtual std::optional<QFont> PickFont(const QFont& initial) = 0;
+    /// The save-file dialog. filter uses the "description|*.ext|description|*.ext" form.
+    virtual std::optional<QString> SaveFileName(const QString& filter, const QString& initialName,
+                                                const QString& defaultExtension) = 0;
+};

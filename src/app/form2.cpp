@@ -1,0 +1,121 @@
+#include "app/form2.h"
+
+#include "app/shape_widget.h"
+#include "app/startup.h"
+#include "app/workspace.h"
+#include "interact/view_controls.h"
+#include "plot/sizing.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QTimer>
+
+namespace {
+constexpr int kTimerIntervalMs = 100;
+constexpr int kOriginHandleSize = 30;
+constexpr int kObjectiveHandleSize = 6;
+
+QFrame* MakeToolPanel(QWidget* parent, const QString& hint, QRect geometry) {
+    auto* panel = new QFrame(parent);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setAutoFillBackground(true);
+    panel->setGeometry(geometry);
+    panel->setToolTip(hint);
+    panel->setCursor(Qt::DragMoveCursor);
+    panel->hide();
+    return panel;
+}
+} // namespace
+
+TForm2::TForm2(Workspace& workspace, QWidget* parent) : QWidget(parent), ws(workspace) {
+    ws.Form2 = this;
+    setWindowTitle(QStringLiteral("Lumeqa       "));
+    setToolTip(QStringLiteral("鼠标右键打开面板菜单"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setPalette(QPalette(Qt::white));
+    resize(800, 600);
+
+    Shape5 = new ShapeWidget(this, QColor());
+    Shape5->setGeometry(0, 0, kOriginHandleSize, kOriginHandleSize);
+    Shape5->setCursor(Qt::SizeAllCursor);
+    Shape1 = new ShapeWidget(this, Qt::red);
+    Shape1->setGeometry(0, 0, kObjectiveHandleSize, kObjectiveHandleSize);
+    Shape1->setToolTip(QStringLiteral("拖动目标函数"));
+    Shape1->hide();
+
+    CreatePanels();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(kTimerIntervalMs);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(ws); });
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(kTimerIntervalMs);
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(ws); });
+
+    Form2Create(ws);
+}
+
+TForm2::~TForm2() {
+    if (ws.Form2 == this) ws.Form2 = nullptr;
+}
+
+void TForm2::CreatePanels() {
+    Panel5 = MakeToolPanel(this, QStringLiteral("操作面板"), {8, 0, 140, 32});
+    Panel4 = MakeToolPanel(this, QStringLiteral("缩放面板"), {160, 0, 110, 32});
+    Panel3 = MakeToolPanel(this, QStringLiteral("刻度面板"), {280, 0, 132, 32});
+
+    GroupBox1 = new QGroupBox(QStringLiteral("二元一次不等式（组）"), this);
+    GroupBox1->setGeometry(0, 40, 353, 289);
+    GroupBox1->setToolTip(QStringLiteral("可手工拖动"));
+    QFont captionFont(QStringLiteral("Book Antiqua"));
+    captionFont.setPixelSize(16);
+    GroupBox1->setFont(captionFont);
+    GroupBox1->setAutoFillBackground(true);
+    GroupBox1->hide();
+
+    SetupViewControls(ws);
+}
+
+int TForm2::Width() const { return frameGeometry().width(); }
+int TForm2::Height() const { return frameGeometry().height(); }
+
+void TForm2::SetOuterSize(int width, int height) {
+    const QSize frameExtra = frameGeometry().size() - size();
+    resize(width - frameExtra.width(), height - frameExtra.height());
+}
+
+bool TForm2::IsMinimised() const { return windowState() & Qt::WindowMinimized; }
+
+void TForm2::paintEvent(QPaintEvent* event) {
+    // The window shows the off-screen picture; the child controls paint over it.
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.fillRect(area, Qt::white);
+    painter.drawImage(area.topLeft(), ws.PlotBitmap, area);
+}
+
+void TForm2::resizeEvent(QResizeEvent* event) {
+    // Qt reports a size change after the fact; the plot's rules want the size before and
+    // the size requested, which are the old and the new outer size here.
+    const QSize frameExtra = frameGeometry().size() - size();
+    QSize before = event->oldSize();
+    if (before.isValid()) {
+        before += frameExtra;
+        FormCanResize(ws, before.width(), before.height(), Width(), Height());
+        FormResize(ws);
+    }
+    QWidget::resizeEvent(event);
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    FormShow(ws);
+    if (ws.FirstSizing) FormCanResize(ws, Width(), Height(), Width(), Height());
+}

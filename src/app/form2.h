@@ -1,0 +1,114 @@
+#pragma once
+// TForm2: the visible main window. Its client area shows PlotBitmap; every control of the
+// program lies on it. The window has no state of its own: it forwards its events to the
+// handlers of the subsystems, which work on the Workspace.
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QAction;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class ShapeWidget;
+struct Workspace;
+
+class TForm2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm2(Workspace& ws, QWidget* parent = nullptr);
+    ~TForm2() override;
+
+    /// Outer size of the window (frame and caption included), as the plot's rules use it.
+    int Width() const;
+    int Height() const;
+    /// Sets the outer size.
+    void SetOuterSize(int width, int height);
+    bool IsMinimised() const;
+
+    Workspace& ws;
+
+    // Floating panels.
+    QFrame* Panel3 = nullptr;   ///< scale panel
+    QFrame* Panel4 = nullptr;   ///< zoom panel
+    QFrame* Panel5 = nullptr;   ///< operation panel
+    QGroupBox* GroupBox1 = nullptr; ///< constraint panel
+    QFrame* Panel1 = nullptr;   ///< constraint list area inside GroupBox1
+    QFrame* Panel2 = nullptr;   ///< objective area inside GroupBox1
+    QGroupBox* GroupBox2 = nullptr; ///< decimal places and accuracy
+
+    // Zoom panel.
+    QPushButton* BitBtn6 = nullptr;  ///< zoom out
+    QPushButton* BitBtn7 = nullptr;  ///< restore
+    QPushButton* BitBtn8 = nullptr;  ///< zoom in
+    QPushButton* BitBtn10 = nullptr; ///< reset
+    // Scale panel.
+    QToolBar* ToolBar1 = nullptr;
+    QToolButton* ToolButton1 = nullptr;
+    QToolButton* ToolButton2 = nullptr;
+    QToolButton* ToolButton3 = nullptr;
+    QToolButton* ToolButton4 = nullptr;
+    QToolButton* ToolButton6 = nullptr;
+    // Operation panel.
+    QPushButton* BitBtn3 = nullptr;  ///< save image
+    QPushButton* BitBtn4 = nullptr;  ///< text tool
+    QPushButton* BitBtn1 = nullptr;  ///< show/hide constraint panel
+    QPushButton* BitBtn2 = nullptr;  ///< help
+    QPushButton* BitBtn12 = nullptr; ///< decimal places
+    // Constraint list.
+    QListWidget* ListBox1 = nullptr;
+    QPushButton* Button3 = nullptr;  ///< add
+    QPushButton* Button4 = nullptr;  ///< modify
+    QPushButton* Button1 = nullptr;  ///< delete
+    QPushButton* Button2 = nullptr;  ///< clear
+    QLabel* Label1 = nullptr;        ///< colour swatch
+    QLabel* Label2 = nullptr;
+    QLabel* FontLabel = nullptr;
+    QCheckBox* CheckBox2 = nullptr;  ///< grid
+    // Objective.
+    QCheckBox* CheckBox1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* BitBtn9 = nullptr;  ///< real optimum
+    QPushButton* BitBtn11 = nullptr; ///< integer optimum
+    QPushButton* Button6 = nullptr;  ///< minimum
+    QPushButton* Button8 = nullptr;  ///< maximum
+    QLabel* Labelcx = nullptr;
+    QLabel* Label3 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    // Decimal places and accuracy.
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QRadioButton* RadioButton3 = nullptr;
+    QRadioButton* RadioButton4 = nullptr;
+    QRadioButton* RadioButton5 = nullptr;
+    QRadioButton* RadioButton6 = nullptr;
+    QRadioButton* RadioButton7 = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    // Handles.
+    ShapeWidget* Shape1 = nullptr;   ///< objective handle, 6 x 6 red circle
+    ShapeWidget* Shape5 = nullptr;   ///< origin handle, invisible 30 x 30 grab area
+    // Pop-up menu.
+    QMenu* PopupMenu1 = nullptr;
+    // Timers.
+    QTimer* Timer1 = nullptr;        ///< deferred first layout
+    QTimer* Timer2 = nullptr;        ///< settles the origin handle after a resize
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreatePanels();
+    bool shownOnce_ = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+#include "app/dialogs.h"
+
+class QWidget;
+
+/// The real dialogs, shown over the given parent window.
+class QtDialogs final : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
+
+    std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
+                                      const QString& initial) override;
+    void Message(const QString& text, const QString& caption) override;
+    std::optional<QColor> PickColour(const QColor& initial) override;
+    std::optional<QFont> PickFont(const QFont& initial) override;
+    std::optional<QString> SaveFileName(const QString& filter, const QString& initialName,
+                                        const QString& defaultExtension) override;
+
+    /// "bmp文件|*.bmp|jpg文件|*.jpg" -> "bmp文件 (*.bmp);;jpg文件 (*.jpg)"
+    static QString ToQtFilter(const QString& filter);
+
+private:
+    QWidget* parent_;
+};

@@ -1,0 +1,44 @@
+#include "app/scripted_dialogs.h"
+
+namespace {
+template <typename T> std::optional<T> Next(std::deque<std::optional<T>>& queue) {
+    if (queue.empty()) return std::nullopt;
+    auto answer = queue.front();
+    queue.pop_front();
+    return answer;
+}
+} // namespace
+
+std::optional<QString> ScriptedDialogs::InputQuery(const QString& caption, const QString& prompt,
+                                                   const QString& initial) {
+    asked.push_back({"input", caption, prompt, initial});
+    return Next(inputAnswers);
+}
+
+void ScriptedDialogs::Message(const QString& text, const QString& caption) {
+    asked.push_back({"message", caption, text, {}});
+}
+
+std::optional<QColor> ScriptedDialogs::PickColour(const QColor& initial) {
+    asked.push_back({"colour", {}, initial.name(), {}});
+    return Next(colourAnswers);
+}
+
+std::optional<QFont> ScriptedDialogs::PickFont(const QFont& initial) {
+    asked.push_back({"font", {}, initial.family(), {}});
+    return Next(fontAnswers);
+}
+
+std::optional<QString> ScriptedDialogs::SaveFileName(const QString& filter,
+                                                     const QString& initialName,
+                                                     const QString& defaultExtension) {
+    asked.push_back({"save", filter, initialName, defaultExtension});
+    return Next(saveAnswers);
+}
+
+std::vector<ScriptedDialogs::Asked> ScriptedDialogs::Messages() const {
+    std::vector<Asked> out;
+    for (const auto& a : asked)
+        if (a.kind == "message") out.push_back(a);
+    return out;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Dialogs answered from queues: for tests and for the command-line tool, which has no one
+// to ask. An empty queue answers "cancelled". Every question is recorded.
+
+#include "app/dialogs.h"
+
+#include <deque>
+#include <vector>
+
+class ScriptedDialogs final : public Dialogs {
+public:
+    struct Asked {
+        QString kind;    ///< "input", "message", "colour", "font" or "save"
+        QString caption; ///< caption, or the filter for "save"
+        QString text;    ///< prompt or message text, or the initial name for "save"
+        QString initial; ///< initial input text, or the default extension for "save"
+    };
+
+    std::deque<std::optional<QString>> inputAnswers;
+    std::deque<std::optional<QColor>> colourAnswers;
+    std::deque<std::optional<QFont>> fontAnswers;
+    std::deque<std::optional<QString>> saveAnswers;
+    std::vector<Asked> asked;
+
+    std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
+                                      const QString& initial) override;
+    void Message(const QString& text, const QString& caption) override;
+    std::optional<QColor> PickColour(const QColor& initial) override;
+    std::optional<QFont> PickFont(const QFont& initial) override;
+    std::optional<QString> SaveFileName(const QString& filter, const QString& initialName,
+                                        const QString& defaultExtension) override;
+
+    /// The messages shown so far, in order.
+    std::vector<Asked> Messages() const;
+};

@@ -1,0 +1,96 @@
+#pragma once
+// The one workspace every handler reads and writes. One instance lives for the program's
+// run (see app/main.cpp); tests make their own and reset it by making a new one.
+//
+// Coordinate spaces used throughout:
+//   pixels        - integers on Form2's client area, origin top-left, y downward;
+//   world units   - reals of the mathematical plane, y upward;
+//   grid steps    - world units / AxisUnit;
+//   search coords - world units * PrecisionFactor.
+// The one conversion between world units and pixels is in plot/view_transform.h.
+
+#include "model/relation.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QStringList>
+
+#include <array>
+#include <string>
+#include <vector>
+
+class TForm2;
+class Dialogs;
+
+/// One row of the constraint list: the visible text and its hidden columns.
+struct ConstraintRow {
+    std::string text;   ///< normalised constraint text, or a membership text with "∈"
+    int colour = 0;     ///< line colour as 0x00BBGGRR
+    std::string x1Text; ///< x of the first end of the drawn segment, as text
+    std::string x2Text; ///< x of the second end
+};
+
+/// A text written onto the plot with the text tool.
+struct TextNote {
+    double X = 0;   ///< grid steps right of the origin
+    double Y = 0;   ///< grid steps below the origin (pixel rows grow downward)
+    std::string Text;
+    int Unit = 1;   ///< the AxisUnit in force when the note was placed
+};
+
+/// Which of the draggable items the pointer has armed for dragging.
+struct DragArmedFlags {
+    bool GroupBox1 = false;
+    bool Panel3 = false;
+    bool Panel4 = false;
+    bool Panel5 = false;
+    bool Shape1 = false; ///< objective handle
+    bool Shape5 = false; ///< origin handle
+};
+
+inline constexpr int kTextNoteCapacity = 255;
+
+struct Workspace {
+    // Windows and dialogs. Form2 is the visible main window; it is set by TForm2 itself.
+    TForm2* Form2 = nullptr;
+    Dialogs* dialogs = nullptr;
+    QStringList Arguments;         ///< command-line arguments after the program name
+
+    // View and drawing state.
+    QImage PlotBitmap;             ///< the complete picture, RGB32
+    int ScreenWidth = 0;           ///< pixels, read at start-up
+    int ScreenHeight = 0;
+    int OriginX = 0, OriginY = 0;  ///< pixels: where the world origin lies on the client area
+    double PixelsPerUnit = 50.0;
+    double RestorePixelsPerUnit = 50.0;
+    double UnitBasePixelsPerUnit = 50.0;
+    int AxisUnit = 1;              ///< 1, 10, 100, 1000 or 10000
+    bool GridVisible = false;
+    int DecimalFactor = 100;       ///< 10^(decimal places shown in results)
+    int PrecisionFactor = 1;       ///< 1, 10 or 100
+    bool FirstSizing = true;
+    bool AxesSuppressed = true;
+    bool ObjectiveStroke = false;  ///< strokes use not-xor while true
+    int PreResizeWidth = 0, PreResizeHeight = 0;
+    int RequestedWidth = 0, RequestedHeight = 0;
+    QPoint SettledOriginHandle;    ///< origin handle before the resize burst that Timer2 settles
+    QPoint ScaledOriginHandle;     ///< where the latest resize step put the origin handle
+
+    // Constraint list.
+    std::vector<ConstraintRow> ConstraintList;
+
+    // Text notes.
+    std::vector<TextNote> TextNotes; ///< at most kTextNoteCapacity
+
+    DragArmedFlags DragArmed;
+
+    // Objective (drawn line: ObjectiveA·x + ObjectiveB·y = ObjectiveLevel).
+    double ObjectiveA = 0, ObjectiveB = 0, ObjectiveLevel = 0;
+    Relation ObjectiveRelation = Relation::Equal;
+    std::string ObjectiveExpression;
+    std::string ObjectiveText;
+    double ObjectiveOffset = 0;
+    double ObjectiveHandleX = 0, ObjectiveHandleY = 0; ///< world units
+    int ObjectiveHandleLastX = 0, ObjectiveHandleLastY = 0;
+    bool LatticeMode = false;
+};

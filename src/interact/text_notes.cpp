@@ -1,0 +1,3 @@
+#include "interact/text_notes.h"
+
+void DrawTextNotes(Workspace&) {}

@@ -1,0 +1,3 @@
+#include "optimise/panel/objective_line.h"
+
+void DrawObjectiveLines(Workspace&) {}

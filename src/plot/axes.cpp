@@ -1,0 +1,136 @@
+#include "plot/axes.h"
+
+#include "app/form2.h"
+#include "app/workspace.h"
+#include "model/number_format.h"
+#include "plot/strokes.h"
+
+#include <QColor>
+
+#include <algorithm>
+
+namespace {
+const QColor kAxisColour(1, 1, 1);
+const QColor kGridColour(212, 208, 200); // the classic button face
+constexpr int kAxisWidth = 2;
+constexpr int kGridWidth = 1;
+constexpr int kAxisEndGap = 20;     // the axes stop this far before the right and bottom edges
+constexpr int kDenseStep = 40;      // closer ticks get values only at even k (unit > 1)
+constexpr int kXValueMargin = 40;   // no x value or mark this close to the right edge
+constexpr int kXWideValueMargin = 60;
+constexpr int kYMarkMargin = 40;    // no y mark this close to the top edge
+constexpr int kYValueMargin = 50;   // no y value this close to the top edge
+
+int Offset(int k, double step) { return RoundToInt(k * step); }
+int Column(int k, double step, int originX) { return RoundToInt(k * step + originX); }
+
+double Step(const AxesGeometry& g) { return g.axisUnit * g.pixelsPerUnit; }
+int RightReach(const AxesGeometry& g) { return g.width - g.originX - kAxisEndGap; }
+int BottomReach(const AxesGeometry& g) { return g.height - g.originY - kAxisEndGap; }
+} // namespace
+
+int TickLabelSize(double pixelsPerUnit) {
+    return std::clamp(RoundToInt(pixelsPerUnit / 4), 8, 25);
+}
+
+int AxisLabelSize(double pixelsPerUnit) {
+    return std::clamp(RoundToInt(0.4 * pixelsPerUnit), 20, 30);
+}
+
+std::vector<AxisTick> PlanXTicks(const AxesGeometry& g) {
+    const double step = Step(g);
+    const int wr = RightReach(g);
+    const int kFirst = RoundToInt(-g.originX / step);
+    const int kLast = RoundToInt(wr / step);
+    const bool unitOne = g.axisUnit <= 1;
+    const bool dense = step < kDenseStep;
+    std::vector<AxisTick> ticks;
+    for (int k = kFirst; k <= kLast; ++k) {
+        AxisTick t;
+        t.k = k;
+        t.offset = Offset(k, step);
+        const int column = Column(k, step, g.originX);
+        t.grid = g.gridVisible && k != 0;
+        t.mark = column <= g.width - kXValueMargin;
+        const bool firstPass = unitOne || (!dense && column <= g.width - kXWideValueMargin);
+        const bool secondPass = !unitOne && dense && k % 2 == 0 &&
+                                column <= g.width - kXWideValueMargin;
+        const bool ruleAllows = (k < 0 && k != kFirst) ||
+                                (k > 0 && k != kLast && column <= g.width - kXValueMargin);
+        t.value = (firstPass || secondPass) && ruleAllows;
+        t.valueInFirstPass = firstPass;
+        ticks.push_back(t);
+        if (k == kLast) break; // kLast may be INT_MAX after clamping
+    }
+    return ticks;
+}
+
+std::vector<AxisTick> PlanYTicks(const AxesGeometry& g) {
+    const double step = Step(g);
+    const int hb = BottomReach(g);
+    const int kFirst = RoundToInt(-hb / step);
+    const int kLast = RoundToInt(g.originY / step);
+    const bool unitOne = g.axisUnit <= 1;
+    const bool dense = step < kDenseStep;
+    std::vector<AxisTick> ticks;
+    for (int k = kFirst; k <= kLast; ++k) {
+        AxisTick t;
+        t.k = k;
+        t.offset = Offset(k, step);
+        t.grid = g.gridVisible && k != 0;
+        t.mark = g.originY - t.offset >= kYMarkMargin;
+        const bool firstPass = unitOne || !dense;
+        const bool secondPass = !unitOne && dense && k % 2 == 0;
+        const bool ruleAllows =
+            k != 0 && k != kFirst && k != kLast && g.originY - t.offset >= kYValueMargin;
+        t.value = (firstPass || secondPass) && ruleAllows;
+        t.valueInFirstPass = firstPass;
+        ticks.push_back(t);
+        if (k == kLast) break;
+    }
+    return ticks;
+}
+
+void DrawAxes(Workspace& ws, int originX, int originY, double pixelsPerUnit) {
+    if (ws.AxesSuppressed) return;
+    ws.OriginX = originX;
+    ws.OriginY = originY;
+    ws.PixelsPerUnit = pixelsPerUnit;
+
+    const AxesGeometry g{ws.Form2->Width(), ws.Form2->Height(), originX, originY,
+                         pixelsPerUnit,      ws.AxisUnit,         ws.GridVisible};
+    const int T = TickLabelSize(pixelsPerUnit);
+    const int L = AxisLabelSize(pixelsPerUnit);
+    const int wr = RightReach(g);
+    const int hb = BottomReach(g);
+    const auto tickValue = [&](int k) { return QString::number(qint64(k) * ws.AxisUnit); };
+
+    DrawAxisLabel(ws, -L, -4, kAxisColour, L, kAxisLabelFamily, QStringLiteral("0"));
+    DrawAxisLabel(ws, 10, originY, kAxisColour, L, kAxisLabelFamily, QStringLiteral("y"));
+
+    SolidSegment(ws, -originX, 0, wr, 0, kAxisWidth, kAxisColour);
+    for (const AxisTick& t : PlanXTicks(g)) {
+        if (t.grid) SolidSegment(ws, t.offset, originY, t.offset, -hb, kGridWidth, kGridColour);
+        const int valueX = t.k < 0 ? t.offset - 8 : t.offset - 4;
+        if (t.value && t.valueInFirstPass)
+            DrawTickLabel(ws, valueX, -10, kAxisColour, T, kTickLabelFamily, tickValue(t.k));
+        if (t.mark) SolidSegment(ws, t.offset, 5, t.offset, 0, kAxisWidth, kAxisColour);
+        if (t.value && !t.valueInFirstPass)
+            DrawTickLabel(ws, valueX, -10, kAxisColour, T, kTickLabelFamily, tickValue(t.k));
+    }
+    SolidSegment(ws, wr, 1, wr - 15, 4, kAxisWidth, kAxisColour);
+    SolidSegment(ws, wr, 0, wr - 15, -4, kAxisWidth, kAxisColour);
+    DrawAxisLabel(ws, wr - T, -10, kAxisColour, L, kAxisLabelFamily, QStringLiteral("x"));
+
+    SolidSegment(ws, 0, originY, 0, -hb, kAxisWidth, kAxisColour);
+    for (const AxisTick& t : PlanYTicks(g)) {
+        if (t.grid) SolidSegment(ws, -originX, t.offset, wr + 20, t.offset, kGridWidth, kGridColour);
+        if (t.value && t.valueInFirstPass)
+            DrawTickLabel(ws, 10, t.offset + 10, kAxisColour, T, kTickLabelFamily, tickValue(t.k));
+        if (t.mark) SolidSegment(ws, 0, t.offset, 5, t.offset, kAxisWidth, kAxisColour);
+        if (t.value && !t.valueInFirstPass)
+            DrawTickLabel(ws, 10, t.offset + 10, kAxisColour, T, kTickLabelFamily, tickValue(t.k));
+    }
+    SolidSegment(ws, 0, originY, 4, originY - 15, kAxisWidth, kAxisColour);
+    SolidSegment(ws, 0, originY, -4, originY - 15, kAxisWidth, kAxisColour);
+}

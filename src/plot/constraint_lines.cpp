@@ -1,0 +1,3 @@
+#include "plot/constraint_lines.h"
+
+void DrawConstraintRows(Workspace&) {}

@@ -1,0 +1,51 @@
+#include "plot/redraw.h"
+
+#include "app/form2.h"
+#include "app/shape_widget.h"
+#include "app/workspace.h"
+#include "interact/text_notes.h"
+#include "model/number_format.h"
+#include "optimise/panel/objective_line.h"
+#include "plot/axes.h"
+#include "plot/constraint_lines.h"
+#include "plot/shading.h"
+
+namespace {
+// Above this scale the origin handle keeps a tenth of a unit from the origin, below it
+// a fixed few pixels.
+constexpr double kHandleGapScale = 30;
+constexpr int kSmallHandleGap = 3;
+} // namespace
+
+void ClearBitmap(Workspace& ws) { ws.PlotBitmap.fill(Qt::white); }
+
+void DeriveOriginFromHandle(Workspace& ws) {
+    const ShapeWidget& handle = *ws.Form2->Shape5;
+    if (ws.PixelsPerUnit > kHandleGapScale) {
+        ws.OriginY = RoundToInt(handle.y() - ws.PixelsPerUnit / 10);
+        ws.OriginX = RoundToInt(handle.x() + handle.width() + ws.PixelsPerUnit / 10);
+    } else {
+        ws.OriginY = handle.y() - kSmallHandleGap;
+        ws.OriginX = handle.x() + handle.width() + kSmallHandleGap;
+    }
+}
+
+void RedrawPlot(Workspace& ws) {
+    ClearBitmap(ws);
+    DeriveOriginFromHandle(ws);
+    DrawAxes(ws, ws.OriginX, ws.OriginY, ws.PixelsPerUnit);
+    DrawConstraintRows(ws);
+    DrawTextNotes(ws);
+    ShadeFeasibleRegion(ws);
+    DrawObjectiveLines(ws);
+    ws.Form2->update();
+}
+
+void ClearPlot(Workspace& ws) {
+    ClearBitmap(ws);
+    ws.Form2->Shape5->move(ws.OriginX - 20, ws.OriginY + 5);
+    ws.TextNotes.clear();
+    ws.Form2->update();
+    ws.ConstraintList.clear();
+    RedrawPlot(ws);
+}

@@ -1,0 +1,3 @@
+#include "plot/shading.h"
+
+void ShadeFeasibleRegion(Workspace&) {}

@@ -1,0 +1,50 @@
+#include "plot/sizing.h"
+
+#include "app/form2.h"
+#include "app/shape_widget.h"
+#include "app/workspace.h"
+#include "interact/view_controls.h"
+#include "plot/redraw.h"
+
+#include <QTimer>
+
+void FormCanResize(Workspace& ws, int currentWidth, int currentHeight, int requestedWidth,
+                   int requestedHeight) {
+    TForm2& form = *ws.Form2;
+    if (ws.FirstSizing) {
+        PlaceOriginHandle(ws);
+        ClearPlot(ws);
+        ws.FirstSizing = false;
+        form.Timer1->start();
+    }
+    ws.PreResizeWidth = currentWidth;
+    ws.PreResizeHeight = currentHeight;
+    ws.RequestedWidth = requestedWidth;
+    ws.RequestedHeight = requestedHeight;
+    if (form.IsMinimised() || currentWidth <= 0 || currentHeight <= 0) return;
+
+    QWidget& handle = *form.Shape5;
+    // A burst starts afresh when a command has placed the handle since the last step.
+    if (!form.Timer2->isActive() || handle.pos() != ws.ScaledOriginHandle)
+        ws.SettledOriginHandle = handle.pos();
+    // 32-bit products, truncating division, as the handle's position is scaled with the window.
+    const int left = handle.x() * requestedWidth / currentWidth;
+    const int top = handle.y() * requestedHeight / currentHeight;
+    handle.move(left, top);
+    ws.ScaledOriginHandle = handle.pos();
+}
+
+void FormResize(Workspace& ws) {
+    RedrawPlot(ws);
+    if (!ws.Form2->Timer2->isActive()) ws.Form2->Timer2->start();
+}
+
+void Timer2Timer(Workspace& ws) {
+    TForm2& form = *ws.Form2;
+    form.Timer2->stop();
+    if (form.IsMinimised()) return;
+    // Undo the scaling of the whole burst at once, unless a command has placed the handle
+    // since; scaling back step by step would drift when a burst has several steps.
+    if (form.Shape5->pos() == ws.ScaledOriginHandle) form.Shape5->move(ws.SettledOriginHandle);
+    RedrawPlot(ws);
+}

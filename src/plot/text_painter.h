@@ -1,0 +1,13 @@
+#pragma once
+// Text written into a raster the way the plot writes all its text: top-left anchored, on an
+// opaque white cell, not antialiased against anything but that cell.
+
+#include <QFont>
+#include <QString>
+
+class QColor;
+class QImage;
+
+/// Writes text with its top-left corner at pixel (left, top).
+void DrawOpaqueText(QImage& image, int left, int top, const QFont& font, const QColor& colour,
+                    const QString& text);

@@ -1,0 +1,42 @@
+#pragma once
+// A fresh workspace with its main window, for tests that go through the handlers.
+
+#include "app/form2.h"
+#include "app/scripted_dialogs.h"
+#include "app/startup.h"
+#include "app/workspace.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class FormFixture : public testing::Test {
+protected:
+    /// Creates the windows as the program does for a screen of the given size, with the
+    /// given command-line arguments (program name excluded).
+    void Start(QSize screen = {1920, 1080}, QStringList arguments = {}) {
+        form.reset();
+        ws = std::make_unique<Workspace>();
+        ws->dialogs = &dialogs;
+        ws->Arguments = std::move(arguments);
+        ws->ScreenWidth = screen.width();
+        ws->ScreenHeight = screen.height();
+        form = std::make_unique<TForm2>(*ws);
+        MainFormCreate(*ws);
+    }
+
+    /// Shows the window (command line, first size check) and runs the deferred layout.
+    void StartAndLayOut(QSize screen = {1920, 1080}, QStringList arguments = {}) {
+        Start(screen, std::move(arguments));
+        form->show();
+        Timer1Timer(*ws);
+    }
+
+    void SetUp() override { StartAndLayOut(); }
+
+    QRgb Pixel(int x, int y) const { return ws->PlotBitmap.pixel(x, y) & 0xFFFFFF; }
+
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Workspace> ws;
+    std::unique_ptr<TForm2> form;
+};

@@ -1,0 +1,14 @@
+// Test main for the window tests: an application on the offscreen platform.
+
+#include "app/fonts.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    InstallFontSubstitutions();
+    return RUN_ALL_TESTS();
+}
