@@ -1,0 +1,3 @@
+#include "plot/intersections.h"
+
+void RecomputeIntersections(Workspace&) {}
