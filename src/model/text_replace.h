@@ -8,7 +8,7 @@
 /// Replaces the first occurrence of `pattern` with `replacement`, then searches again from the
 /// start of the new text, until no occurrence is left. So a replacement that forms a new
 /// occurrence together with the text before it is rewritten as well ("aabb", "ab" -> "b"
-/// gives "b"). An empty pattern never occurs. Precondition, met by every table of the
+/// gives "bb", not "abb"). An empty pattern never occurs. Precondition, met by every table of the
 /// program: `replacement` does not contain `pattern` (else the rewriting would never end;
 /// such a call replaces each occurrence once, left to right, instead).
 std::string ReplaceAll(std::string_view text, std::string_view pattern,
