@@ -1,0 +1,12 @@
+#pragma once
+// Clean-up of a constraint as typed, before it is parsed or stored.
+
+#include <string>
+#include <string_view>
+
+/// ASCII letters to lower case, bytes 0-32 trimmed from both ends, then the typing
+/// substitutes of the membership sign rewritten: "〔", "（", "Ｃ", "ｃ" become "(", "－", "—",
+/// "ˉ" become "-", every "(-" becomes "∈" (also inside an expression), "ｎ"/"Ｎ" become "N",
+/// and "∈n"/"∈r" become "∈N"/"∈R". So "x,y(-n", "x,yＣ－n" and "x,y∈N" all give "x,y∈N".
+/// Bytes that are not well-formed UTF-8 pass through unchanged; the parser rejects them.
+std::string NormaliseEntry(std::string_view text);

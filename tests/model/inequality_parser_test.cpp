@@ -1,0 +1,178 @@
+#include "model/inequality_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr Relation kLe = Relation::LessEqual;
+constexpr Relation kGe = Relation::GreaterEqual;
+
+// Values the caller had in its variables before a parse; a test of an early return checks
+// that they survive.
+InequalityParse Sentinel() {
+    InequalityParse io;
+    io.A = 7;
+    io.B = 8;
+    io.C = 9;
+    io.relation = Relation::Greater;
+    io.status = 42;
+    io.normalised = "old";
+    return io;
+}
+
+} // namespace
+
+TEST(ParseInequality, AcceptedAndRejectedTexts) {
+    const struct {
+        const char* text;
+        int precisionFactor;
+        const char* normalised;
+        double A, B, C;
+        Relation relation;
+        int status;
+    } cases[] = {
+        {"2x+3y<=1", 1, "2x+3y\u22641", 2, 3, 1, kLe, kParseAccepted},
+        {"\uFF12\uFF58\uFF0B\uFF13\uFF59\uFF1C\uFF11", 1, "2x+3y<1", 2, 3, 1, Relation::Less,
+         kParseAccepted}, // ２ｘ＋３ｙ＜１
+        {"2x+1\u2265x-y", 1, "2x+1\u2265x-y", 1, 1, -1, kGe, kParseAccepted},
+        {"x = y", 1, "x=y", 1, -1, 0, Relation::Equal, kParseAccepted},
+        {"x\u3000+ y\uFF1D\uFF12", 1, "x+y=2", 1, 1, 2, Relation::Equal, kParseAccepted},
+        {"3\u2264x", 1, "3\u2264x", -1, 0, -3, kLe, kParseAccepted}, // written direction kept
+        {"x>=0", 1, "x\u22650", 1, 0, 0, kGe, kParseAccepted},
+        {"x=>1", 1, "x\u22651", 1, 0, 1, kGe, kParseAccepted},
+        {"x=<1", 1, "x\u22641", 1, 0, 1, kLe, kParseAccepted},
+        {"y>x", 1, "y>x", -1, 1, 0, Relation::Greater, kParseAccepted},
+        {"0.5x+y\u22641.5", 1, "0.5x+y\u22641.5", 0.5, 1, 1.5, kLe, kParseAccepted},
+        {"\uFF38-\uFF59\uFF1E\uFF10", 1, "x-y>0", 1, -1, 0, Relation::Greater, kParseAccepted},
+        {"x+y\u22641", 10, "x+y\u22641", 1, 1, 10, kLe, kParseAccepted},
+        {"x+y\u22642.5", 100, "x+y\u22642.5", 1, 1, 250, kLe, kParseAccepted},
+        {"0x+0y\u22641", 1, "0x+0y\u22641", 0, 0, 1, kLe, kParseNoVariable},
+        {"x-x\u22641", 1, "x-x\u22641", 0, 0, 1, kLe, kParseNoVariable},
+        // The left side cannot be compiled although the right one evaluates.
+        {"2(x+y)\u2264x", 1, "2(x+y)\u2264x", -1, 0, 0, kLe, kParseMalformedSide},
+        // Split at the first "<": the right side "x<2" never compiles, so A = B = 0.
+        {"1<x<2", 1, "1<x<2", 0, 0, -1, Relation::Less, kParseNoVariable},
+        // The same sign twice is not an error of the sign search, but of the right side.
+        {"x<y<3", 1, "x<y<3", 1, 0, 0, Relation::Less, kParseMalformedSide},
+        // 1/(x-1) fails at (1, 0): that probe counts as 0, so A = 0 - (-1).
+        {"1/(x-1)\u22642", 1, "1/(x-1)\u22642", 1, 0, 3, kLe, kParseNoRelationOrFailed},
+        // Values beyond the double range make no line.
+        {"-1e308+1e308*x+1e308*x\u22640", 1, "-1e308+1e308*x+1e308*x\u22640", INFINITY, 0,
+         1e308, kLe, kParseNoRelationOrFailed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        InequalityParse io;
+        ParseInequality(c.text, c.precisionFactor, io);
+        EXPECT_EQ(io.status, c.status);
+        EXPECT_EQ(io.normalised, c.normalised);
+        EXPECT_DOUBLE_EQ(io.A, c.A);
+        EXPECT_DOUBLE_EQ(io.B, c.B);
+        EXPECT_DOUBLE_EQ(io.C, c.C);
+        EXPECT_EQ(io.relation, c.relation);
+    }
+}
+
+TEST(ParseInequality, EarlyReturnsKeepTheCallersValues) {
+    const struct {
+        const char* text;
+        int status;           // 42: unchanged
+        const char* normalised; // "old": unchanged
+    } cases[] = {
+        {"x,y\u2208N", 42, "old"},                       // membership text: nothing assigned
+        {"x+y", kParseNoRelationOrFailed, "x+y"},         // no sign
+        {"x<y\u22643", kParseMixedRelations, "x<y\u22643"}, // two different signs
+        {"x\uFF1C\uFF1D1", kParseMixedRelations, "x<=1"}, // ＜＝ stays two signs
+        {"x<\xFF", kParseNotUtf8, "old"},
+        {"x\xE2\x89", kParseNotUtf8, "old"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        InequalityParse io = Sentinel();
+        ParseInequality(c.text, 1, io);
+        EXPECT_EQ(io.status, c.status);
+        EXPECT_EQ(io.normalised, c.normalised);
+        EXPECT_EQ(io.A, 7);
+        EXPECT_EQ(io.B, 8);
+        EXPECT_EQ(io.C, 9);
+        EXPECT_EQ(io.relation, Relation::Greater);
+    }
+}
+
+TEST(ParseInequality, CapitalVariablesStillCountAsVariables) {
+    // The evaluator reads X as x, so a side naming X depends on x and must be probed there;
+    // otherwise an objective typed "X+y" would silently lose its x term.
+    InequalityParse io;
+    ParseInequality("X+Y<1", 1, io);
+    EXPECT_EQ(io.status, kParseAccepted);
+    EXPECT_EQ(io.A, 1);
+    EXPECT_EQ(io.B, 1);
+}
+
+TEST(ParseInequalityForSolve, CoefficientsStatusAndLinearForm) {
+    const struct {
+        const char* text;
+        double A, B, C;
+        Relation relation; // Relation::Greater: the value passed in, kept
+        int status;
+        const char* linearForm;
+    } cases[] = {
+        {"2x+y=0", 2, 1, 0, Relation::Equal, kParseAccepted, "2*x+y"},
+        {"2x+y+3=0", 2, 1, -3, Relation::Equal, kParseAccepted, "2*x+y"},
+        {"x-2.5y=0", 1, -2.5, 0, Relation::Equal, kParseAccepted, "x-2.5*y"},
+        {"0.00001x+y=0", 0.00001, 1, 0, Relation::Equal, kParseAccepted, "1E-5*x+y"},
+        {"-x-3y=0", -1, -3, 0, Relation::Equal, kParseAccepted, "-x-3*y"},
+        {"0.5y=0", 0, 0.5, 0, Relation::Equal, kParseAccepted, "0.5*y"},
+        {"X+y=0", 1, 1, 0, Relation::Equal, kParseAccepted, "x+y"},
+        // No sign: the left side is empty, the right side the whole text; relation kept.
+        {"2x+y", -2, -1, 0, Relation::Greater, kSolveNoRelation, "-2*x-y"},
+        // Different signs: the last of = ≤ ≥ < > present is the relation and the split.
+        {"x+y\u22643=0", 1, 1, 0, kLe, kSolveMixedRelations, "x+y"},
+        {"x<y=0", 1, 0, 0, Relation::Less, kSolveMixedRelations, "x"},
+        {"5=0", 0, 0, -5, Relation::Equal, kParseNoVariable, ""},
+        {"2x+y=0", 2, 1, 0, Relation::Equal, kParseAccepted, "2*x+y"},
+        // A membership sign is not special here; the side just does not compile.
+        {"x\u2208N=0", 0, 0, 0, Relation::Equal, kParseNoVariable, ""},
+        // Evaluation failures do not show in the status.
+        {"1/x+y=0", 1, 0, 0, Relation::Equal, kParseAccepted, "x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        SolveParse io;
+        io.relation = Relation::Greater;
+        ParseInequalityForSolve(c.text, io);
+        EXPECT_EQ(io.status, c.status);
+        EXPECT_DOUBLE_EQ(io.A, c.A);
+        EXPECT_DOUBLE_EQ(io.B, c.B);
+        EXPECT_DOUBLE_EQ(io.C, c.C);
+        EXPECT_EQ(io.relation, c.relation);
+        EXPECT_EQ(io.linearForm, c.linearForm);
+    }
+}
+
+TEST(ParseInequalityForSolve, MalformedUtf8SetsOnlyTheStatus) {
+    SolveParse io;
+    io.A = 7;
+    io.linearForm = "old";
+    ParseInequalityForSolve("x\xC0\xAF=0", io);
+    EXPECT_EQ(io.status, kParseNotUtf8);
+    EXPECT_EQ(io.A, 7);
+    EXPECT_EQ(io.linearForm, "old");
+}
+
+TEST(LinearFormText, SignsOnesAndNumbers) {
+    const struct {
+        double a, b;
+        const char* text;
+    } cases[] = {
+        {2, 1, "2*x+y"},    {-1, -3, "-x-3*y"}, {0, 0.5, "0.5*y"},   {1, 0, "x"},
+        {0, 0, ""},         {0, -1, "-y"},      {1.5e20, 1, "1.5E20*x+y"},
+        {1.0 / 3, 2, "0.333333333333333*x+2*y"}, {-2, 0, "-2*x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(LinearFormText(c.a, c.b), c.text);
+    }
+}
