@@ -1,0 +1,17 @@
+#pragma once
+// Number texts of the optimisation results. The decimal factor (10 to the power of the
+// decimal places shown) acts only here, never on the search.
+
+#include <string>
+
+/// The value rounded to the nearest multiple of 1 / decimalFactor, halves to even, in the
+/// general number text: with decimalFactor 100, 0.125 gives "0.12" and 2.50 gives "2.5".
+std::string RoundedText(double value, int decimalFactor);
+
+/// A coordinate in search coordinates shown as a world value: divided by precisionFactor,
+/// then rounded and written as by RoundedText. With both factors 10, 3 gives "0.3".
+std::string PointText(double searchCoordinate, int decimalFactor, int precisionFactor);
+
+/// "(x,y)" of a point in search coordinates, each coordinate as by PointText.
+std::string PointPairText(double searchX, double searchY, int decimalFactor,
+                          int precisionFactor);
