@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "app/workspace.h"
 #include "interact/view_controls.h"
+#include "model/panel/constraint_panel.h"
 #include "plot/sizing.h"
 
 #include <QFont>
@@ -79,6 +80,7 @@ void TForm2::CreatePanels() {
     GroupBox1->hide();
 
     SetupViewControls(ws);
+    SetupConstraintPanel(ws);
 }
 
 int TForm2::Width() const { return frameGeometry().width(); }

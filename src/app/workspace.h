@@ -9,8 +9,13 @@
 //   search coords - world units * PrecisionFactor.
 // The one conversion between world units and pixels is in plot/view_transform.h.
 
+#include "model/intersections.h"
+#include "model/parsed_constraint.h"
+#include "model/parsed_row_cache.h"
 #include "model/relation.h"
+#include "plot/intersections.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QStringList>
@@ -78,6 +83,18 @@ struct Workspace {
 
     // Constraint list.
     std::vector<ConstraintRow> ConstraintList;
+    int LineColour = 0xFF0000;         ///< colour of the next added or modified line (blue)
+    QColor ColourDialogColour = Qt::black; ///< the colour dialog opens with the last choice
+
+    /// Parses of stored rows, shared by the redraw, the shading and the intersection table.
+    ParsedRowCache ParseCache;
+    /// The constraints as parsed for point tests (membership rows left out), C in search
+    /// coordinates; rebuilt at every redraw.
+    std::vector<ParsedConstraint> ParsedConstraints;
+    /// Crossing points of the plotted lines and the equations of those lines.
+    IntersectionTable Intersections;
+    IntersectionInputs IntersectionsFrom; ///< what Intersections was computed from
+    bool IntersectionsValid = false;
 
     // Text notes.
     std::vector<TextNote> TextNotes; ///< at most kTextNoteCapacity

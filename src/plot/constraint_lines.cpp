@@ -2,6 +2,7 @@
 
 #include "app/form2.h"
 #include "app/workspace.h"
+#include "model/inequality_parser.h"
 #include "model/number_format.h"
 #include "model/view.h"
 #include "plot/colour.h"
@@ -106,4 +107,21 @@ void DrawConstraintLine(Workspace& ws, const std::string& text, double a, double
     if (!text.empty()) RecordRow(ws, text, colour, recordedX1, recordedX2);
 }
 
-void DrawConstraintRows(Workspace&) {}
+void DrawConstraintRows(Workspace& ws) {
+    // By index and up to the count on entry: drawing records rows by text.
+    const std::size_t count = ws.ConstraintList.size();
+    for (std::size_t i = 0; i < count && i < ws.ConstraintList.size(); ++i) {
+        const std::string text = ws.ConstraintList[i].text;
+        if (IsMembershipText(text)) continue;
+        const int colour = ws.ConstraintList[i].colour;
+        if (IsBlank(text)) continue;
+        InequalityParse parse;
+        ws.ParseCache.Parse(text, ws.PrecisionFactor, parse);
+        DrawConstraintLine(ws, parse.normalised, parse.A, parse.B, parse.C, parse.relation,
+                           -kNoXLimit, kNoXLimit, colour);
+    }
+}
+
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char ch) { return ch == ' '; });
+}

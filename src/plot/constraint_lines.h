@@ -22,5 +22,8 @@ void DrawConstraintLine(Workspace& ws, const std::string& text, double a, double
 /// rows are skipped).
 void DrawConstraintRows(Workspace& ws);
 
+/// True for a text that is empty after trimming blanks.
+bool IsBlank(const std::string& text);
+
 /// True for a membership row such as "x,y∈N".
 bool IsMembershipText(const std::string& text);

@@ -1,3 +1,43 @@
 #include "plot/intersections.h"
 
-void RecomputeIntersections(Workspace&) {}
+#include "app/form2.h"
+#include "app/shape_widget.h"
+#include "app/workspace.h"
+
+namespace {
+constexpr std::size_t kParseCacheLimit = 4096;
+}
+
+void TrimParseCache(Workspace& ws) {
+    if (ws.ParseCache.size() > kParseCacheLimit) ws.ParseCache.Clear();
+}
+
+void RecomputeIntersections(Workspace& ws) {
+    IntersectionInputs in;
+    in.rows.reserve(ws.ConstraintList.size());
+    for (const ConstraintRow& row : ws.ConstraintList) in.rows.push_back(row.text);
+    in.objectiveShown = ws.Form2 && !ws.Form2->Shape1->isHidden();
+    if (in.objectiveShown) in.objective = {ws.ObjectiveText, ws.ObjectiveLevel, ws.ObjectiveOffset};
+    in.precisionFactor = ws.PrecisionFactor;
+    in.originX = ws.OriginX;
+    in.originY = ws.OriginY;
+    in.pixelsPerUnit = ws.PixelsPerUnit;
+    if (ws.IntersectionsValid && in == ws.IntersectionsFrom) return;
+
+    TrimParseCache(ws);
+    IntersectionInput input;
+    input.rows = in.rows;
+    if (in.objectiveShown) input.objective = in.objective;
+    input.precisionFactor = in.precisionFactor;
+    input.originX = in.originX;
+    input.originY = in.originY;
+    input.pixelsPerUnit = in.pixelsPerUnit;
+    ws.Intersections = FindIntersections(input, &ws.ParseCache);
+    ws.IntersectionsFrom = std::move(in);
+    ws.IntersectionsValid = true;
+}
+
+void ClearIntersections(Workspace& ws) {
+    ws.Intersections = {};
+    ws.IntersectionsValid = false;
+}

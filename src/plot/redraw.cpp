@@ -5,6 +5,7 @@
 #include "app/workspace.h"
 #include "interact/text_notes.h"
 #include "model/number_format.h"
+#include "model/panel/constraint_panel.h"
 #include "optimise/panel/objective_line.h"
 #include "plot/axes.h"
 #include "plot/constraint_lines.h"
@@ -38,6 +39,7 @@ void RedrawPlot(Workspace& ws) {
     DrawTextNotes(ws);
     ShadeFeasibleRegion(ws);
     DrawObjectiveLines(ws);
+    SyncConstraintListBox(ws);
     ws.Form2->update();
 }
 

@@ -53,7 +53,9 @@ TEST(AxesTickPlan, LargerUnits) {
     // Unit 100 at 0.25: ticks 25 pixels apart, values only at even k.
     const auto dense = PlanXTicks({800, 600, 400, 300, 0.25, 100, false});
     for (const auto& t : dense) {
-        if (t.value) EXPECT_EQ(t.k % 2, 0) << t.k;
+        if (t.value) {
+            EXPECT_EQ(t.k % 2, 0) << t.k;
+        }
     }
     EXPECT_FALSE(Ks(dense, &AxisTick::value).empty());
 }

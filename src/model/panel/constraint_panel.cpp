@@ -1,0 +1,271 @@
+#include "model/panel/constraint_panel.h"
+
+#include "app/click_filter.h"
+#include "app/dialogs.h"
+#include "app/form2.h"
+#include "app/workspace.h"
+#include "model/inequality_parser.h"
+#include "model/normalise_entry.h"
+#include "plot/colour.h"
+#include "plot/constraint_lines.h"
+#include "plot/intersections.h"
+#include "plot/redraw.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+const QString kInputHint = QStringLiteral("(注意:输入时\"≤\"用<=代替，\"≥\"用>=代替)");
+const QString kErrorCaption = QStringLiteral("表达式错误");
+constexpr int kRowHeight = 25;
+
+QString AddPrompt() {
+    return QStringLiteral("请输入二元一次不等式:") + QString(15, QChar(0x3000)) +
+           QStringLiteral("\n\r") + kInputHint;
+}
+
+QString ModifyPrompt() {
+    return QStringLiteral("请输入二元一次不等式:\n\r") + kInputHint + QStringLiteral("    ") +
+           QChar(0x3000);
+}
+
+std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+bool AsksForWholeNumbers(const std::string& text) {
+    return text.find("\u2208N") != std::string::npos;
+}
+
+void ShowSwatch(Workspace& ws) {
+    ws.Form2->Label1->setStyleSheet(
+        QStringLiteral("background-color: %1;").arg(ColourFromValue(ws.LineColour).name()));
+}
+
+/// Ticks the grid box in code; its handler runs as a click would run it.
+void CheckGridBox(Workspace& ws) {
+    if (ws.Form2->CheckBox2->isChecked()) return;
+    ws.Form2->CheckBox2->setChecked(true);
+    CheckBox2Click(ws);
+}
+
+void SetListCommandsEnabled(Workspace& ws, bool enabled) {
+    TForm2& form = *ws.Form2;
+    form.Button1->setEnabled(enabled);
+    form.Button2->setEnabled(enabled);
+    form.Button4->setEnabled(enabled);
+    if (form.CheckBox1) form.CheckBox1->setEnabled(enabled);
+}
+
+/// The objective area once the list holds no rows.
+void ResetObjectiveArea(Workspace& ws) {
+    TForm2& form = *ws.Form2;
+    if (!form.CheckBox1) return;
+    form.CheckBox1->setChecked(false);
+    form.ComboBox1->hide();
+    form.Labelcx->setText(QStringLiteral("直线") + form.Edit1->text() + QStringLiteral("= 0"));
+    form.Label3->setText(QString());
+}
+
+void ShowParseError(Workspace& ws, const std::string& text) {
+    ws.dialogs->Message(ConstraintErrorText(QString::fromStdString(text)), kErrorCaption);
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* caption, const char* hint, QRect geometry) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setToolTip(QString::fromUtf8(hint));
+    button->setGeometry(geometry);
+    return button;
+}
+} // namespace
+
+QString ConstraintErrorText(const QString& normalised) {
+    return QStringLiteral("二元一次不等式") + normalised + QStringLiteral("错误!");
+}
+
+void SyncConstraintListBox(Workspace& ws) {
+    QListWidget& list = *ws.Form2->ListBox1;
+    bool same = list.count() == static_cast<int>(ws.ConstraintList.size());
+    for (int i = 0; same && i < list.count(); ++i)
+        same = list.item(i)->text() == QString::fromStdString(ws.ConstraintList[i].text);
+    if (same) return;
+    const int current = list.currentRow();
+    list.clear();
+    for (const ConstraintRow& row : ws.ConstraintList) {
+        auto* item = new QListWidgetItem(QString::fromStdString(row.text), &list);
+        item->setSizeHint(QSize(0, kRowHeight));
+    }
+    if (current >= 0 && current < list.count()) list.setCurrentRow(current);
+}
+
+void Button3Click(Workspace& ws) {
+    const auto entered = ws.dialogs->InputQuery(QStringLiteral("增加约束条件"), AddPrompt(), {});
+    if (!entered) return;
+    const std::string text = NormaliseEntry(ToUtf8(*entered));
+    if (IsMembershipText(text)) {
+        if (AsksForWholeNumbers(text)) CheckGridBox(ws);
+        DrawConstraintLine(ws, text, 0, 0, 0, Relation::Equal, -kNoXLimit, kNoXLimit,
+                           ws.LineColour);
+    } else {
+        InequalityParse parse;
+        ParseInequality(text, ws.PrecisionFactor, parse);
+        if (parse.status != kParseAccepted) {
+            ShowParseError(ws, text);
+            return;
+        }
+        DrawConstraintLine(ws, parse.normalised, parse.A, parse.B, parse.C, parse.relation,
+                           -kNoXLimit, kNoXLimit, ws.LineColour);
+    }
+    RedrawPlot(ws);
+    SetListCommandsEnabled(ws, true);
+}
+
+void Button4Click(Workspace& ws) {
+    QListWidget& list = *ws.Form2->ListBox1;
+    const int i = list.currentRow();
+    if (i < 0 || i >= static_cast<int>(ws.ConstraintList.size()) || !list.item(i)->isSelected())
+        return;
+    const auto entered = ws.dialogs->InputQuery(
+        QStringLiteral("修改约束条件"), ModifyPrompt(),
+        QString::fromStdString(ws.ConstraintList[static_cast<size_t>(i)].text));
+    if (!entered) return;
+    const std::string text = NormaliseEntry(ToUtf8(*entered));
+    ConstraintRow& row = ws.ConstraintList[static_cast<size_t>(i)];
+    if (IsMembershipText(text)) {
+        if (AsksForWholeNumbers(text)) CheckGridBox(ws);
+        row.text = text;
+        RedrawPlot(ws);
+        return;
+    }
+    InequalityParse parse;
+    ParseInequality(text, ws.PrecisionFactor, parse);
+    if (parse.status != kParseAccepted) {
+        ShowParseError(ws, text);
+        return;
+    }
+    row.text = parse.normalised;
+    DrawConstraintLine(ws, parse.normalised, parse.A, parse.B, parse.C, parse.relation,
+                       -kNoXLimit, kNoXLimit, ws.LineColour);
+    RedrawPlot(ws);
+}
+
+void Button1Click(Workspace& ws) {
+    QListWidget& list = *ws.Form2->ListBox1;
+    const int i = list.currentRow();
+    if (!list.selectedItems().isEmpty() && i >= 0 &&
+        i < static_cast<int>(ws.ConstraintList.size()))
+        ws.ConstraintList.erase(ws.ConstraintList.begin() + i);
+    if (ws.ConstraintList.empty()) {
+        SetListCommandsEnabled(ws, false);
+        ResetObjectiveArea(ws);
+        // No line is left: neither the hover nor a later solve may see old crossings.
+        ClearIntersections(ws);
+    }
+    RedrawPlot(ws);
+}
+
+void Button2Click(Workspace& ws) {
+    TForm2& form = *ws.Form2;
+    ws.ConstraintList.clear();
+    ClearIntersections(ws);
+    RedrawPlot(ws);
+    SetListCommandsEnabled(ws, false);
+    if (!form.CheckBox1) return;
+    for (QWidget* w : {static_cast<QWidget*>(form.Button5), static_cast<QWidget*>(form.BitBtn9),
+                       static_cast<QWidget*>(form.BitBtn11), static_cast<QWidget*>(form.Button6),
+                       static_cast<QWidget*>(form.Button8)})
+        w->setEnabled(false);
+    for (QPushButton* b : {form.BitBtn9, form.BitBtn11}) {
+        QPalette palette = b->palette();
+        palette.setColor(QPalette::ButtonText, Qt::black);
+        b->setPalette(palette);
+    }
+    form.Label3->setEnabled(false);
+    ResetObjectiveArea(ws);
+}
+
+void ListBox1MouseDown(Workspace& ws) {
+    const int i = ws.Form2->ListBox1->currentRow();
+    if (i < 0 || i >= static_cast<int>(ws.ConstraintList.size())) return;
+    const ConstraintRow& row = ws.ConstraintList[static_cast<size_t>(i)];
+    if (IsMembershipText(row.text)) return;
+    ws.LineColour = row.colour;
+    ShowSwatch(ws);
+}
+
+void Label1Click(Workspace& ws) {
+    const auto colour = ws.dialogs->PickColour(ws.ColourDialogColour);
+    if (!colour) return;
+    ws.ColourDialogColour = *colour;
+    ws.LineColour = ValueFromColour(*colour);
+    ShowSwatch(ws);
+}
+
+void FontLabelClick(Workspace& ws) {
+    QLabel& label = *ws.Form2->FontLabel;
+    const auto font = ws.dialogs->PickFont(label.font());
+    if (!font) return;
+    label.setFont(*font);
+}
+
+void CheckBox2Click(Workspace& ws) {
+    ws.GridVisible = ws.Form2->CheckBox2->isChecked();
+    RedrawPlot(ws);
+}
+
+void SetupConstraintPanel(Workspace& ws) {
+    TForm2& form = *ws.Form2;
+    form.Panel1 = new QFrame(form.GroupBox1);
+    form.Panel1->setGeometry(4, 22, 345, 148);
+    form.Panel1->setFont(QFont(QStringLiteral("宋体")));
+
+    form.ListBox1 = new QListWidget(form.Panel1);
+    form.ListBox1->setGeometry(0, 0, 230, 118);
+    form.ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    form.ListBox1->setToolTip(QStringLiteral("二元一次不等式（组）"));
+    QFont listFont(QStringLiteral("Book Antiqua"));
+    listFont.setPixelSize(21);
+    listFont.setBold(true);
+    listFont.setItalic(true);
+    form.ListBox1->setFont(listFont);
+    form.ListBox1->setStyleSheet(QStringLiteral("QListWidget { background: silver; }"));
+
+    form.Button3 = MakeButton(form.Panel1, "增加", "增加一个二元一次不等式", {238, 0, 50, 26});
+    form.Button4 = MakeButton(form.Panel1, "修改", "修改二元一次不等式", {292, 0, 50, 26});
+    form.Button1 = MakeButton(form.Panel1, "删除", "删除列表中指定的二元一次不等式", {238, 30, 50, 26});
+    form.Button2 = MakeButton(form.Panel1, "清空", "清除所有的一个二元一次不等式", {292, 30, 50, 26});
+    form.Button4->setEnabled(false);
+    form.Button1->setEnabled(false);
+    form.Button2->setEnabled(false);
+
+    form.Label2 = new QLabel(QStringLiteral("线条颜色：   文字颜色：  "), form.Panel1);
+    form.Label2->setGeometry(0, 124, 190, 20);
+    form.Label1 = new QLabel(form.Panel1);
+    form.Label1->setGeometry(70, 126, 16, 16);
+    form.Label1->setToolTip(QStringLiteral("设置曲线色彩"));
+    form.Label1->setCursor(Qt::PointingHandCursor);
+    form.FontLabel = new QLabel(QStringLiteral("[样字]"), form.Panel1);
+    form.FontLabel->setGeometry(170, 122, 64, 24);
+    form.FontLabel->setToolTip(QStringLiteral("设置文字色彩"));
+    form.FontLabel->setCursor(Qt::PointingHandCursor);
+    QFont sampleFont(QStringLiteral("宋体"));
+    sampleFont.setPixelSize(16);
+    sampleFont.setBold(true);
+    form.FontLabel->setFont(sampleFont);
+    form.CheckBox2 = new QCheckBox(QStringLiteral("显示网格"), form.Panel1);
+    form.CheckBox2->setGeometry(238, 64, 100, 22);
+    ShowSwatch(ws);
+
+    QObject::connect(form.Button3, &QPushButton::clicked, &form, [&ws] { Button3Click(ws); });
+    QObject::connect(form.Button4, &QPushButton::clicked, &form, [&ws] { Button4Click(ws); });
+    QObject::connect(form.Button1, &QPushButton::clicked, &form, [&ws] { Button1Click(ws); });
+    QObject::connect(form.Button2, &QPushButton::clicked, &form, [&ws] { Button2Click(ws); });
+    QObject::connect(form.ListBox1, &QListWidget::itemPressed, &form, [&ws] { ListBox1MouseDown(ws); });
+    QObject::connect(form.CheckBox2, &QCheckBox::clicked, &form, [&ws] { CheckBox2Click(ws); });
+    OnClick(form.Label1, [&ws] { Label1Click(ws); });
+    OnClick(form.FontLabel, [&ws] { FontLabelClick(ws); });
+}
