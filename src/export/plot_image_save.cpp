@@ -1,0 +1,31 @@
+#include "export/plot_image_save.h"
+
+#include <QPainter>
+
+ImageFormat SaveFormatForName(const QString& fileName) {
+    return fileName.toUpper().contains(QLatin1String(".BMP")) ? ImageFormat::Bmp
+                                                              : ImageFormat::Jpeg;
+}
+
+QImage PlotImageForSave(const QImage& plotBitmap, QSize clientSize) {
+    if (clientSize.isEmpty())
+        return {};
+    // An opaque format: the BMP comes out at 24 bits and the JPEG has nothing to drop.
+    QImage image(clientSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), plotBitmap, QRect(QPoint(0, 0), clientSize));
+    return image;
+}
+
+FileSaveResult SaveImage(const QImage& image, const QString& fileName, ImageFormat format) {
+    const EncodedImage encoded = EncodeImage(image, format);
+    if (!encoded.ok())
+        return {SaveErrorText(fileName, encoded.error)};
+    return WriteFileSafely(fileName, encoded.bytes);
+}
+
+FileSaveResult SavePlotImage(const QImage& image, const QString& fileName) {
+    return SaveImage(image, fileName, SaveFormatForName(fileName));
+}

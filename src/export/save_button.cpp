@@ -1,0 +1,32 @@
+#include "export/save_button.h"
+
+#include "app/dialogs.h"
+#include "app/form2.h"
+#include "app/workspace.h"
+#include "export/plot_image_save.h"
+
+#include <QImage>
+
+#include <optional>
+
+namespace {
+// The save dialog as the window design sets it up.
+const QString kSaveFilter = QStringLiteral("bmp文件|*.bmp|jpg文件|*.jpg");
+const QString kInitialName = QStringLiteral("函数图像");
+const QString kDefaultExtension = QStringLiteral("*.bmp");
+const QString kErrorCaption = QStringLiteral("错误提示");
+} // namespace
+
+void BitBtn3Click(Workspace& ws) {
+    // The picture is taken before the dialog opens: it is the plot the user pressed save on.
+    const QImage image = PlotImageForSave(ws.PlotBitmap, ws.Form2->size());
+
+    const std::optional<QString> fileName =
+        ws.dialogs->SaveFileName(kSaveFilter, kInitialName, kDefaultExtension);
+    if (!fileName)
+        return;
+
+    const FileSaveResult result = SavePlotImage(image, *fileName);
+    if (!result.ok())
+        ws.dialogs->Message(result.error, kErrorCaption);
+}

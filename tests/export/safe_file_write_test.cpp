@@ -1,0 +1,136 @@
+#include "export/safe_file_write.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Whether permission bits stop this process: not for root or a process with
+// CAP_DAC_OVERRIDE, which is how tests often run in containers.
+bool PermissionsAreEnforced(const QString& folder) {
+    const QString probeFolder = folder + "/probe";
+    QDir().mkdir(probeFolder);
+    QFile::setPermissions(probeFolder, QFile::ReadOwner | QFile::ExeOwner);
+    const bool enforced = !QFile(probeFolder + "/x").open(QIODevice::WriteOnly);
+    QFile::setPermissions(probeFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir(probeFolder).removeRecursively();
+    return enforced;
+}
+
+// Makes every write past `limit` bytes fail with EFBIG, root or not: the nearest thing to
+// a full disk that a test can arrange. The signal the kernel sends with it is ignored.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t limit) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = limit;
+        active_ = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool active() const { return active_; }
+
+  private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+    bool active_ = false;
+};
+
+class SafeFileWrite : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+    QString PathOf(const QString& name) const { return folder.filePath(name); }
+    QStringList FilesInFolder() const {
+        return QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir folder;
+    const QByteArray old = "the picture saved last time";
+    const QByteArray picture = QByteArray(1 << 20, 'p');
+};
+
+} // namespace
+
+TEST_F(SafeFileWrite, WritesTheBytesUnderTheGivenName) {
+    ASSERT_TRUE(WriteFileSafely(PathOf("plot.jpg"), picture).ok());
+    EXPECT_EQ(ReadAll(PathOf("plot.jpg")), picture);
+    EXPECT_EQ(FilesInFolder(), QStringList{"plot.jpg"});
+}
+
+TEST_F(SafeFileWrite, RelativeNameIsRelativeToTheWorkingDirectory) {
+    const QString saved = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const FileSaveResult result = WriteFileSafely("函数图像.bmp", picture);
+    QDir::setCurrent(saved);
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_EQ(ReadAll(PathOf("函数图像.bmp")), picture);
+}
+
+TEST_F(SafeFileWrite, FailedWriteKeepsTheOldFileByteForByte) {
+    ASSERT_TRUE(WriteAll(PathOf("plot.bmp"), old));
+    FileSaveResult result;
+    {
+        FileSizeLimit limit(64 * 1024);
+        ASSERT_TRUE(limit.active());
+        result = WriteFileSafely(PathOf("plot.bmp"), picture);
+    }
+    ASSERT_FALSE(result.ok());
+    EXPECT_TRUE(result.error.contains(QDir::toNativeSeparators(PathOf("plot.bmp"))))
+        << result.error.toStdString();
+    EXPECT_EQ(ReadAll(PathOf("plot.bmp")), old);
+    EXPECT_EQ(FilesInFolder(), QStringList{"plot.bmp"}) << "the temporary file is removed";
+}
+
+TEST_F(SafeFileWrite, ReadOnlyFolderIsReportedAndKeepsTheOldFile) {
+    if (!PermissionsAreEnforced(folder.path()))
+        GTEST_SKIP() << "permission bits do not stop this process (root)";
+    const QString subfolder = PathOf("locked");
+    ASSERT_TRUE(QDir().mkdir(subfolder));
+    ASSERT_TRUE(WriteAll(subfolder + "/plot.jpg", old));
+    QFile::setPermissions(subfolder, QFile::ReadOwner | QFile::ExeOwner);
+
+    const FileSaveResult result = WriteFileSafely(subfolder + "/plot.jpg", picture);
+    QFile::setPermissions(subfolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    ASSERT_FALSE(result.ok());
+    EXPECT_TRUE(result.error.contains(QDir::toNativeSeparators(subfolder + "/plot.jpg")));
+    EXPECT_EQ(ReadAll(subfolder + "/plot.jpg"), old);
+    EXPECT_EQ(QDir(subfolder).entryList(QDir::Files), QStringList{"plot.jpg"});
+}
+
+TEST_F(SafeFileWrite, ReadOnlyTargetIsReportedAndKept) {
+    if (!PermissionsAreEnforced(folder.path()))
+        GTEST_SKIP() << "permission bits do not stop this process (root)";
+    ASSERT_TRUE(WriteAll(PathOf("plot.jpg"), old));
+    QFile::setPermissions(PathOf("plot.jpg"), QFile::ReadOwner);
+
+    const FileSaveResult result = WriteFileSafely(PathOf("plot.jpg"), picture);
+    QFile::setPermissions(PathOf("plot.jpg"), QFile::ReadOwner | QFile::WriteOwner);
+
+    ASSERT_FALSE(result.ok());
+    EXPECT_TRUE(result.error.contains(QDir::toNativeSeparators(PathOf("plot.jpg"))));
+    EXPECT_EQ(ReadAll(PathOf("plot.jpg")), old);
+    EXPECT_EQ(FilesInFolder(), QStringList{"plot.jpg"});
+}
