@@ -47,7 +47,10 @@ std::optional<QString> QtDialogs::SaveFileName(const QString& filter, const QStr
     QFileDialog dialog(parent_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(ToQtFilter(filter));
-    dialog.setDefaultSuffix(defaultExtension);
+    // The extension may come as "*.bmp" or ".bmp"; Qt wants "bmp".
+    QString suffix = defaultExtension;
+    while (suffix.startsWith('*') || suffix.startsWith('.')) suffix.remove(0, 1);
+    dialog.setDefaultSuffix(suffix);
     dialog.selectFile(initialName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
