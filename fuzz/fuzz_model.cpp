@@ -16,7 +16,8 @@
 namespace {
 
 void Require(bool condition) {
-    if (!condition) std::abort();
+    if (!condition)
+        std::abort();
 }
 
 } // namespace
@@ -39,9 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         InequalityParse io;
         io.status = kUntouched;
         ParseInequality(candidate, 10, io);
-        Require(io.status == kUntouched || io.status == kParseAccepted || io.status == kParseNoRelationOrFailed ||
-                io.status == kParseMixedRelations || io.status == kParseNoVariable ||
-                io.status == kParseMalformedSide || io.status == kParseNotUtf8);
+        Require(io.status == kUntouched || io.status == kParseAccepted ||
+                io.status == kParseNoRelationOrFailed || io.status == kParseMixedRelations ||
+                io.status == kParseNoVariable || io.status == kParseMalformedSide ||
+                io.status == kParseNotUtf8);
         if (io.status == kParseAccepted)
             Require(std::isfinite(io.A) && std::isfinite(io.B) && std::isfinite(io.C) &&
                     (io.A != 0 || io.B != 0));

@@ -51,13 +51,16 @@ std::string ReplaceEachOnce(std::string_view text, std::string_view pattern,
 
 std::string ReplaceAll(std::string_view text, std::string_view pattern,
                        std::string_view replacement) {
-    if (pattern.empty() || !Contains(text, pattern)) return std::string(text);
-    if (Contains(replacement, pattern)) return ReplaceEachOnce(text, pattern, replacement);
+    if (pattern.empty() || !Contains(text, pattern))
+        return std::string(text);
+    if (Contains(replacement, pattern))
+        return ReplaceEachOnce(text, pattern, replacement);
     return RewriteRepeatedly(text, pattern, replacement);
 }
 
 void ReplaceAllInPlace(std::string& text, std::string_view pattern, std::string_view replacement) {
-    if (pattern.empty() || !Contains(text, pattern)) return;
+    if (pattern.empty() || !Contains(text, pattern))
+        return;
     text = ReplaceAll(text, pattern, replacement);
 }
 
@@ -88,21 +91,28 @@ bool IsWellFormedUtf8(std::string_view text) {
             length = 2;
         } else if (b0 >= 0xE0 && b0 <= 0xEF) {
             length = 3;
-            if (b0 == 0xE0) lo = 0xA0;      // no overlong forms
-            if (b0 == 0xED) hi = 0x9F;      // no surrogates
+            if (b0 == 0xE0)
+                lo = 0xA0; // no overlong forms
+            if (b0 == 0xED)
+                hi = 0x9F; // no surrogates
         } else if (b0 >= 0xF0 && b0 <= 0xF4) {
             length = 4;
-            if (b0 == 0xF0) lo = 0x90;      // no overlong forms
-            if (b0 == 0xF4) hi = 0x8F;      // nothing above U+10FFFF
+            if (b0 == 0xF0)
+                lo = 0x90; // no overlong forms
+            if (b0 == 0xF4)
+                hi = 0x8F; // nothing above U+10FFFF
         } else {
             return false;
         }
-        if (n - i < length) return false;
+        if (n - i < length)
+            return false;
         const auto b1 = static_cast<unsigned char>(text[i + 1]);
-        if (b1 < lo || b1 > hi) return false;
+        if (b1 < lo || b1 > hi)
+            return false;
         for (std::size_t k = 2; k < length; ++k) {
             const auto b = static_cast<unsigned char>(text[i + k]);
-            if (b < 0x80 || b > 0xBF) return false;
+            if (b < 0x80 || b > 0xBF)
+                return false;
         }
         i += length;
     }

@@ -32,9 +32,9 @@ TEST(ExpandImplicitProduct, OnlyAfterADigit) {
     const struct {
         const char *text, *out;
     } cases[] = {
-        {"2x", "2*x"},       {"0.5x", "0.5*x"},   {"-x", "-x"},     {"(x", "(x"},
-        {"+x", "+x"},        {"x", "x"},          {"2X", "2X"},     {"12xy", "12*xy"},
-        {"2x+3x", "2*x+3*x"}, {"1e5x", "1e5*x"},  {"x2x", "x2*x"},  {"", ""},
+        {"2x", "2*x"},        {"0.5x", "0.5*x"}, {"-x", "-x"},    {"(x", "(x"},
+        {"+x", "+x"},         {"x", "x"},        {"2X", "2X"},    {"12xy", "12*xy"},
+        {"2x+3x", "2*x+3*x"}, {"1e5x", "1e5*x"}, {"x2x", "x2*x"}, {"", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -50,17 +50,17 @@ TEST(IsWellFormedUtf8, AcceptsUtf8AndNothingElse) {
     } cases[] = {
         {"x+y\u22644", true},
         {"x,y\u2208N", true},
-        {"\xF0\x9F\x98\x80", true},  // U+1F600
+        {"\xF0\x9F\x98\x80", true}, // U+1F600
         {"", true},
-        {"\x80", false},             // stray continuation byte
-        {"\xE2\x89", false},         // truncated "≤"
+        {"\x80", false},     // stray continuation byte
+        {"\xE2\x89", false}, // truncated "≤"
         {"\xE2\x89x", false},
         {"\xC0\xAF", false},         // overlong "/"
         {"\xE0\x80\xAF", false},     // overlong
         {"\xED\xA0\x80", false},     // surrogate
         {"\xF4\x90\x80\x80", false}, // above U+10FFFF
         {"\xFF", false},
-        {"\xA3\xC8", false},         // GBK, not UTF-8
+        {"\xA3\xC8", false}, // GBK, not UTF-8
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
