@@ -51,7 +51,7 @@ std::string RewriteRepeatedly(std::string_view text, std::string_view pattern,
     return out;
 }
 
-// One left-to-right pass; used when the replacement contains the pattern.
+// Each occurrence of the original text replaced once, left to right.
 std::string ReplaceEachOnce(std::string_view text, std::string_view pattern,
                             std::string_view replacement) {
     std::string out;
