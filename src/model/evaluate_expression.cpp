@@ -8,27 +8,34 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Recursive descent over the text that computes the value on the way. A syntax error stops
 // the walk at once; a failed operation only marks the result, so that the rest of the text is
 // still checked and a malformed text reports kEvalMalformed whatever it would have computed.
 class Evaluator {
-public:
+  public:
     Evaluator(std::string_view text, double x, double y) : text_(text), x_(x), y_(y) {}
 
     int Run(double& value) {
         const double result = Expression();
         SkipBlanks();
-        if (!malformed_ && pos_ != text_.size()) malformed_ = true;
-        if (malformed_) return kEvalMalformed;
-        if (failed_ || !std::isfinite(result)) return kEvalFailed;
+        if (!malformed_ && pos_ != text_.size())
+            malformed_ = true;
+        if (malformed_)
+            return kEvalMalformed;
+        if (failed_ || !std::isfinite(result))
+            return kEvalFailed;
         value = result == 0.0 ? 0.0 : result; // no negative zero: callers print and compare it
         return kEvalOk;
     }
 
-private:
+  private:
     bool AtEnd() const { return pos_ >= text_.size(); }
     char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
     void SkipBlanks() {
@@ -36,7 +43,8 @@ private:
             ++pos_;
     }
     double Finite(double v) {
-        if (!std::isfinite(v)) failed_ = true;
+        if (!std::isfinite(v))
+            failed_ = true;
         return v;
     }
 
@@ -46,10 +54,12 @@ private:
         while (!malformed_) {
             SkipBlanks();
             const char op = Peek();
-            if (op != '+' && op != '-') break;
+            if (op != '+' && op != '-')
+                break;
             ++pos_;
             const double rhs = Term();
-            if (malformed_) break;
+            if (malformed_)
+                break;
             value = Finite(op == '+' ? value + rhs : value - rhs);
         }
         return value;
@@ -61,10 +71,12 @@ private:
         while (!malformed_) {
             SkipBlanks();
             const char op = Peek();
-            if (op != '*' && op != '/') break;
+            if (op != '*' && op != '/')
+                break;
             ++pos_;
             const double rhs = Factor();
-            if (malformed_) break;
+            if (malformed_)
+                break;
             if (op == '*') {
                 value = Finite(value * rhs);
             } else if (rhs == 0.0) {
@@ -83,7 +95,8 @@ private:
         bool negate = false;
         SkipBlanks();
         while (Peek() == '+' || Peek() == '-') {
-            if (Peek() == '-') negate = !negate;
+            if (Peek() == '-')
+                negate = !negate;
             ++pos_;
             SkipBlanks();
         }
@@ -98,7 +111,8 @@ private:
             ++pos_;
             value = Expression();
             --depth_;
-            if (malformed_) return 0.0;
+            if (malformed_)
+                return 0.0;
             SkipBlanks();
             if (Peek() != ')') {
                 malformed_ = true;
@@ -142,7 +156,8 @@ private:
         }
         if (Peek() == 'e' || Peek() == 'E') {
             ++pos_;
-            if (Peek() == '+' || Peek() == '-') ++pos_;
+            if (Peek() == '+' || Peek() == '-')
+                ++pos_;
             if (!IsDigit(Peek())) {
                 malformed_ = true;
                 return 0.0;
@@ -169,7 +184,8 @@ private:
         const char* p = first;
         long long integerDigits = 0; // significant digits before the point
         for (; p != last && IsDigit(*p); ++p)
-            if (integerDigits > 0 || *p != '0') ++integerDigits;
+            if (integerDigits > 0 || *p != '0')
+                ++integerDigits;
         long long leading = integerDigits - 1;
         if (integerDigits == 0 && p != last && *p == '.') {
             ++p;
@@ -183,10 +199,12 @@ private:
         if (p != last) {
             ++p;
             const bool negative = *p == '-';
-            if (*p == '+' || *p == '-') ++p;
+            if (*p == '+' || *p == '-')
+                ++p;
             long long exponent = 0;
             for (; p != last; ++p)
-                if (exponent < 1'000'000'000) exponent = exponent * 10 + (*p - '0');
+                if (exponent < 1'000'000'000)
+                    exponent = exponent * 10 + (*p - '0');
             leading += negative ? -exponent : exponent;
         }
         return leading > 0 ? std::numeric_limits<double>::infinity() : 0.0;

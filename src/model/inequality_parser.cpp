@@ -18,39 +18,26 @@ constexpr std::string_view kElementSign = "\u2208"; // ∈
 // In this order: the two-character ASCII signs are joined before the full-width "＜＞＝" are
 // mapped, so a full-width pair such as "＜＝" stays two signs and is rejected.
 constexpr std::array<Rewrite, 25> kParseRewrites{{
-    {" ", ""},
-    {"\u3000", ""}, // ideographic space
-    {"<=", "\u2264"},
-    {"=<", "\u2264"},
-    {"=>", "\u2265"},
-    {">=", "\u2265"},
-    {"\uFF1C", "<"},
-    {"\uFF1E", ">"},
-    {"\uFF1D", "="},
-    {"\uFF10", "0"},
-    {"\uFF11", "1"},
-    {"\uFF12", "2"},
-    {"\uFF13", "3"},
-    {"\uFF14", "4"},
-    {"\uFF15", "5"},
-    {"\uFF16", "6"},
-    {"\uFF17", "7"},
-    {"\uFF18", "8"},
-    {"\uFF19", "9"},
-    {"\uFF0B", "+"},
-    {"\uFF0D", "-"},
-    {"\uFF38", "x"}, // Ｘ
-    {"\uFF58", "x"}, // ｘ
-    {"\uFF39", "y"}, // Ｙ
-    {"\uFF59", "y"}, // ｙ
+    {" ", ""},        {"\u3000", ""}, // ideographic space
+    {"<=", "\u2264"}, {"=<", "\u2264"}, {"=>", "\u2265"}, {">=", "\u2265"}, {"\uFF1C", "<"},
+    {"\uFF1E", ">"},  {"\uFF1D", "="},  {"\uFF10", "0"},  {"\uFF11", "1"},  {"\uFF12", "2"},
+    {"\uFF13", "3"},  {"\uFF14", "4"},  {"\uFF15", "5"},  {"\uFF16", "6"},  {"\uFF17", "7"},
+    {"\uFF18", "8"},  {"\uFF19", "9"},  {"\uFF0B", "+"},  {"\uFF0D", "-"},  {"\uFF38", "x"}, // Ｘ
+    {"\uFF58", "x"},                                                                         // ｘ
+    {"\uFF39", "y"},                                                                         // Ｙ
+    {"\uFF59", "y"},                                                                         // ｙ
 }};
 
 // The relation signs in the order they are looked for.
 constexpr std::array<std::string_view, 5> kRelationSigns{"=", "\u2264", "\u2265", "<", ">"};
 
 // The side depends on x when it names it; the evaluator reads both letter cases.
-bool MentionsX(std::string_view side) { return Contains(side, "x") || Contains(side, "X"); }
-bool MentionsY(std::string_view side) { return Contains(side, "y") || Contains(side, "Y"); }
+bool MentionsX(std::string_view side) {
+    return Contains(side, "x") || Contains(side, "X");
+}
+bool MentionsY(std::string_view side) {
+    return Contains(side, "y") || Contains(side, "Y");
+}
 
 // One side evaluated at (0, 0), and, when it names the variable, at (1, 0) and (0, 1).
 struct SideProbe {
@@ -65,13 +52,16 @@ SideProbe ProbeSide(std::string_view side, int* status) {
     auto probe = [&](double x, double y) {
         int code = kEvalOk;
         const double value = EvaluateExpression(side, code, x, y);
-        if (code != kEvalOk && status) *status = code;
+        if (code != kEvalOk && status)
+            *status = code;
         return value;
     };
     SideProbe p;
     p.at0 = probe(0, 0);
-    if (MentionsX(side)) p.dx = probe(1, 0) - p.at0;
-    if (MentionsY(side)) p.dy = probe(0, 1) - p.at0;
+    if (MentionsX(side))
+        p.dx = probe(1, 0) - p.at0;
+    if (MentionsY(side))
+        p.dy = probe(0, 1) - p.at0;
     return p;
 }
 
@@ -109,13 +99,20 @@ std::string NormaliseForParse(std::string_view text) {
 
 std::string LinearFormText(double a, double b) {
     std::string out;
-    if (a == 1) out = "x";
-    else if (a == -1) out = "-x";
-    else if (a != 0) out = FormatGeneral(a) + "*x";
-    if (b > 0 && !out.empty()) out += '+';
-    if (b == 1) out += "y";
-    else if (b == -1) out += "-y";
-    else if (b != 0) out += FormatGeneral(b) + "*y";
+    if (a == 1)
+        out = "x";
+    else if (a == -1)
+        out = "-x";
+    else if (a != 0)
+        out = FormatGeneral(a) + "*x";
+    if (b > 0 && !out.empty())
+        out += '+';
+    if (b == 1)
+        out += "y";
+    else if (b == -1)
+        out += "-y";
+    else if (b != 0)
+        out += FormatGeneral(b) + "*y";
     return out;
 }
 
@@ -128,7 +125,8 @@ InequalityParseOutcome ComputeInequalityParse(std::string_view text, int precisi
         v.status = kParseNotUtf8;
         return out;
     }
-    if (Contains(text, kElementSign)) return out; // membership text: nothing assigned
+    if (Contains(text, kElementSign))
+        return out; // membership text: nothing assigned
 
     v.normalised = NormaliseForParse(text);
     const std::string expanded = ExpandImplicitProducts(v.normalised);
@@ -136,7 +134,8 @@ InequalityParseOutcome ComputeInequalityParse(std::string_view text, int precisi
     out.reach = Reach::StatusAndText;
     std::optional<std::string_view> sign;
     for (std::string_view candidate : kRelationSigns) {
-        if (!Contains(expanded, candidate)) continue;
+        if (!Contains(expanded, candidate))
+            continue;
         if (sign) {
             v.status = kParseMixedRelations;
             return out;
@@ -152,10 +151,12 @@ InequalityParseOutcome ComputeInequalityParse(std::string_view text, int precisi
     v.status = kParseAccepted;
     v.relation = RelationFromText(*sign).value_or(Relation::Equal);
     Coefficients c = ProbeSides(expanded, expanded.find(*sign), sign->size(), &v.status);
-    if (c.A == 0 && c.B == 0) v.status = kParseNoVariable;
+    if (c.A == 0 && c.B == 0)
+        v.status = kParseNoVariable;
     c.C *= precisionFactor;
     // Beyond the double range the line is meaningless; report it as a failed evaluation.
-    if (v.status == kParseAccepted && !AllFinite(c)) v.status = kParseNoRelationOrFailed;
+    if (v.status == kParseAccepted && !AllFinite(c))
+        v.status = kParseNoRelationOrFailed;
     v.A = c.A;
     v.B = c.B;
     v.C = c.C;
@@ -164,11 +165,14 @@ InequalityParseOutcome ComputeInequalityParse(std::string_view text, int precisi
 
 void ApplyInequalityParse(const InequalityParseOutcome& outcome, InequalityParse& io) {
     using Reach = InequalityParseOutcome::Reach;
-    if (outcome.reach == Reach::Nothing) return;
+    if (outcome.reach == Reach::Nothing)
+        return;
     io.status = outcome.values.status;
-    if (outcome.reach == Reach::Status) return;
+    if (outcome.reach == Reach::Status)
+        return;
     io.normalised = outcome.values.normalised;
-    if (outcome.reach == Reach::StatusAndText) return;
+    if (outcome.reach == Reach::StatusAndText)
+        return;
     io.A = outcome.values.A;
     io.B = outcome.values.B;
     io.C = outcome.values.C;
@@ -190,18 +194,23 @@ void ParseInequalityForSolve(std::string_view text, SolveParse& io) {
     std::optional<std::string_view> sign;
     int signsFound = 0;
     for (std::string_view candidate : kRelationSigns) {
-        if (!Contains(expanded, candidate)) continue;
+        if (!Contains(expanded, candidate))
+            continue;
         ++signsFound;
         sign = candidate; // the last one present wins
         io.relation = RelationFromText(candidate).value_or(io.relation);
     }
-    if (signsFound == 0) io.status = kSolveNoRelation;
-    if (signsFound > 1) io.status = kSolveMixedRelations;
+    if (signsFound == 0)
+        io.status = kSolveNoRelation;
+    if (signsFound > 1)
+        io.status = kSolveMixedRelations;
 
     const auto at = sign ? std::optional<std::size_t>(expanded.find(*sign)) : std::nullopt;
     const Coefficients c = ProbeSides(expanded, at, sign ? sign->size() : 0, nullptr);
-    if (c.A == 0 && c.B == 0) io.status = kParseNoVariable;
-    if (io.status == kParseAccepted && !AllFinite(c)) io.status = kParseNoRelationOrFailed;
+    if (c.A == 0 && c.B == 0)
+        io.status = kParseNoVariable;
+    if (io.status == kParseAccepted && !AllFinite(c))
+        io.status = kParseNoRelationOrFailed;
     io.A = c.A;
     io.B = c.B;
     io.C = c.C;

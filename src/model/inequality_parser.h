@@ -36,9 +36,9 @@ inline constexpr int kSolveMixedRelations = -2;
 
 /// Outputs of ParseInequality.
 struct InequalityParse {
-    double A = 0;       ///< coefficient of x
-    double B = 0;       ///< coefficient of y
-    double C = 0;       ///< right-hand constant times PrecisionFactor (search coordinates)
+    double A = 0; ///< coefficient of x
+    double B = 0; ///< coefficient of y
+    double C = 0; ///< right-hand constant times PrecisionFactor (search coordinates)
     Relation relation = Relation::Equal;
     int status = kParseAccepted;
     std::string normalised; ///< text after the parse normalisation, implicit products unexpanded
@@ -75,7 +75,7 @@ inline ParsedConstraint ToParsedConstraint(const InequalityParse& parse) {
 struct SolveParse {
     double A = 0;
     double B = 0;
-    double C = 0; ///< not scaled by PrecisionFactor
+    double C = 0;                        ///< not scaled by PrecisionFactor
     Relation relation = Relation::Equal; ///< kept when the text holds no relation sign
     int status = kParseAccepted;
     std::string linearForm; ///< A·x + B·y as evaluable text: "2*x+y", "-x-3*y", "0.5*y"

@@ -26,7 +26,8 @@ struct RowParse {
 struct LineVariables {
     double A = 0, B = 0, C = 0;
     void Take(const RowParse& row) {
-        if (!row.assigns) return;
+        if (!row.assigns)
+            return;
         A = row.A;
         B = row.B;
         C = row.C;
@@ -34,41 +35,57 @@ struct LineVariables {
 };
 
 RowParse ToRowParse(const InequalityParseOutcome& outcome) {
-    if (outcome.reach != InequalityParseOutcome::Reach::All) return {};
+    if (outcome.reach != InequalityParseOutcome::Reach::All)
+        return {};
     return {true, outcome.values.A, outcome.values.B, outcome.values.C};
 }
 
 class TableBuilder {
-public:
+  public:
     TableBuilder(const IntersectionInput& input, IntersectionTable& table)
-        : pf_(input.precisionFactor), originX_(input.originX), originY_(input.originY),
-          ppu_(input.pixelsPerUnit), table_(table) {}
+        : pf_(input.precisionFactor), view_(input.view), table_(table) {}
+
+    // Drops the entries of an earlier run beyond the ones added now.
+    void Finish() { table_.points.resize(count_); }
 
     // (X, Y) in search coordinates; `first` and `second` are the two halves of the label's
     // first line.
     void Add(double X, double Y, bool lineCrossing, std::string_view first,
              std::string_view second) {
         const double x = X / pf_, y = Y / pf_; // world units
-        IntersectionPoint& p = table_.points.emplace_back();
+        // Reuse the entry of an earlier run where there is one: no allocation in steady state.
+        IntersectionPoint& p =
+            count_ < table_.points.size() ? table_.points[count_] : table_.points.emplace_back();
+        ++count_;
         p.X = X;
         p.Y = Y;
-        p.pixelX = RoundToInt(x * ppu_ + originX_);
-        p.pixelY = RoundToInt(originY_ - y * ppu_);
+        const PixelPoint pixel = WorldToNearestPixel(view_, x, y);
+        p.pixelX = pixel.x;
+        p.pixelY = pixel.y;
         p.lineCrossing = lineCrossing;
-        const std::string xs = FormatGeneral(x), ys = FormatGeneral(y);
-        p.label.reserve(first.size() + second.size() + kPointIntro.size() + xs.size() +
-                        ys.size() + 2);
+        p.label.clear();
         p.label.append(first).append(second).append(kPointIntro);
-        p.label.append(xs).append(",").append(ys).append(")");
+        AppendGeneral(p.label, x);
+        p.label += ',';
+        AppendGeneral(p.label, y);
+        p.label += ')';
     }
 
-private:
+  private:
     double pf_;
-    int originX_;
-    int originY_;
-    double ppu_;
+    View view_;
     IntersectionTable& table_;
+    std::size_t count_ = 0;
 };
+
+// list[index] := text, keeping the storage of a string already there.
+void AssignKeepingStorage(std::vector<std::string>& list, std::size_t index,
+                          std::string_view text) {
+    if (index < list.size())
+        list[index].assign(text);
+    else
+        list.emplace_back(text);
+}
 
 } // namespace
 
@@ -76,26 +93,49 @@ std::string ObjectiveEquation(const ObjectiveLine& objective) {
     return objective.text + "=" + FormatGeneral(objective.level - objective.offset);
 }
 
-std::vector<std::string> BoundaryEquationsOf(std::span<const std::string> rows,
+namespace {
+
+// Writes the equations of BoundaryEquationsOf into `equations`, reusing its strings.
+void WriteBoundaryEquations(std::span<const std::string_view> rows, const ObjectiveLine* objective,
+                            std::vector<std::string>& equations) {
+    std::size_t count = 0;
+    for (const std::string_view row : rows) {
+        if (Contains(row, kElementSign))
+            continue;
+        AssignKeepingStorage(equations, count, row);
+        for (std::string_view sign : {"<", ">", "\u2264", "\u2265"})
+            ReplaceAllInPlace(equations[count], sign, "=");
+        ++count;
+    }
+    if (objective)
+        AssignKeepingStorage(equations, count++, ObjectiveEquation(*objective));
+    equations.resize(count);
+}
+
+} // namespace
+
+std::vector<std::string> BoundaryEquationsOf(std::span<const std::string_view> rows,
                                              const std::optional<ObjectiveLine>& objective) {
     std::vector<std::string> equations;
-    equations.reserve(rows.size() + 1);
-    for (const std::string& row : rows) {
-        if (Contains(row, kElementSign)) continue;
-        std::string equation = row;
-        for (std::string_view sign : {"<", ">", "\u2264", "\u2265"})
-            ReplaceAllInPlace(equation, sign, "=");
-        equations.push_back(std::move(equation));
-    }
-    if (objective) equations.push_back(ObjectiveEquation(*objective));
+    WriteBoundaryEquations(rows, objective ? &*objective : nullptr, equations);
     return equations;
 }
 
 IntersectionTable FindIntersections(const IntersectionInput& input, ParsedRowCache* cache) {
     IntersectionTable table;
-    table.boundaryEquations = BoundaryEquationsOf(input.rows, std::nullopt);
-    if (table.boundaryEquations.empty()) return table; // the objective line alone has no table
-    if (input.objective) table.boundaryEquations.push_back(ObjectiveEquation(*input.objective));
+    FindIntersections(input, table, cache);
+    return table;
+}
+
+void FindIntersections(const IntersectionInput& input, IntersectionTable& table,
+                       ParsedRowCache* cache) {
+    WriteBoundaryEquations(input.rows, nullptr, table.boundaryEquations);
+    if (table.boundaryEquations.empty()) { // the objective line alone has no table
+        table.points.clear();
+        return;
+    }
+    if (input.objective)
+        table.boundaryEquations.push_back(ObjectiveEquation(*input.objective));
     const std::vector<std::string>& eq = table.boundaryEquations;
     const std::size_t n = eq.size();
 
@@ -116,7 +156,8 @@ IntersectionTable FindIntersections(const IntersectionInput& input, ParsedRowCac
             second.Take(rows[j]);
             const double a1 = first.A, b1 = first.B, c1 = first.C;
             const double a2 = second.A, b2 = second.B, c2 = second.C;
-            if (a1 * b2 == a2 * b1) continue; // parallel or the same line
+            if (a1 * b2 == a2 * b1)
+                continue; // parallel or the same line
             const double X = (b2 * c1 - b1 * c2) / (a1 * b2 - a2 * b1);
             const double Y = (a2 * c1 - a1 * c2) / (a2 * b1 - a1 * b2);
             pairText.assign(eq[i]).append(kAnd);
@@ -126,8 +167,10 @@ IntersectionTable FindIntersections(const IntersectionInput& input, ParsedRowCac
     LineVariables axis;
     for (std::size_t r = 0; r < n; ++r) {
         axis.Take(rows[r]);
-        if (axis.B != 0) builder.Add(0, axis.C / axis.B, false, eq[r], kAndYAxis);
-        if (axis.A != 0) builder.Add(axis.C / axis.A, 0, false, eq[r], kAndXAxis);
+        if (axis.B != 0)
+            builder.Add(0, axis.C / axis.B, false, eq[r], kAndYAxis);
+        if (axis.A != 0)
+            builder.Add(axis.C / axis.A, 0, false, eq[r], kAndXAxis);
     }
-    return table;
+    builder.Finish();
 }

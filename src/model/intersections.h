@@ -5,9 +5,12 @@
 // A pure function of the constraint texts, the objective line, PrecisionFactor and the view,
 // so the window fills an IntersectionInput from the workspace and keeps the returned table.
 
+#include "model/view.h"
+
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ParsedRowCache;
@@ -22,16 +25,14 @@ struct ObjectiveLine {
 };
 
 struct IntersectionInput {
-    std::span<const std::string> rows;      ///< constraint list texts, in list order
+    std::vector<std::string_view> rows;     ///< constraint list texts, in list order
     std::optional<ObjectiveLine> objective; ///< set while the objective handle is shown
     int precisionFactor = 1;                ///< 1, 10 or 100
-    int originX = 0;                        ///< pixel x of the world origin
-    int originY = 0;                        ///< pixel y of the world origin
-    double pixelsPerUnit = 50;              ///< pixels per world unit
+    View view;                              ///< for the pixel positions
 };
 
 struct IntersectionPoint {
-    int pixelX = 0;            ///< pixels, Round(x·PixelsPerUnit + OriginX), x in world units
+    int pixelX = 0;            ///< pixels, Round(x·PixelsPerUnit + OriginX) (WorldToNearestPixel)
     int pixelY = 0;            ///< pixels, Round(OriginY − y·PixelsPerUnit)
     double X = 0;              ///< search coordinates: world x times PrecisionFactor
     double Y = 0;              ///< search coordinates
@@ -53,11 +54,16 @@ struct IntersectionTable {
 IntersectionTable FindIntersections(const IntersectionInput& input,
                                     ParsedRowCache* cache = nullptr);
 
+/// The same, written into `table` (the workspace's), reusing its storage: a redraw that
+/// recomputes a table of the same size allocates nothing.
+void FindIntersections(const IntersectionInput& input, IntersectionTable& table,
+                       ParsedRowCache* cache = nullptr);
+
 /// The objective's equation: text "=" the general number text of level − offset.
 std::string ObjectiveEquation(const ObjectiveLine& objective);
 
 /// The rows that have a line (no "∈") with "<", ">", "≤", "≥" each turned into "=", and the
 /// objective's equation last when given. (The hover read-out builds the list this way even
 /// with no row; FindIntersections leaves it empty then.)
-std::vector<std::string> BoundaryEquationsOf(std::span<const std::string> rows,
+std::vector<std::string> BoundaryEquationsOf(std::span<const std::string_view> rows,
                                              const std::optional<ObjectiveLine>& objective);

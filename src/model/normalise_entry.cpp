@@ -26,7 +26,9 @@ constexpr std::array<Rewrite, 12> kEntryRewrites{{
     {"\u2208r", "\u2208R"},
 }};
 
-bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool IsTrimmed(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
 
 } // namespace
 
@@ -38,7 +40,8 @@ std::string NormaliseEntry(std::string_view text) {
         --last;
     std::string out(text.substr(first, last - first));
     for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     for (const auto& [pattern, replacement] : kEntryRewrites)
         ReplaceAllInPlace(out, pattern, replacement);
     return out;

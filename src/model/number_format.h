@@ -18,3 +18,6 @@ std::int64_t RoundToInt64(double value);
 /// point for whole numbers, fixed notation for 0.0001 <= |v| < 1E15, exponent notation
 /// otherwise ("1E-5", "1.5E20"). Non-finite values give "NAN", "INF" or "-INF".
 std::string FormatGeneral(double value);
+
+/// FormatGeneral appended to `out`, without a temporary string.
+void AppendGeneral(std::string& out, double value);

@@ -4,8 +4,10 @@
 
 const InequalityParseOutcome& ParsedRowCache::Lookup(std::string_view text, int precisionFactor) {
     const KeyView key{text, precisionFactor};
-    if (const auto found = entries_.find(key); found != entries_.end()) return found->second;
-    if (entries_.size() >= kMaxCachedRows) entries_.clear();
+    if (const auto found = entries_.find(key); found != entries_.end())
+        return found->second;
+    if (entries_.size() >= kMaxCachedRows)
+        entries_.clear();
     return entries_
         .emplace(Key{std::string(text), precisionFactor},
                  ComputeInequalityParse(text, precisionFactor))

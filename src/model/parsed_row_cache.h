@@ -15,7 +15,7 @@
 #include <unordered_map>
 
 class ParsedRowCache {
-public:
+  public:
     /// The outcome of parsing `text` with `precisionFactor`, computed on first use. The
     /// reference stays valid until the next call of Lookup or Clear.
     const InequalityParseOutcome& Lookup(std::string_view text, int precisionFactor);
@@ -28,7 +28,7 @@ public:
     std::size_t size() const { return entries_.size(); }
     void Clear() { entries_.clear(); }
 
-private:
+  private:
     struct Key {
         std::string text;
         int precisionFactor;
@@ -43,7 +43,9 @@ private:
             return std::hash<std::string_view>{}(k.text) ^
                    (static_cast<std::size_t>(k.precisionFactor) * 0x9E3779B97F4A7C15ull);
         }
-        std::size_t operator()(const Key& k) const { return (*this)(KeyView{k.text, k.precisionFactor}); }
+        std::size_t operator()(const Key& k) const {
+            return (*this)(KeyView{k.text, k.precisionFactor});
+        }
     };
     struct KeyEqual {
         using is_transparent = void;

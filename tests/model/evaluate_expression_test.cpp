@@ -30,39 +30,25 @@ void ExpectCases(const EvalCase* begin, const EvalCase* end) {
 
 TEST(EvaluateExpression, ValuesOfWellFormedText) {
     const EvalCase cases[] = {
-        {"2*x+3*y", 0, 0, kEvalOk, 0},
-        {"2*x+3*y", 1, 0, kEvalOk, 2},
-        {"2*x+3*y", 0, 1, kEvalOk, 3},
-        {"X+Y", 1, 0, kEvalOk, 1},
-        {"x+Y", 2, 5, kEvalOk, 7},
-        {"1E-5*x", 1, 0, kEvalOk, 0.00001},
-        {"1e-5*x", 1, 0, kEvalOk, 0.00001},
-        {"1.5E20", 0, 0, kEvalOk, 1.5e20},
-        {"1.5E+2", 0, 0, kEvalOk, 150},
-        {"1/x", 1, 0, kEvalOk, 1},
-        {"-x*-y", 2, 3, kEvalOk, 6},
-        {"-x+1", 3, 0, kEvalOk, -2},
-        {"x-2.5*y", 1, 1, kEvalOk, -1.5},
-        {"2-3-4", 0, 0, kEvalOk, -5},      // left associative
-        {"8/4/2", 0, 0, kEvalOk, 1},       // left associative
-        {"2+3*4", 0, 0, kEvalOk, 14},      // * binds tighter
-        {"(2+3)*4", 0, 0, kEvalOk, 20},
-        {"-(2+3)", 0, 0, kEvalOk, -5},
-        {"--x", 4, 0, kEvalOk, 4},
-        {"+-+x", 4, 0, kEvalOk, -4},
-        {"2*-x", 4, 0, kEvalOk, -8},
-        {"2--3", 0, 0, kEvalOk, 5},
-        {" x + 1 ", 1, 0, kEvalOk, 2},     // blanks between tokens and at the ends
-        {"\tx\t*\t2", 3, 0, kEvalOk, 6},  // tabs are blanks too
-        {"- ( x )", 3, 0, kEvalOk, -3},
-        {".5", 0, 0, kEvalOk, 0.5},
-        {"5.", 0, 0, kEvalOk, 5},
-        {"5.e1", 0, 0, kEvalOk, 50},
-        {"007", 0, 0, kEvalOk, 7},
-        {"1/3", 0, 0, kEvalOk, 1.0 / 3},
-        {"1e-400", 0, 0, kEvalOk, 0},      // underflows to zero, not a failure
-        {"((((x))))", 9, 0, kEvalOk, 9},
-        {"0.1*x+0.2*y+0.3", 1, 0, kEvalOk, 0.1 + 0.3},
+        {"2*x+3*y", 0, 0, kEvalOk, 0},      {"2*x+3*y", 1, 0, kEvalOk, 2},
+        {"2*x+3*y", 0, 1, kEvalOk, 3},      {"X+Y", 1, 0, kEvalOk, 1},
+        {"x+Y", 2, 5, kEvalOk, 7},          {"1E-5*x", 1, 0, kEvalOk, 0.00001},
+        {"1e-5*x", 1, 0, kEvalOk, 0.00001}, {"1.5E20", 0, 0, kEvalOk, 1.5e20},
+        {"1.5E+2", 0, 0, kEvalOk, 150},     {"1/x", 1, 0, kEvalOk, 1},
+        {"-x*-y", 2, 3, kEvalOk, 6},        {"-x+1", 3, 0, kEvalOk, -2},
+        {"x-2.5*y", 1, 1, kEvalOk, -1.5},   {"2-3-4", 0, 0, kEvalOk, -5}, // left associative
+        {"8/4/2", 0, 0, kEvalOk, 1},                                      // left associative
+        {"2+3*4", 0, 0, kEvalOk, 14},                                     // * binds tighter
+        {"(2+3)*4", 0, 0, kEvalOk, 20},     {"-(2+3)", 0, 0, kEvalOk, -5},
+        {"--x", 4, 0, kEvalOk, 4},          {"+-+x", 4, 0, kEvalOk, -4},
+        {"2*-x", 4, 0, kEvalOk, -8},        {"2--3", 0, 0, kEvalOk, 5},
+        {" x + 1 ", 1, 0, kEvalOk, 2},   // blanks between tokens and at the ends
+        {"\tx\t*\t2", 3, 0, kEvalOk, 6}, // tabs are blanks too
+        {"- ( x )", 3, 0, kEvalOk, -3},     {".5", 0, 0, kEvalOk, 0.5},
+        {"5.", 0, 0, kEvalOk, 5},           {"5.e1", 0, 0, kEvalOk, 50},
+        {"007", 0, 0, kEvalOk, 7},          {"1/3", 0, 0, kEvalOk, 1.0 / 3},
+        {"1e-400", 0, 0, kEvalOk, 0}, // underflows to zero, not a failure
+        {"((((x))))", 9, 0, kEvalOk, 9},    {"0.1*x+0.2*y+0.3", 1, 0, kEvalOk, 0.1 + 0.3},
     };
     ExpectCases(std::begin(cases), std::end(cases));
 }
@@ -99,7 +85,9 @@ TEST(EvaluateExpression, TextOutsideTheLanguageIsMalformed) {
         {"x2", 0, 0, kEvalMalformed, 0},
         {"&H10", 0, 0, kEvalMalformed, 0},
         {"\xEF\xBC\x92", 0, 0, kEvalMalformed, 0}, // full-width 2
-        {"x\xE2\x89\xA4" "1", 0, 0, kEvalMalformed, 0}, // x≤1
+        {"x\xE2\x89\xA4"
+         "1",
+         0, 0, kEvalMalformed, 0},          // x≤1
         {"1/0+)", 0, 0, kEvalMalformed, 0}, // malformed wins over a failing division
     };
     ExpectCases(std::begin(cases), std::end(cases));
@@ -113,7 +101,7 @@ TEST(EvaluateExpression, FailedEvaluationGivesOneAndZero) {
         {"1e308*10", 0, 0, kEvalFailed, 0},
         {"1e308*10/10", 0, 0, kEvalFailed, 0}, // an intermediate overflow counts
         {"-1e308-1e308", 0, 0, kEvalFailed, 0},
-        {"1e400", 0, 0, kEvalFailed, 0},        // a literal beyond the range
+        {"1e400", 0, 0, kEvalFailed, 0}, // a literal beyond the range
         {"1e400*0", 0, 0, kEvalFailed, 0},
         {"1/x+1/y", 1, 0, kEvalFailed, 0},
     };

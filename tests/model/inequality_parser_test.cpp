@@ -59,8 +59,8 @@ TEST(ParseInequality, AcceptedAndRejectedTexts) {
         // 1/(x-1) fails at (1, 0): that probe counts as 0, so A = 0 - (-1).
         {"1/(x-1)\u22642", 1, "1/(x-1)\u22642", 1, 0, 3, kLe, kParseNoRelationOrFailed},
         // Values beyond the double range make no line.
-        {"-1e308+1e308*x+1e308*x\u22640", 1, "-1e308+1e308*x+1e308*x\u22640", INFINITY, 0,
-         1e308, kLe, kParseNoRelationOrFailed},
+        {"-1e308+1e308*x+1e308*x\u22640", 1, "-1e308+1e308*x+1e308*x\u22640", INFINITY, 0, 1e308,
+         kLe, kParseNoRelationOrFailed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -78,13 +78,13 @@ TEST(ParseInequality, AcceptedAndRejectedTexts) {
 TEST(ParseInequality, EarlyReturnsKeepTheCallersValues) {
     const struct {
         const char* text;
-        int status;           // 42: unchanged
+        int status;             // 42: unchanged
         const char* normalised; // "old": unchanged
     } cases[] = {
-        {"x,y\u2208N", 42, "old"},                       // membership text: nothing assigned
-        {"x+y", kParseNoRelationOrFailed, "x+y"},         // no sign
+        {"x,y\u2208N", 42, "old"},                          // membership text: nothing assigned
+        {"x+y", kParseNoRelationOrFailed, "x+y"},           // no sign
         {"x<y\u22643", kParseMixedRelations, "x<y\u22643"}, // two different signs
-        {"x\uFF1C\uFF1D1", kParseMixedRelations, "x<=1"}, // ＜＝ stays two signs
+        {"x\uFF1C\uFF1D1", kParseMixedRelations, "x<=1"},   // ＜＝ stays two signs
         {"x<\xFF", kParseNotUtf8, "old"},
         {"x\xE2\x89", kParseNotUtf8, "old"},
     };
@@ -167,9 +167,15 @@ TEST(LinearFormText, SignsOnesAndNumbers) {
         double a, b;
         const char* text;
     } cases[] = {
-        {2, 1, "2*x+y"},    {-1, -3, "-x-3*y"}, {0, 0.5, "0.5*y"},   {1, 0, "x"},
-        {0, 0, ""},         {0, -1, "-y"},      {1.5e20, 1, "1.5E20*x+y"},
-        {1.0 / 3, 2, "0.333333333333333*x+2*y"}, {-2, 0, "-2*x"},
+        {2, 1, "2*x+y"},
+        {-1, -3, "-x-3*y"},
+        {0, 0.5, "0.5*y"},
+        {1, 0, "x"},
+        {0, 0, ""},
+        {0, -1, "-y"},
+        {1.5e20, 1, "1.5E20*x+y"},
+        {1.0 / 3, 2, "0.333333333333333*x+2*y"},
+        {-2, 0, "-2*x"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -42,13 +42,11 @@ void ExpectTable(const IntersectionTable& table, const std::vector<Expected>& ex
 }
 
 // The usual view: origin at (400, 300), 50 pixels per unit.
-IntersectionInput View(const std::vector<std::string>& rows, int precisionFactor = 1) {
+IntersectionInput Input(const std::vector<std::string>& rows, int precisionFactor = 1) {
     IntersectionInput in;
-    in.rows = rows;
+    in.rows.assign(rows.begin(), rows.end());
     in.precisionFactor = precisionFactor;
-    in.originX = 400;
-    in.originY = 300;
-    in.pixelsPerUnit = 50;
+    in.view = View{400, 300, 50};
     return in;
 }
 
@@ -56,7 +54,7 @@ IntersectionInput View(const std::vector<std::string>& rows, int precisionFactor
 
 TEST(FindIntersections, TwoLinesGiveTheirCrossingThenTheAxes) {
     const std::vector<std::string> rows{"x+y\u22644", "x-y\u22652"};
-    const IntersectionTable table = FindIntersections(View(rows));
+    const IntersectionTable table = FindIntersections(Input(rows));
     EXPECT_EQ(table.boundaryEquations, (std::vector<std::string>{"x+y=4", "x-y=2"}));
     ExpectTable(table, {
                            {3, 1, 550, 250, true, PairLabel("x+y=4", "x-y=2", "3,1")},
@@ -69,7 +67,7 @@ TEST(FindIntersections, TwoLinesGiveTheirCrossingThenTheAxes) {
 
 TEST(FindIntersections, PrecisionFactorScalesSearchCoordinatesOnly) {
     const std::vector<std::string> rows{"x+y\u22644", "x-y\u22652"};
-    const IntersectionTable table = FindIntersections(View(rows, 10));
+    const IntersectionTable table = FindIntersections(Input(rows, 10));
     ASSERT_EQ(table.points.size(), 5u);
     const IntersectionPoint& p = table.points[0];
     EXPECT_DOUBLE_EQ(p.X, 30);
@@ -93,18 +91,23 @@ TEST(FindIntersections, ParallelVerticalHorizontalAndRepeatedPoints) {
           {1, 0, 450, 300, false, XAxisLabel("x+y=1", "1,0")},
           {0, 2.5, 400, 175, false, YAxisLabel("2x+2y=5", "0,2.5")},
           {2.5, 0, 525, 300, false, XAxisLabel("2x+2y=5", "2.5,0")}}},
-        {"a vertical line meets only the x axis", {"x=3"},
+        {"a vertical line meets only the x axis",
+         {"x=3"},
          {{3, 0, 550, 300, false, XAxisLabel("x=3", "3,0")}}},
-        {"a horizontal line meets only the y axis", {"y<2"},
+        {"a horizontal line meets only the y axis",
+         {"y<2"},
          {{0, 2, 400, 200, false, YAxisLabel("y=2", "0,2")}}},
-        {"vertical and horizontal", {"x=3", "y>2"},
+        {"vertical and horizontal",
+         {"x=3", "y>2"},
          {{3, 2, 550, 200, true, PairLabel("x=3", "y=2", "3,2")},
           {3, 0, 550, 300, false, XAxisLabel("x=3", "3,0")},
           {0, 2, 400, 200, false, YAxisLabel("y=2", "0,2")}}},
-        {"a line through the origin gives (0, 0) twice", {"x-y=0"},
+        {"a line through the origin gives (0, 0) twice",
+         {"x-y=0"},
          {{0, 0, 400, 300, false, YAxisLabel("x-y=0", "0,0")},
           {0, 0, 400, 300, false, XAxisLabel("x-y=0", "0,0")}}},
-        {"three lines through one point give three entries", {"x=1", "y=1", "x+y=2"},
+        {"three lines through one point give three entries",
+         {"x=1", "y=1", "x+y=2"},
          {{1, 1, 450, 250, true, PairLabel("x=1", "y=1", "1,1")},
           {1, 1, 450, 250, true, PairLabel("x=1", "x+y=2", "1,1")},
           {1, 1, 450, 250, true, PairLabel("y=1", "x+y=2", "1,1")},
@@ -112,30 +115,32 @@ TEST(FindIntersections, ParallelVerticalHorizontalAndRepeatedPoints) {
           {0, 1, 400, 250, false, YAxisLabel("y=1", "0,1")},
           {0, 2, 400, 200, false, YAxisLabel("x+y=2", "0,2")},
           {2, 0, 500, 300, false, XAxisLabel("x+y=2", "2,0")}}},
-        {"membership rows have no line", {"x,y\u2208N", "x=3"},
+        {"membership rows have no line",
+         {"x,y\u2208N", "x=3"},
          {{3, 0, 550, 300, false, XAxisLabel("x=3", "3,0")}}},
-        {"coordinates in the general number text", {"3x=1"},
+        {"coordinates in the general number text",
+         {"3x=1"},
          {{1.0 / 3, 0, 417, 300, false, XAxisLabel("3x=1", "0.333333333333333,0")}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ExpectTable(FindIntersections(View(c.rows)), c.points);
+        ExpectTable(FindIntersections(Input(c.rows)), c.points);
     }
 }
 
 TEST(FindIntersections, MembershipRowsAloneGiveNothingEvenWithTheObjective) {
     const std::vector<std::string> rows{"x,y\u2208N", "x,y\u2208R"};
-    IntersectionInput in = View(rows);
+    IntersectionInput in = Input(rows);
     in.objective = ObjectiveLine{"2x+y", 3, 0};
     const IntersectionTable table = FindIntersections(in);
     EXPECT_TRUE(table.boundaryEquations.empty());
     EXPECT_TRUE(table.points.empty());
-    EXPECT_TRUE(FindIntersections(View({})).points.empty());
+    EXPECT_TRUE(FindIntersections(Input({})).points.empty());
 }
 
 TEST(FindIntersections, ObjectiveLineIsTheLastLine) {
     const std::vector<std::string> rows{"x+y\u22644"};
-    IntersectionInput in = View(rows);
+    IntersectionInput in = Input(rows);
     in.objective = ObjectiveLine{"2x+y", 3, 0};
     const IntersectionTable table = FindIntersections(in);
     EXPECT_EQ(table.boundaryEquations, (std::vector<std::string>{"x+y=4", "2x+y=3"}));
@@ -153,7 +158,7 @@ TEST(FindIntersections, ObjectiveEquationShowsLevelMinusOffset) {
     EXPECT_EQ(ObjectiveEquation({"2x+y+3", 0, -3}), "2x+y+3=3");
     EXPECT_EQ(ObjectiveEquation({"x", 0.1, 0.3}), "x=-0.2");
     const std::vector<std::string> rows{"y=1"};
-    IntersectionInput in = View(rows);
+    IntersectionInput in = Input(rows);
     in.objective = ObjectiveLine{"2x+y+3", 0, -3};
     const IntersectionTable table = FindIntersections(in);
     ASSERT_FALSE(table.points.empty());
@@ -163,16 +168,11 @@ TEST(FindIntersections, ObjectiveEquationShowsLevelMinusOffset) {
 
 TEST(FindIntersections, PixelPositionRoundsHalvesToEvenAfterAddingTheOrigin) {
     IntersectionInput in;
-    in.pixelsPerUnit = 1;
-    const std::vector<std::string> vertical{"x=0.5"};
-    in.rows = vertical;
-    in.originX = 1;
-    in.originY = 10;
+    in.rows = {"x=0.5"};
+    in.view = View{1, 10, 1};
     EXPECT_EQ(FindIntersections(in).points.at(0).pixelX, 2); // Round(0.5 + 1), not 1 + Round(0.5)
-    const std::vector<std::string> horizontal{"y=0.5"};
-    in.rows = horizontal;
-    in.originX = 10;
-    in.originY = 1;
+    in.rows = {"y=0.5"};
+    in.view = View{10, 1, 1};
     EXPECT_EQ(FindIntersections(in).points.at(0).pixelY, 0); // Round(1 - 0.5)
 }
 
@@ -180,7 +180,7 @@ TEST(FindIntersections, TableGrowsBeyondTwoHundredFiftySixEntries) {
     std::vector<std::string> rows;
     for (int k = 1; k <= 30; ++k)
         rows.push_back("x+" + std::to_string(k) + "y\u22641");
-    const IntersectionTable table = FindIntersections(View(rows));
+    const IntersectionTable table = FindIntersections(Input(rows));
     ASSERT_EQ(table.points.size(), 30u * 29 / 2 + 2 * 30);
     EXPECT_TRUE(table.points[434].lineCrossing);
     EXPECT_EQ(table.points[434].label, PairLabel("x+29y=1", "x+30y=1", "1,0"));
@@ -192,9 +192,27 @@ TEST(FindIntersections, AnEquationThatParsesToNothingKeepsThePreviousLine) {
     // The objective text "x=∈" is accepted by the solve parser; its equation holds "∈", so
     // its parse assigns nothing and the axis pass still holds the line before it.
     const std::vector<std::string> rows{"y=1"};
-    IntersectionInput in = View(rows);
+    IntersectionInput in = Input(rows);
     in.objective = ObjectiveLine{"x=\u2208", 0, 0};
-    ExpectTable(FindIntersections(in),
-                {{0, 1, 400, 250, false, YAxisLabel("y=1", "0,1")},
-                 {0, 1, 400, 250, false, YAxisLabel("x=\u2208=0", "0,1")}});
+    ExpectTable(FindIntersections(in), {{0, 1, 400, 250, false, YAxisLabel("y=1", "0,1")},
+                                        {0, 1, 400, 250, false, YAxisLabel("x=\u2208=0", "0,1")}});
+}
+
+TEST(FindIntersections, RecomputingIntoAKeptTableEqualsAFreshOne) {
+    const std::vector<std::string> many{"x+y\u22644", "x-y\u22652", "x=3", "y>0.5"};
+    const std::vector<std::string> few{"2x+y\u22641"};
+    IntersectionTable kept;
+    for (const auto* rows : {&many, &few, &many}) {
+        IntersectionInput in = Input(*rows);
+        in.objective = ObjectiveLine{"x+3y", 2, 0};
+        FindIntersections(in, kept);
+        const IntersectionTable fresh = FindIntersections(in);
+        EXPECT_EQ(kept.boundaryEquations, fresh.boundaryEquations);
+        ASSERT_EQ(kept.points.size(), fresh.points.size());
+        for (std::size_t k = 0; k < fresh.points.size(); ++k)
+            EXPECT_EQ(kept.points[k].label, fresh.points[k].label);
+    }
+    FindIntersections(Input({"x,y\u2208N"}), kept);
+    EXPECT_TRUE(kept.points.empty());
+    EXPECT_TRUE(kept.boundaryEquations.empty());
 }

@@ -9,7 +9,7 @@ TEST(NormaliseEntry, FoldsCaseTrimsAndMapsTheElementSign) {
         {" X+Y <= 4 ", "x+y <= 4"}, // inner blanks stay for the parse to remove
         {"\t\r\nx<1\x01", "x<1"},   // bytes 0-32 trimmed at both ends
         {"x,y(-n", "x,y\u2208N"},
-        {"x,y\uFF23\uFF0Dn", "x,y\u2208N"}, // x,yＣ－n
+        {"x,y\uFF23\uFF0Dn", "x,y\u2208N"},      // x,yＣ－n
         {"x,y\uFF43\u2014\uFF4E", "x,y\u2208N"}, // ｃ — ｎ
         {"x,y\u3014\u02C9\uFF2E", "x,y\u2208N"}, // 〔 ˉ Ｎ
         {"x,y\uFF08-N", "x,y\u2208N"},           // （ -
@@ -17,8 +17,8 @@ TEST(NormaliseEntry, FoldsCaseTrimsAndMapsTheElementSign) {
         {"X,Y\u2208R", "x,y\u2208R"},
         {"x,y\u2208r", "x,y\u2208R"},
         {"x+(-y)\u22643", "x+\u2208y)\u22643"}, // every "(-" is the element sign
-        {"\uFF08x+y\uFF09<1", "(x+y\uFF09<1"},   // the closing bracket is not mapped
-        {"\uFF38+\uFF59", "\uFF38+\uFF59"},      // only ASCII letters change case
+        {"\uFF08x+y\uFF09<1", "(x+y\uFF09<1"},  // the closing bracket is not mapped
+        {"\uFF38+\uFF59", "\uFF38+\uFF59"},     // only ASCII letters change case
         {"\uFF12\uFF58\uFF0B3\uFF0Dy", "\uFF12\uFF58\uFF0B3-y"}, // only － of the signs
         {"", ""},
         {"   ", ""},

@@ -10,8 +10,9 @@
 namespace {
 
 const char* const kTexts[] = {
-    "x+y\u22644", "2x+3y<=1", "x,y\u2208N", "x+y", "x<y\u22643", "1<x<2", "2(x+y)\u2264x",
-    "1/(x-1)\u22642", "x<\xFF", "", "0x+0y\u22641", "\uFF12\uFF58\uFF1C\uFF11",
+    "x+y\u22644", "2x+3y<=1", "x,y\u2208N",    "x+y",
+    "x<y\u22643", "1<x<2",    "2(x+y)\u2264x", "1/(x-1)\u22642",
+    "x<\xFF",     "",         "0x+0y\u22641",  "\uFF12\uFF58\uFF1C\uFF11",
 };
 
 void ExpectSameParse(const InequalityParse& a, const InequalityParse& b) {
@@ -77,16 +78,14 @@ TEST(ParsedRowCache, StaysBounded) {
 
 TEST(ParsedRowCache, IntersectionTableIsTheSameWithAndWithoutTheCache) {
     const std::vector<std::string> rows{"x+y\u22644", "x-y\u22652", "x,y\u2208N", "x=3",
-                                        "y>0.5",     "3x+2y<12", "x-y\u22652"};
+                                        "y>0.5",      "3x+2y<12",   "x-y\u22652"};
     ParsedRowCache cache;
     for (int pf : {1, 10, 100, 1}) {
         SCOPED_TRACE(pf);
         IntersectionInput in;
-        in.rows = rows;
+        in.rows.assign(rows.begin(), rows.end());
         in.precisionFactor = pf;
-        in.originX = 317;
-        in.originY = 211;
-        in.pixelsPerUnit = 37.5;
+        in.view = View{317, 211, 37.5};
         in.objective = ObjectiveLine{"2x+y+3", 1.25, -3};
         ExpectSameTable(FindIntersections(in), FindIntersections(in, &cache));
     }

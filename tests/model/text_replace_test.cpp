@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
+#include <string>
+
 TEST(ReplaceAll, RewritesEveryOccurrence) {
     const struct {
         const char *text, *pattern, *replacement, *out;
@@ -32,9 +36,9 @@ TEST(ExpandImplicitProduct, OnlyAfterADigit) {
     const struct {
         const char *text, *out;
     } cases[] = {
-        {"2x", "2*x"},       {"0.5x", "0.5*x"},   {"-x", "-x"},     {"(x", "(x"},
-        {"+x", "+x"},        {"x", "x"},          {"2X", "2X"},     {"12xy", "12*xy"},
-        {"2x+3x", "2*x+3*x"}, {"1e5x", "1e5*x"},  {"x2x", "x2*x"},  {"", ""},
+        {"2x", "2*x"},        {"0.5x", "0.5*x"}, {"-x", "-x"},    {"(x", "(x"},
+        {"+x", "+x"},         {"x", "x"},        {"2X", "2X"},    {"12xy", "12*xy"},
+        {"2x+3x", "2*x+3*x"}, {"1e5x", "1e5*x"}, {"x2x", "x2*x"}, {"", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -50,20 +54,62 @@ TEST(IsWellFormedUtf8, AcceptsUtf8AndNothingElse) {
     } cases[] = {
         {"x+y\u22644", true},
         {"x,y\u2208N", true},
-        {"\xF0\x9F\x98\x80", true},  // U+1F600
+        {"\xF0\x9F\x98\x80", true}, // U+1F600
         {"", true},
-        {"\x80", false},             // stray continuation byte
-        {"\xE2\x89", false},         // truncated "≤"
+        {"\x80", false},     // stray continuation byte
+        {"\xE2\x89", false}, // truncated "≤"
         {"\xE2\x89x", false},
         {"\xC0\xAF", false},         // overlong "/"
         {"\xE0\x80\xAF", false},     // overlong
         {"\xED\xA0\x80", false},     // surrogate
         {"\xF4\x90\x80\x80", false}, // above U+10FFFF
         {"\xFF", false},
-        {"\xA3\xC8", false},         // GBK, not UTF-8
+        {"\xA3\xC8", false}, // GBK, not UTF-8
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(IsWellFormedUtf8(c.text), c.ok);
+    }
+}
+
+namespace {
+
+// ReplaceAll done literally: find the first occurrence from the start, replace, repeat.
+// Nothing if it does not settle within `limit` steps.
+std::optional<std::string> ReplaceFromTheStart(std::string text, const std::string& pattern,
+                                               const std::string& replacement, int limit) {
+    for (int step = 0; step < limit; ++step) {
+        const auto at = text.find(pattern);
+        if (at == std::string::npos)
+            return text;
+        text.replace(at, pattern.size(), replacement);
+    }
+    return std::nullopt;
+}
+
+// Up to `maxLength` characters, ASCII and multi-byte UTF-8 alike.
+std::string RandomText(std::mt19937& random, std::size_t maxLength) {
+    static const char* const kCharacters[] = {"a", "b", "<", "=", "\u2264", "\u3000"};
+    std::string out;
+    for (std::size_t n = random() % (maxLength + 1); n > 0; --n)
+        out += kCharacters[random() % std::size(kCharacters)];
+    return out;
+}
+
+} // namespace
+
+TEST(ReplaceAll, AgreesWithTheLiteralRestartingSearch) {
+    std::mt19937 random(7);
+    for (int k = 0; k < 20000; ++k) {
+        const std::string text = RandomText(random, 12);
+        const std::string pattern = RandomText(random, 3);
+        const std::string replacement = RandomText(random, 3);
+        if (pattern.empty() || replacement.find(pattern) != std::string::npos)
+            continue; // outside the precondition
+        const auto expected = ReplaceFromTheStart(text, pattern, replacement, 1000);
+        if (!expected)
+            continue; // grows without settling soon
+        SCOPED_TRACE(text + " / " + pattern + " / " + replacement);
+        ASSERT_EQ(ReplaceAll(text, pattern, replacement), *expected);
     }
 }

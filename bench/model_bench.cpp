@@ -1,0 +1,86 @@
+// The constraint model: evaluation, parsing and the intersection table.
+
+#include "model/evaluate_expression.h"
+#include "model/inequality_parser.h"
+#include "model/intersections.h"
+#include "model/parsed_row_cache.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+void BM_EvaluateExpression(benchmark::State& state) {
+    int code = 0;
+    double x = 1.5;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(EvaluateExpression("2*x+3*y", code, x, 2.0));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_EvaluateExpression);
+
+void BM_ParseInequality(benchmark::State& state) {
+    InequalityParse io;
+    for (auto _ : state) {
+        ParseInequality("2x+3y\u226412", 1, io);
+        benchmark::DoNotOptimize(io);
+    }
+}
+BENCHMARK(BM_ParseInequality);
+
+// Rows as a user types them, lines in many directions, plus a membership row.
+std::vector<std::string> TypicalRows(int count) {
+    std::vector<std::string> rows{"x,y\u2208N"};
+    const char* const relations[] = {"\u2264", "\u2265", "<", ">", "="};
+    for (int k = 1; rows.size() < static_cast<std::size_t>(count) + 1; ++k)
+        rows.push_back(std::to_string(k % 7 + 1) + "x" + (k % 2 ? "+" : "-") +
+                       std::to_string(k % 5 + 2) + "." + std::to_string(k % 10) + "y" +
+                       relations[k % 5] + std::to_string(k * 3));
+    return rows;
+}
+
+IntersectionInput TypicalView(const std::vector<std::string>& rows) {
+    IntersectionInput in;
+    in.rows.assign(rows.begin(), rows.end());
+    in.objective = ObjectiveLine{"2x+y", 3, 0};
+    in.view = View{400, 300, 50};
+    return in;
+}
+
+// As the redraw runs it: recomputed into the table the workspace keeps.
+void BM_FindIntersections(benchmark::State& state) {
+    const std::vector<std::string> rows = TypicalRows(static_cast<int>(state.range(0)));
+    const IntersectionInput in = TypicalView(rows);
+    IntersectionTable table;
+    for (auto _ : state) {
+        FindIntersections(in, table);
+        benchmark::DoNotOptimize(table.points.data());
+    }
+}
+BENCHMARK(BM_FindIntersections)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+// Into a new table every time: every label allocated anew.
+void BM_FindIntersectionsFreshTable(benchmark::State& state) {
+    const std::vector<std::string> rows = TypicalRows(static_cast<int>(state.range(0)));
+    const IntersectionInput in = TypicalView(rows);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindIntersections(in));
+}
+BENCHMARK(BM_FindIntersectionsFreshTable)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+void BM_FindIntersectionsCached(benchmark::State& state) {
+    const std::vector<std::string> rows = TypicalRows(static_cast<int>(state.range(0)));
+    const IntersectionInput in = TypicalView(rows);
+    ParsedRowCache cache;
+    IntersectionTable table;
+    for (auto _ : state) {
+        FindIntersections(in, table, &cache);
+        benchmark::DoNotOptimize(table.points.data());
+    }
+}
+BENCHMARK(BM_FindIntersectionsCached)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+} // namespace
