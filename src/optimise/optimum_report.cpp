@@ -3,10 +3,11 @@
 #include "optimise/result_text.h"
 
 OptimumReport BuildOptimumReport(OptimumKind kind, std::span<const SearchPoint> points,
-                                 double value, std::string_view objectiveText,
-                                 bool latticeMode, DisplayFactors factors) {
+                                 double value, std::string_view objectiveText, bool latticeMode,
+                                 DisplayFactors factors) {
     OptimumReport report;
-    if (points.empty()) return report;
+    if (points.empty())
+        return report;
     const auto text = [&](double searchCoordinate) {
         return PointText(searchCoordinate, factors.decimalFactor, factors.precisionFactor);
     };

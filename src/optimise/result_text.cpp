@@ -7,7 +7,9 @@
 namespace {
 
 /// The factors are positive by construction; a zero must not turn into a division by zero.
-double Factor(int factor) { return std::max(factor, 1); }
+double Factor(int factor) {
+    return std::max(factor, 1);
+}
 
 } // namespace
 
@@ -22,8 +24,7 @@ std::string PointText(double searchCoordinate, int decimalFactor, int precisionF
                          places);
 }
 
-std::string PointPairText(double searchX, double searchY, int decimalFactor,
-                          int precisionFactor) {
+std::string PointPairText(double searchX, double searchY, int decimalFactor, int precisionFactor) {
     return "(" + PointText(searchX, decimalFactor, precisionFactor) + "," +
            PointText(searchY, decimalFactor, precisionFactor) + ")";
 }

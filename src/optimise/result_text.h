@@ -13,5 +13,4 @@ std::string RoundedText(double value, int decimalFactor);
 std::string PointText(double searchCoordinate, int decimalFactor, int precisionFactor);
 
 /// "(x,y)" of a point in search coordinates, each coordinate as by PointText.
-std::string PointPairText(double searchX, double searchY, int decimalFactor,
-                          int precisionFactor);
+std::string PointPairText(double searchX, double searchY, int decimalFactor, int precisionFactor);
