@@ -55,8 +55,8 @@ Box StartingBox(std::span<const IntersectionForSearch> intersections) {
     return {0, 0, 0, 0};
 }
 
-/// Lattice points of a window about every feasible corner that is not a lattice point,
-/// column by column.
+/// The feasible lattice points of a window about every feasible corner that is not a lattice
+/// point, column by column, upward within a column.
 void AppendCornerWindows(const OptimumProblem& problem,
                          std::span<const IntersectionForSearch> intersections,
                          const std::vector<bool>& feasible, const Box& box,
@@ -83,10 +83,11 @@ void AppendCornerWindows(const OptimumProblem& problem,
             ylo = boxYmin - 1;
         if (yhi > boxYmax - 1)
             yhi = boxYmax + 1;
+        // The feasible points of a window column are one run (see lattice_run.h).
         for (LatticeCoordinate c = xlo; c <= xhi; ++c)
-            for (LatticeCoordinate r = ylo; r <= yhi; ++r)
-                if (SatisfiesAllConstraints(problem.constraints, static_cast<double>(c),
-                                            static_cast<double>(r)))
+            if (const auto run =
+                    FeasibleRun(problem.constraints, {LatticeLineKind::Column, c}, ylo, yhi))
+                for (LatticeCoordinate r = run->first; r <= run->last; ++r)
                     candidates.push_back(LatticePoint(c, r));
     }
 }

@@ -25,6 +25,17 @@ std::string PointText(double searchCoordinate, int decimalFactor, int precisionF
 }
 
 std::string PointPairText(double searchX, double searchY, int decimalFactor, int precisionFactor) {
-    return "(" + PointText(searchX, decimalFactor, precisionFactor) + "," +
-           PointText(searchY, decimalFactor, precisionFactor) + ")";
+    return JoinTexts({"(", PointText(searchX, decimalFactor, precisionFactor), ",",
+                      PointText(searchY, decimalFactor, precisionFactor), ")"});
+}
+
+std::string JoinTexts(std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (std::string_view part : parts)
+        size += part.size();
+    std::string text;
+    text.reserve(size);
+    for (std::string_view part : parts)
+        text += part;
+    return text;
 }
