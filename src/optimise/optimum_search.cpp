@@ -153,6 +153,15 @@ struct OptimumPoints {
 
 } // namespace
 
+std::vector<IntersectionForSearch>
+IntersectionsForSearch(std::span<const IntersectionPoint> table) {
+    std::vector<IntersectionForSearch> entries;
+    entries.reserve(table.size());
+    for (const IntersectionPoint& point : table)
+        entries.push_back({point.X, point.Y, point.lineCrossing});
+    return entries;
+}
+
 bool LatticeModeFor(std::span<const std::string> constraintTexts, int precisionFactor) {
     if (precisionFactor != 1)
         return true;
