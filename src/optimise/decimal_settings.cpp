@@ -13,18 +13,24 @@ int DecimalFactorForPlaces(int places) {
 
 int PrecisionFactorFor(Accuracy accuracy) {
     switch (accuracy) {
-    case Accuracy::Off: return 1;
-    case Accuracy::Tenths: return 10;
-    case Accuracy::Hundredths: return 100;
+    case Accuracy::Off:
+        return 1;
+    case Accuracy::Tenths:
+        return 10;
+    case Accuracy::Hundredths:
+        return 100;
     }
     return 1;
 }
 
 std::optional<int> DecimalPlacesFollowing(Accuracy accuracy) {
     switch (accuracy) {
-    case Accuracy::Off: return std::nullopt;
-    case Accuracy::Tenths: return 1;
-    case Accuracy::Hundredths: return 2;
+    case Accuracy::Off:
+        return std::nullopt;
+    case Accuracy::Tenths:
+        return 1;
+    case Accuracy::Hundredths:
+        return 2;
     }
     return std::nullopt;
 }

@@ -18,11 +18,14 @@ std::optional<LatticeRun> FeasibleRun(std::span<const ParsedConstraint> constrai
                                       LatticeCoordinate to) {
     LatticeRun run{from, to};
     for (const ParsedConstraint& constraint : constraints) {
-        if (run.first > run.last) return std::nullopt;
+        if (run.first > run.last)
+            return std::nullopt;
         const bool atFirst = HoldsAt(constraint, line, run.first);
         const bool atLast = HoldsAt(constraint, line, run.last);
-        if (atFirst && atLast) continue;
-        if (!atFirst && !atLast) return std::nullopt;
+        if (atFirst && atLast)
+            continue;
+        if (!atFirst && !atLast)
+            return std::nullopt;
         // Exactly one end holds: bisect for the point where the test changes, keeping
         // `holds` on the side where it holds and `fails` on the other.
         LatticeCoordinate holds = atFirst ? run.first : run.last;
@@ -39,6 +42,7 @@ std::optional<LatticeRun> FeasibleRun(std::span<const ParsedConstraint> constrai
         else
             run.first = holds;
     }
-    if (run.first > run.last) return std::nullopt;
+    if (run.first > run.last)
+        return std::nullopt;
     return run;
 }

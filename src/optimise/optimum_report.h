@@ -34,8 +34,8 @@ struct OptimumReport {
 /// one); value is the objective's value at point 1 in world units, offset included; a segment
 /// is two points outside lattice mode.
 OptimumReport BuildOptimumReport(OptimumKind kind, std::span<const SearchPoint> points,
-                                 double value, std::string_view objectiveText,
-                                 bool latticeMode, DisplayFactors factors);
+                                 double value, std::string_view objectiveText, bool latticeMode,
+                                 DisplayFactors factors);
 
 struct ObjectiveLineTexts {
     std::string handleHint; ///< "拖动目标函数" + objective + "=" + value

@@ -15,13 +15,18 @@
 namespace {
 
 LatticeCoordinate ClampToLattice(double wholeNumber) {
-    if (std::isnan(wholeNumber)) return 0;
+    if (std::isnan(wholeNumber))
+        return 0;
     const auto limit = static_cast<double>(kMaxLatticeCoordinate);
     return static_cast<LatticeCoordinate>(std::clamp(wholeNumber, -limit, limit));
 }
 
-LatticeCoordinate NearestLattice(double v) { return ClampToLattice(RoundHalfEven(v)); }
-LatticeCoordinate TruncatedLattice(double v) { return ClampToLattice(std::trunc(v)); }
+LatticeCoordinate NearestLattice(double v) {
+    return ClampToLattice(RoundHalfEven(v));
+}
+LatticeCoordinate TruncatedLattice(double v) {
+    return ClampToLattice(std::trunc(v));
+}
 
 SearchPoint LatticePoint(LatticeCoordinate x, LatticeCoordinate y) {
     return {static_cast<double>(x), static_cast<double>(y)};
@@ -50,8 +55,8 @@ Box StartingBox(std::span<const IntersectionForSearch> intersections) {
     return {0, 0, 0, 0};
 }
 
-/// Lattice points of a window about every feasible corner that is not a lattice point,
-/// column by column.
+/// The feasible lattice points of a window about every feasible corner that is not a lattice
+/// point, column by column, upward within a column.
 void AppendCornerWindows(const OptimumProblem& problem,
                          std::span<const IntersectionForSearch> intersections,
                          const std::vector<bool>& feasible, const Box& box,
@@ -62,21 +67,27 @@ void AppendCornerWindows(const OptimumProblem& problem,
     const LatticeCoordinate boxYmax = NearestLattice(box.ymax);
     for (std::size_t i = 0; i < intersections.size(); ++i) {
         const IntersectionForSearch& corner = intersections[i];
-        if (!feasible[i] || IsLatticePoint(corner.X, corner.Y)) continue;
+        if (!feasible[i] || IsLatticePoint(corner.X, corner.Y))
+            continue;
         const LatticeCoordinate cx = NearestLattice(corner.X);
         const LatticeCoordinate cy = NearestLattice(corner.Y);
         LatticeCoordinate xlo = cx - kCornerWindowRadius, xhi = cx + kCornerWindowRadius;
         LatticeCoordinate ylo = cy - kCornerWindowRadius, yhi = cy + kCornerWindowRadius;
         // An upper end at or beyond the rounded bound becomes the bound plus one, a lower
         // end beyond the bound minus one becomes that.
-        if (xlo < boxXmin - 1) xlo = boxXmin - 1;
-        if (xhi > boxXmax - 1) xhi = boxXmax + 1;
-        if (ylo < boxYmin - 1) ylo = boxYmin - 1;
-        if (yhi > boxYmax - 1) yhi = boxYmax + 1;
+        if (xlo < boxXmin - 1)
+            xlo = boxXmin - 1;
+        if (xhi > boxXmax - 1)
+            xhi = boxXmax + 1;
+        if (ylo < boxYmin - 1)
+            ylo = boxYmin - 1;
+        if (yhi > boxYmax - 1)
+            yhi = boxYmax + 1;
+        // The feasible points of a window column are one run (see lattice_run.h).
         for (LatticeCoordinate c = xlo; c <= xhi; ++c)
-            for (LatticeCoordinate r = ylo; r <= yhi; ++r)
-                if (SatisfiesAllConstraints(problem.constraints, static_cast<double>(c),
-                                            static_cast<double>(r)))
+            if (const auto run =
+                    FeasibleRun(problem.constraints, {LatticeLineKind::Column, c}, ylo, yhi))
+                for (LatticeCoordinate r = run->first; r <= run->last; ++r)
                     candidates.push_back(LatticePoint(c, r));
     }
 }
@@ -86,9 +97,9 @@ void AppendCornerWindows(const OptimumProblem& problem,
 /// high end from hi + 1 down to lo − 2, where lo … hi is the box across the line. A box wider
 /// than kWideBoxSpan along the lines' fixed coordinate has only the lines near its two ends
 /// scanned.
-void AppendLineEnds(const OptimumProblem& problem, LatticeLineKind kind, LatticeCoordinate
-                    lineFrom, LatticeCoordinate lineTo, bool wide, LatticeCoordinate lo,
-                    LatticeCoordinate hi, std::vector<SearchPoint>& candidates) {
+void AppendLineEnds(const OptimumProblem& problem, LatticeLineKind kind, LatticeCoordinate lineFrom,
+                    LatticeCoordinate lineTo, bool wide, LatticeCoordinate lo, LatticeCoordinate hi,
+                    std::vector<SearchPoint>& candidates) {
     const auto append = [&](LatticeCoordinate fixed, LatticeCoordinate varying) {
         candidates.push_back(kind == LatticeLineKind::Column ? LatticePoint(fixed, varying)
                                                              : LatticePoint(varying, fixed));
@@ -97,11 +108,14 @@ void AppendLineEnds(const OptimumProblem& problem, LatticeLineKind kind, Lattice
         if (wide && line > lineFrom + kWideBoxEdgeLines && line < lineTo - kWideBoxEdgeLines)
             line = lineTo - kWideBoxEdgeLines;
         const auto run = FeasibleRun(problem.constraints, {kind, line}, lo - 2, hi + 2);
-        if (!run) continue;
+        if (!run)
+            continue;
         const LatticeCoordinate lowest = std::max(run->first, lo - 1);
-        if (lowest <= run->last) append(line, lowest);
+        if (lowest <= run->last)
+            append(line, lowest);
         const LatticeCoordinate highest = std::min(run->last, hi + 1);
-        if (highest >= run->first) append(line, highest);
+        if (highest >= run->first)
+            append(line, highest);
     }
 }
 
@@ -128,8 +142,10 @@ struct OptimumPoints {
     std::unordered_set<PointKey, PointKeyHash> listed;
 
     void AddTie(SearchPoint candidate, double value) {
-        if (std::fabs(best - value) > kTieTolerance) return;
-        if (!listed.insert({candidate.X, candidate.Y}).second) return;
+        if (std::fabs(best - value) > kTieTolerance)
+            return;
+        if (!listed.insert({candidate.X, candidate.Y}).second)
+            return;
         points.push_back(candidate);
         best = value;
     }
@@ -137,11 +153,20 @@ struct OptimumPoints {
 
 } // namespace
 
+std::vector<IntersectionForSearch>
+IntersectionsForSearch(std::span<const IntersectionPoint> table) {
+    std::vector<IntersectionForSearch> entries;
+    entries.reserve(table.size());
+    for (const IntersectionPoint& point : table)
+        entries.push_back({point.X, point.Y, point.lineCrossing});
+    return entries;
+}
+
 bool LatticeModeFor(std::span<const std::string> constraintTexts, int precisionFactor) {
-    if (precisionFactor != 1) return true;
-    return std::any_of(constraintTexts.begin(), constraintTexts.end(), [](const std::string& t) {
-        return t.find("\u2208N") != std::string::npos;
-    });
+    if (precisionFactor != 1)
+        return true;
+    return std::any_of(constraintTexts.begin(), constraintTexts.end(),
+                       [](const std::string& t) { return t.find("\u2208N") != std::string::npos; });
 }
 
 bool IsLatticePoint(double x, double y) {
@@ -153,12 +178,19 @@ bool IsLocalOptimum(const OptimumProblem& problem, bool wantMaximum, SearchPoint
     const double d = problem.latticeMode ? kLatticeNeighbourStep : kRealNeighbourStep;
     const double x = point.X, y = point.Y;
     const std::array<SearchPoint, 8> neighbours{{
-        {x, y + d}, {x, y - d}, {x + d, y + d}, {x + d, y - d},
-        {x + d, y}, {x - d, y}, {x - d, y + d}, {x - d, y - d},
+        {x, y + d},
+        {x, y - d},
+        {x + d, y + d},
+        {x + d, y - d},
+        {x + d, y},
+        {x - d, y},
+        {x - d, y + d},
+        {x - d, y - d},
     }};
     bool optimum = true;
     for (const SearchPoint& n : neighbours) {
-        if (!SatisfiesAllConstraints(problem.constraints, n.X, n.Y)) continue;
+        if (!SatisfiesAllConstraints(problem.constraints, n.X, n.Y))
+            continue;
         const double gain = problem.objective.Value(n.X, n.Y) - best;
         if (wantMaximum ? gain > kImprovementTolerance : gain < -kImprovementTolerance)
             optimum = false;
@@ -183,13 +215,15 @@ std::vector<SearchPoint> CollectCandidates(const OptimumProblem& problem,
     std::vector<SearchPoint> candidates;
     Box box = StartingBox(intersections);
     for (std::size_t i = 0; i < intersections.size(); ++i) {
-        if (!feasible[i]) continue;
+        if (!feasible[i])
+            continue;
         const IntersectionForSearch& corner = intersections[i];
         if (!problem.latticeMode || IsLatticePoint(corner.X, corner.Y))
             candidates.push_back({corner.X, corner.Y});
         box.Widen(corner.X, corner.Y);
     }
-    if (!problem.latticeMode) return candidates;
+    if (!problem.latticeMode)
+        return candidates;
 
     AppendCornerWindows(problem, intersections, feasible, box, candidates);
     const LatticeCoordinate txmin = TruncatedLattice(box.xmin);
@@ -198,10 +232,8 @@ std::vector<SearchPoint> CollectCandidates(const OptimumProblem& problem,
     const LatticeCoordinate tymax = TruncatedLattice(box.ymax);
     const bool wideX = box.xmax - box.xmin > kWideBoxSpan;
     const bool wideY = box.ymax - box.ymin > kWideBoxSpan;
-    AppendLineEnds(problem, LatticeLineKind::Column, txmin, txmax, wideX, tymin, tymax,
-                   candidates);
-    AppendLineEnds(problem, LatticeLineKind::Row, tymin, tymax, wideY, txmin, txmax,
-                   candidates);
+    AppendLineEnds(problem, LatticeLineKind::Column, txmin, txmax, wideX, tymin, tymax, candidates);
+    AppendLineEnds(problem, LatticeLineKind::Row, tymin, tymax, wideY, txmin, txmax, candidates);
     return candidates;
 }
 
@@ -219,8 +251,10 @@ OptimumResult SearchOptimum(const OptimumProblem& problem,
     std::size_t maxIndex = 0, minIndex = 0;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         values[i] = problem.objective.Value(candidates[i].X, candidates[i].Y);
-        if (values[i] > values[maxIndex]) maxIndex = i;
-        if (values[i] < values[minIndex]) minIndex = i;
+        if (values[i] > values[maxIndex])
+            maxIndex = i;
+        if (values[i] < values[minIndex])
+            minIndex = i;
     }
     result.BestMaxValue = values[maxIndex];
     result.BestMinValue = values[minIndex];
@@ -229,20 +263,27 @@ OptimumResult SearchOptimum(const OptimumProblem& problem,
     result.HasMinimum = IsLocalOptimum(problem, false, candidates[minIndex], result.BestMinValue);
     OptimumPoints maxima{result.MaxPoints, result.BestMaxValue, {}};
     OptimumPoints minima{result.MinPoints, result.BestMinValue, {}};
-    if (result.HasMaximum) maxima.AddTie(candidates[maxIndex], result.BestMaxValue);
-    if (result.HasMinimum) minima.AddTie(candidates[minIndex], result.BestMinValue);
+    if (result.HasMaximum)
+        maxima.AddTie(candidates[maxIndex], result.BestMaxValue);
+    if (result.HasMinimum)
+        minima.AddTie(candidates[minIndex], result.BestMinValue);
 
     for (std::size_t i = 0; i < candidates.size(); ++i) {
-        if (result.HasMaximum) maxima.AddTie(candidates[i], values[i]);
-        if (result.HasMinimum) minima.AddTie(candidates[i], values[i]);
+        if (result.HasMaximum)
+            maxima.AddTie(candidates[i], values[i]);
+        if (result.HasMinimum)
+            minima.AddTie(candidates[i], values[i]);
     }
     result.Sentence = ResultSentence(result.HasMinimum, result.HasMaximum);
     return result;
 }
 
 std::string_view ResultSentence(bool hasMinimum, bool hasMaximum) {
-    if (hasMinimum && hasMaximum) return "有最小值和最大值";
-    if (hasMinimum) return "有最小值,没有最大值";
-    if (hasMaximum) return "有最大值,没有最小值";
+    if (hasMinimum && hasMaximum)
+        return "有最小值和最大值";
+    if (hasMinimum)
+        return "有最小值,没有最大值";
+    if (hasMaximum)
+        return "有最大值,没有最小值";
     return "没有最小值和最大值";
 }

@@ -12,6 +12,7 @@
 // Everything here is in search coordinates: world units times PrecisionFactor, the space of
 // the constraints as parsed and of the intersection table.
 
+#include "model/intersections.h"
 #include "model/parsed_constraint.h"
 #include "optimise/objective.h"
 
@@ -32,6 +33,9 @@ struct IntersectionForSearch {
     double Y = 0;
     bool LineCrossing = false; ///< two lines cross here (false where a line meets an axis)
 };
+
+/// The search's view of the intersection table.
+std::vector<IntersectionForSearch> IntersectionsForSearch(std::span<const IntersectionPoint> table);
 
 struct OptimumProblem {
     std::span<const ParsedConstraint> constraints; ///< C in search coordinates, as parsed

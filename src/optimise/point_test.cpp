@@ -5,16 +5,21 @@
 #include <cmath>
 
 bool RelationHolds(Relation relation, double A, double B, double C, double x, double y) {
-    const long double v =
-        static_cast<long double>(x) * A + static_cast<long double>(y) * B - C;
-    if (std::isnan(v)) return false;
+    const long double v = static_cast<long double>(x) * A + static_cast<long double>(y) * B - C;
+    if (std::isnan(v))
+        return false;
     const int side = std::fabs(v) <= kBoundaryTolerance ? 0 : (v > 0 ? 1 : -1);
     switch (relation) {
-    case Relation::Equal: return false;
-    case Relation::Less: return side < 0;
-    case Relation::Greater: return side > 0;
-    case Relation::LessEqual: return side <= 0;
-    case Relation::GreaterEqual: return side >= 0;
+    case Relation::Equal:
+        return false;
+    case Relation::Less:
+        return side < 0;
+    case Relation::Greater:
+        return side > 0;
+    case Relation::LessEqual:
+        return side <= 0;
+    case Relation::GreaterEqual:
+        return side >= 0;
     }
     return false;
 }
@@ -25,7 +30,8 @@ bool RelationHolds(const ParsedConstraint& constraint, double x, double y) {
 
 bool SatisfiesAllConstraints(std::span<const ParsedConstraint> constraints, double x, double y) {
     for (const ParsedConstraint& constraint : constraints)
-        if (!RelationHolds(constraint, x, y)) return false;
+        if (!RelationHolds(constraint, x, y))
+            return false;
     return true;
 }
 

@@ -7,7 +7,9 @@
 namespace {
 
 /// The factors are positive by construction; a zero must not turn into a division by zero.
-double Factor(int factor) { return std::max(factor, 1); }
+double Factor(int factor) {
+    return std::max(factor, 1);
+}
 
 } // namespace
 
@@ -22,8 +24,18 @@ std::string PointText(double searchCoordinate, int decimalFactor, int precisionF
                          places);
 }
 
-std::string PointPairText(double searchX, double searchY, int decimalFactor,
-                          int precisionFactor) {
-    return "(" + PointText(searchX, decimalFactor, precisionFactor) + "," +
-           PointText(searchY, decimalFactor, precisionFactor) + ")";
+std::string PointPairText(double searchX, double searchY, int decimalFactor, int precisionFactor) {
+    return JoinTexts({"(", PointText(searchX, decimalFactor, precisionFactor), ",",
+                      PointText(searchY, decimalFactor, precisionFactor), ")"});
+}
+
+std::string JoinTexts(std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (std::string_view part : parts)
+        size += part.size();
+    std::string text;
+    text.reserve(size);
+    for (std::string_view part : parts)
+        text += part;
+    return text;
 }

@@ -2,7 +2,9 @@
 // Number texts of the optimisation results. The decimal factor (10 to the power of the
 // decimal places shown) acts only here, never on the search.
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 /// The value rounded to the nearest multiple of 1 / decimalFactor, halves to even, in the
 /// general number text: with decimalFactor 100, 0.125 gives "0.12" and 2.50 gives "2.5".
@@ -13,5 +15,8 @@ std::string RoundedText(double value, int decimalFactor);
 std::string PointText(double searchCoordinate, int decimalFactor, int precisionFactor);
 
 /// "(x,y)" of a point in search coordinates, each coordinate as by PointText.
-std::string PointPairText(double searchX, double searchY, int decimalFactor,
-                          int precisionFactor);
+std::string PointPairText(double searchX, double searchY, int decimalFactor, int precisionFactor);
+
+/// The parts joined in order (one allocation, and no literal + temporary chains, which some
+/// compilers mistake for overlapping copies).
+std::string JoinTexts(std::initializer_list<std::string_view> parts);

@@ -26,21 +26,24 @@ std::vector<PixelPos> PlanSweep(PixelPos start, PixelPos end) {
         const std::int64_t step = MainStep(dx, kLongHorizontalSweepSteps);
         steps = dx / step;
         stepX = static_cast<double>(moveX > 0 ? step : -step);
-        if (steps > 0) stepY = static_cast<double>(moveY) / static_cast<double>(steps);
+        if (steps > 0)
+            stepY = static_cast<double>(moveY) / static_cast<double>(steps);
     } else {
         const std::int64_t step = MainStep(dy, kLongVerticalSweepSteps);
         steps = dy / step;
         stepY = static_cast<double>(moveY > 0 ? step : -step);
-        if (steps > 0) stepX = static_cast<double>(moveX) / static_cast<double>(steps);
+        if (steps > 0)
+            stepX = static_cast<double>(moveX) / static_cast<double>(steps);
     }
 
     std::vector<PixelPos> plan;
     plan.reserve(static_cast<std::size_t>(steps));
     for (std::int64_t i = 1; i < steps; ++i) {
         const auto progress = static_cast<double>(i);
-        plan.push_back({RoundToInt(start.x + progress * stepX),
-                        RoundToInt(start.y + progress * stepY)});
+        plan.push_back(
+            {RoundToInt(start.x + progress * stepX), RoundToInt(start.y + progress * stepY)});
     }
-    if (steps > 0) plan.push_back(end);
+    if (steps > 0)
+        plan.push_back(end);
     return plan;
 }
