@@ -26,13 +26,11 @@ void RecomputeIntersections(Workspace& ws) {
 
     TrimParseCache(ws);
     IntersectionInput input;
-    input.rows = in.rows;
+    input.rows.assign(in.rows.begin(), in.rows.end());
     if (in.objectiveShown) input.objective = in.objective;
     input.precisionFactor = in.precisionFactor;
-    input.originX = in.originX;
-    input.originY = in.originY;
-    input.pixelsPerUnit = in.pixelsPerUnit;
-    ws.Intersections = FindIntersections(input, &ws.ParseCache);
+    input.view = {in.originX, in.originY, in.pixelsPerUnit};
+    FindIntersections(input, ws.Intersections, &ws.ParseCache);
     ws.IntersectionsFrom = std::move(in);
     ws.IntersectionsValid = true;
 }

@@ -36,7 +36,7 @@ Solve SolveFromTexts(const std::vector<std::string>& rows, const std::string& ob
     ParseInequalityForSolve(objectiveText + "=0", objective);
 
     IntersectionInput input;
-    input.rows = rows;
+    input.rows.assign(rows.begin(), rows.end());
     input.objective = ObjectiveLine{objectiveText, 0, objective.C};
     input.precisionFactor = precisionFactor;
     const IntersectionTable table = FindIntersections(input);
