@@ -3,13 +3,19 @@
 #include "app/shape_widget.h"
 #include "app/startup.h"
 #include "app/workspace.h"
+#include "interact/hover.h"
+#include "interact/panels.h"
+#include "interact/text_notes.h"
 #include "interact/view_controls.h"
 #include "model/panel/constraint_panel.h"
 #include "plot/sizing.h"
 
 #include <QFont>
 #include <QFrame>
+#include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
@@ -81,6 +87,7 @@ void TForm2::CreatePanels() {
 
     SetupViewControls(ws);
     SetupConstraintPanel(ws);
+    SetupInteraction(ws);
 }
 
 int TForm2::Width() const { return frameGeometry().width(); }
@@ -121,3 +128,17 @@ void TForm2::showEvent(QShowEvent* event) {
     FormShow(ws);
     if (ws.FirstSizing) FormCanResize(ws, Width(), Height(), Width(), Height());
 }
+
+// The plot surface's own mouse events: Qt passes a child's unhandled events on to its
+// parent, but only presses and moves over the bare surface belong to the plot.
+void TForm2::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (!childAt(p)) FormMouseMove(ws, p.x(), p.y());
+}
+
+void TForm2::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (!childAt(p)) FormMouseDown(ws, event->button(), p.x(), p.y());
+}
+
+void TForm2::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }

@@ -99,6 +99,22 @@ public:
     ShapeWidget* Shape5 = nullptr;   ///< origin handle, invisible 30 x 30 grab area
     // Pop-up menu.
     QMenu* PopupMenu1 = nullptr;
+    QAction* N1 = nullptr;  ///< hide all panels
+    QAction* N2 = nullptr;  ///< show all panels
+    QAction* N5 = nullptr;  ///< separator
+    QAction* N3 = nullptr;  ///< show the constraint panel
+    QAction* N4 = nullptr;  ///< hide the constraint panel
+    QAction* N6 = nullptr;  ///< separator
+    QAction* N7 = nullptr;  ///< show the operation panel
+    QAction* N8 = nullptr;  ///< hide the operation panel
+    QAction* N9 = nullptr;  ///< separator
+    QAction* N10 = nullptr; ///< show the zoom panel
+    QAction* N11 = nullptr; ///< hide the zoom panel
+    QAction* N12 = nullptr; ///< separator
+    QAction* N13 = nullptr; ///< show the scale panel
+    QAction* N14 = nullptr; ///< hide the scale panel
+    QAction* N15 = nullptr; ///< separator
+    QAction* N16 = nullptr; ///< quit
     // Timers.
     QTimer* Timer1 = nullptr;        ///< deferred first layout
     QTimer* Timer2 = nullptr;        ///< settles the origin handle after a resize
@@ -107,6 +123,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void CreatePanels();

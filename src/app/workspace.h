@@ -21,6 +21,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ struct ConstraintRow {
 /// A text written onto the plot with the text tool.
 struct TextNote {
     double X = 0;   ///< grid steps right of the origin
-    double Y = 0;   ///< grid steps below the origin (pixel rows grow downward)
+    double Y = 0;   ///< grid steps above the origin
     std::string Text;
     int Unit = 1;   ///< the AxisUnit in force when the note was placed
 };
@@ -54,6 +55,18 @@ struct DragArmedFlags {
 };
 
 inline constexpr int kTextNoteCapacity = 255;
+
+/// One line under the pointer's column: where it crosses the column and its equation.
+struct LineHoverEntry {
+    std::int64_t pixelY = 0; ///< pixels
+    std::string text;        ///< the line's equation
+};
+
+/// The lines under one pointer column, rebuilt on every pointer move over the plot.
+struct LineHoverTable {
+    int column = 0;                      ///< pixel x the table was built for
+    std::vector<LineHoverEntry> entries; ///< at most kLineHoverCapacity (interact/interact_limits.h)
+};
 
 struct Workspace {
     // Windows and dialogs. Form2 is the visible main window; it is set by TForm2 itself.
@@ -100,6 +113,8 @@ struct Workspace {
     std::vector<TextNote> TextNotes; ///< at most kTextNoteCapacity
 
     DragArmedFlags DragArmed;
+
+    LineHoverTable LineHover;
 
     // Objective (drawn line: ObjectiveA·x + ObjectiveB·y = ObjectiveLevel).
     double ObjectiveA = 0, ObjectiveB = 0, ObjectiveLevel = 0;

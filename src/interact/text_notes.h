@@ -1,7 +1,26 @@
 #pragma once
-// Text notes written onto the plot.
+// The text tool: notes written onto the plot. A note keeps its place in grid steps from the
+// origin and belongs to the axis unit it was placed under; it is shown only in that unit.
+// The tool is armed exactly while BitBtn4 is disabled.
 
+#include <Qt>
+
+class QColor;
+class QFont;
+class QString;
 struct Workspace;
 
-/// Draws every note placed under the current axis unit.
+/// Arms the tool: the next press on the bare plot places a note.
+void BitBtn4Click(Workspace& ws);
+
+/// Form2's own mouse presses (X, Y in client pixels): places a note while the tool is armed,
+/// with any button, asking for its text; the tool is disarmed either way.
+void FormMouseDown(Workspace& ws, Qt::MouseButton button, int X, int Y);
+
+/// Writes a note into PlotBitmap with its top-left corner DX pixels right of and DY pixels
+/// above the origin.
+void DrawTextNote(Workspace& ws, int DX, int DY, const QFont& font, const QColor& colour,
+                  const QString& text);
+
+/// Draws every note placed under the current axis unit, with the font of FontLabel.
 void DrawTextNotes(Workspace& ws);

@@ -1,0 +1,24 @@
+#include "interact/objective_drag_texts.h"
+
+#include "app/workspace.h"
+#include "model/number_format.h"
+
+QString RoundedText(const Workspace& ws, double v) {
+    const double f = ws.DecimalFactor;
+    return QString::fromStdString(FormatGeneral(RoundHalfEven(f * v) / f));
+}
+
+QString ThroughPointText(const Workspace& ws) {
+    return QStringLiteral("通过点:(") + RoundedText(ws, ws.ObjectiveHandleX) + ',' +
+           RoundedText(ws, ws.ObjectiveHandleY) + ')';
+}
+
+QString LineEquationText(const Workspace& ws, double z) {
+    return QStringLiteral("直线: ") + QString::fromStdString(ws.ObjectiveText) +
+           QStringLiteral("= ") + RoundedText(ws, z - ws.ObjectiveOffset);
+}
+
+QString ObjectiveHandleHint(const Workspace& ws, double z) {
+    return QStringLiteral("拖动目标函数") + QString::fromStdString(ws.ObjectiveText) + '=' +
+           RoundedText(ws, z - ws.ObjectiveOffset) + ThroughPointText(ws);
+}
