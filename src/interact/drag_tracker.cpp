@@ -31,6 +31,7 @@ DragTracker::~DragTracker() {
 }
 
 bool DragTracker::eventFilter(QObject* watched, QEvent* event) {
+    if (!ws_.Form2) return false; // the window is being destroyed
     TForm2& form = *ws_.Form2;
     if (watched == form.BitBtn1) {
         if (event->type() == QEvent::MouseMove) BitBtn1MouseMove(ws_);
