@@ -1,0 +1,54 @@
+#pragma once
+// A laid-out window with helpers to put constraints and an objective on it directly.
+
+#include "app/shape_widget.h"
+#include "model/intersections.h"
+#include "support/form_fixture.h"
+
+#include <QLabel>
+
+#include <string>
+#include <vector>
+
+class InteractFixture : public FormFixture {
+protected:
+    /// Lists the rows and recomputes the crossing points, as drawing them does.
+    void SetRows(const std::vector<std::string>& rows) {
+        ws->ConstraintList.clear();
+        for (const auto& r : rows) ws->ConstraintList.push_back({r, 0, "", ""});
+        RecomputeTable();
+    }
+
+    void RecomputeTable() {
+        std::vector<std::string> rows;
+        for (const auto& r : ws->ConstraintList) rows.push_back(r.text);
+        std::optional<ObjectiveLine> objective;
+        if (!form->Shape1->isHidden())
+            objective = ObjectiveLine{ws->ObjectiveText, ws->ObjectiveLevel, ws->ObjectiveOffset};
+        ws->Intersections = FindIntersections(
+            {rows, objective, ws->PrecisionFactor, ws->OriginX, ws->OriginY, ws->PixelsPerUnit});
+    }
+
+    /// The objective as a successful solve leaves it: text, linear part and offset, its line
+    /// through the origin and the handle shown.
+    void SetObjective(const std::string& text, const std::string& expression, double a,
+                      double b, double offset) {
+        ws->ObjectiveText = text;
+        ws->ObjectiveExpression = expression;
+        ws->ObjectiveA = a;
+        ws->ObjectiveB = b;
+        ws->ObjectiveOffset = offset;
+        ws->ObjectiveLevel = 0;
+        ws->ObjectiveHandleLastX = ws->ObjectiveHandleLastY = 0;
+        if (!form->Labelcx) form->Labelcx = new QLabel(form.get());
+        if (!form->Label3) form->Label3 = new QLabel(form.get());
+        form->Labelcx->setEnabled(true);
+        form->Shape1->show();
+    }
+
+    /// Client pixel of a world point.
+    QPoint At(double x, double y) const {
+        return {ws->OriginX + static_cast<int>(x * ws->PixelsPerUnit),
+                ws->OriginY - static_cast<int>(y * ws->PixelsPerUnit)};
+    }
+};
