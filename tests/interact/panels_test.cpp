@@ -1,0 +1,155 @@
+#include "interact/panels.h"
+
+#include "interact/drag_handles.h"
+#include "interact_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+
+class Panels : public InteractFixture {
+protected:
+    struct MenuState {
+        bool n1, n2, n3, n4, n7, n8, n10, n11, n13, n14, n16;
+        bool operator==(const MenuState&) const = default;
+    };
+    MenuState Menu() {
+        PopupMenu1Popup(*ws);
+        const TForm2& f = *form;
+        return {f.N1->isEnabled(),  f.N2->isEnabled(),  f.N3->isEnabled(),  f.N4->isEnabled(),
+                f.N7->isEnabled(),  f.N8->isEnabled(),  f.N10->isEnabled(), f.N11->isEnabled(),
+                f.N13->isEnabled(), f.N14->isEnabled(), f.N16->isEnabled()};
+    }
+
+    /// Sends a mouse event to `w` with the pointer at the client pixel `at` of Form2.
+    void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+        const QPoint global = form->mapToGlobal(at);
+        QMouseEvent e(type, QPointF(w->mapFromGlobal(global)), QPointF(global), button, held,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    void Drag(QWidget* w, QPoint from, std::initializer_list<QPoint> path) {
+        Mouse(w, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+        Mouse(w, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        QPoint last = from;
+        for (QPoint p : path) Mouse(w, QEvent::MouseMove, last = p, Qt::NoButton, Qt::LeftButton);
+        Mouse(w, QEvent::MouseButtonRelease, last, Qt::LeftButton, Qt::NoButton);
+    }
+};
+
+TEST_F(Panels, MenuOffersOnlyWhatWouldChangeSomething) {
+    const MenuState allShown{true, false, false, true, false, true, false, true, false, true, true};
+    EXPECT_EQ(Menu(), allShown);
+    N1Click(*ws);
+    const MenuState allHidden{false, true, true, false, true, false, true, false, true, false, true};
+    EXPECT_EQ(Menu(), allHidden);
+    N7Click(*ws);
+    EXPECT_TRUE(Menu().n1 && Menu().n2 && Menu().n8 && !Menu().n7 && Menu().n10);
+    N2Click(*ws);
+    EXPECT_EQ(Menu(), allShown);
+    N4Click(*ws);
+    N11Click(*ws);
+    N14Click(*ws);
+    N8Click(*ws);
+    EXPECT_EQ(Menu(), allHidden);
+    N3Click(*ws);
+    N10Click(*ws);
+    N13Click(*ws);
+    EXPECT_FALSE(form->Panel5->isVisible());
+    EXPECT_TRUE(form->Panel3->isVisible() && form->Panel4->isVisible() && form->GroupBox1->isVisible());
+}
+
+TEST_F(Panels, MenuItemsInOrder) {
+    QStringList captions;
+    for (QAction* a : form->PopupMenu1->actions()) captions << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(captions.join('|'),
+              QStringLiteral("隐藏所有面板|打开所有面板|-|打开二元一次不等式（组）面板|"
+                             "关闭二元一次不等式（组）面板|-|打开操作面板|关闭操作面板|-|"
+                             "打开缩放面板|关闭缩放面板|-|打开刻度面板|关闭刻度面板|-|退出"));
+    EXPECT_EQ(form->N5->text(), QStringLiteral("-"));
+}
+
+TEST_F(Panels, QuitClosesTheWindow) {
+    form->N16->trigger();
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(Panels, BitBtn1TogglesTheConstraintPanelAndNamesIt) {
+    BitBtn1MouseMove(*ws);
+    EXPECT_EQ(form->BitBtn1->toolTip(), QStringLiteral("关闭函数列表"));
+    form->BitBtn1->click();
+    EXPECT_TRUE(form->GroupBox1->isHidden());
+    BitBtn1MouseMove(*ws);
+    EXPECT_EQ(form->BitBtn1->toolTip(), QStringLiteral("打开函数列表"));
+    form->BitBtn1->click();
+    EXPECT_FALSE(form->GroupBox1->isHidden());
+}
+
+TEST_F(Panels, OperationPanelButtons) {
+    QList<QPushButton*> order = form->Panel5->findChildren<QPushButton*>();
+    std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+    ASSERT_EQ(order.size(), 5);
+    EXPECT_EQ(order, (QList<QPushButton*>{form->BitBtn3, form->BitBtn4, form->BitBtn1,
+                                          form->BitBtn2, form->BitBtn12}));
+    EXPECT_EQ(form->BitBtn3->toolTip(), QStringLiteral("保存函数图像"));
+    EXPECT_EQ(form->BitBtn4->toolTip(), QStringLiteral("输入文字"));
+    EXPECT_EQ(form->BitBtn12->toolTip(), QStringLiteral("设置小数位"));
+    for (QPushButton* b : order) EXPECT_EQ(b->size(), QSize(25, 25));
+    form->BitBtn4->click();
+    EXPECT_FALSE(form->BitBtn4->isEnabled());
+}
+
+TEST_F(Panels, ToolPanelMovesOnlyOverTheBarePlot) {
+    QFrame* panel = form->Panel4;
+    const QPoint grab = panel->geometry().topLeft() + QPoint(106, 30); // its frame, no button
+    ASSERT_EQ(panel->childAt(panel->mapFrom(form.get(), grab)), nullptr);
+    // Over the constraint panel nothing is reported.
+    Drag(panel, grab, {QPoint(120, 200)});
+    EXPECT_EQ(panel->pos(), QPoint(160, 0));
+    // Over the bare plot the panel follows; the next move lies on the moved panel itself.
+    Drag(panel, grab, {QPoint(150, 20), QPoint(155, 25)});
+    EXPECT_EQ(panel->pos(), QPoint(150, 20));
+    EXPECT_FALSE(ws->DragArmed.Panel4);
+}
+
+TEST_F(Panels, HandleDragThroughMouseEvents) {
+    form->Shape5->move(500, 400);
+    Drag(form->Shape5, QPoint(510, 410), {QPoint(450, 380), QPoint(440, 370)});
+    EXPECT_EQ(form->Shape5->pos(), QPoint(440, 370));
+    EXPECT_EQ(ws->OriginX, 440 + 30 + 5);
+    EXPECT_EQ(ws->OriginY, 370 - 5);
+    // A right press starts no handle drag.
+    Mouse(form->Shape5, QEvent::MouseButtonPress, QPoint(445, 375), Qt::RightButton, Qt::RightButton);
+    Mouse(form->Shape5, QEvent::MouseMove, QPoint(600, 500), Qt::NoButton, Qt::RightButton);
+    Mouse(form->Shape5, QEvent::MouseButtonRelease, QPoint(600, 500), Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(form->Shape5->pos(), QPoint(440, 370));
+}
+
+TEST_F(Panels, ConstraintPanelFloatsAfterItsFirstDrag) {
+    QGroupBox* box = form->GroupBox1;
+    const QPoint grab = box->geometry().topLeft() + QPoint(100, 2); // caption strip
+    ASSERT_EQ(box->childAt(box->mapFrom(form.get(), grab)), nullptr);
+    Drag(box, grab, {QPoint(300, 200)});
+    QWidget* window = box->window();
+    ASSERT_NE(window, form.get());
+    EXPECT_TRUE(window->windowFlags() & Qt::Tool);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("二元一次不等式（组）"));
+    EXPECT_TRUE(window->isVisible());
+    window->close();
+    EXPECT_TRUE(box->isHidden());
+    BitBtn1MouseMove(*ws);
+    EXPECT_EQ(form->BitBtn1->toolTip(), QStringLiteral("打开函数列表"));
+    BitBtn1Click(*ws);
+    EXPECT_TRUE(window->isVisible());
+    N1Click(*ws);
+    EXPECT_FALSE(window->isVisible());
+    N2Click(*ws);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(box->window(), window); // never back into the main window
+}
