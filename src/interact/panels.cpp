@@ -77,7 +77,6 @@ void CreatePopupMenu(Workspace& ws) {
     for (const MenuItem& item : kMenuItems) {
         QAction* action = item.caption ? form.PopupMenu1->addAction(QString::fromUtf8(item.caption))
                                        : form.PopupMenu1->addSeparator();
-        if (!item.caption) action->setText(QStringLiteral("-"));
         form.*(item.action) = action;
         if (item.handler)
             QObject::connect(action, &QAction::triggered, &form,

@@ -71,7 +71,7 @@ TEST_F(Panels, MenuItemsInOrder) {
               QStringLiteral("隐藏所有面板|打开所有面板|-|打开二元一次不等式（组）面板|"
                              "关闭二元一次不等式（组）面板|-|打开操作面板|关闭操作面板|-|"
                              "打开缩放面板|关闭缩放面板|-|打开刻度面板|关闭刻度面板|-|退出"));
-    EXPECT_EQ(form->N5->text(), QStringLiteral("-"));
+    EXPECT_TRUE(form->N5->isSeparator());
 }
 
 TEST_F(Panels, QuitClosesTheWindow) {
