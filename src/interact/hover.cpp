@@ -74,7 +74,7 @@ std::string PointHoverText(const Workspace& ws, int k) {
 }
 
 void BuildLineHoverTable(Workspace& ws, int X) {
-    std::vector<std::string> rows;
+    std::vector<std::string_view> rows;
     rows.reserve(ws.ConstraintList.size());
     for (const ConstraintRow& row : ws.ConstraintList) rows.push_back(row.text);
     const std::optional<ObjectiveLine> objective = ShownObjective(ws);

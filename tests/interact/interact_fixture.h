@@ -1,4 +1,5 @@
 #pragma once
+#include "plot/intersections.h"
 // A laid-out window with helpers to put constraints and an objective on it directly.
 
 #include "app/shape_widget.h"
@@ -19,15 +20,7 @@ protected:
         RecomputeTable();
     }
 
-    void RecomputeTable() {
-        std::vector<std::string> rows;
-        for (const auto& r : ws->ConstraintList) rows.push_back(r.text);
-        std::optional<ObjectiveLine> objective;
-        if (!form->Shape1->isHidden())
-            objective = ObjectiveLine{ws->ObjectiveText, ws->ObjectiveLevel, ws->ObjectiveOffset};
-        ws->Intersections = FindIntersections(
-            {rows, objective, ws->PrecisionFactor, ws->OriginX, ws->OriginY, ws->PixelsPerUnit});
-    }
+    void RecomputeTable() { RecomputeIntersections(*ws); }
 
     /// The objective as a successful solve leaves it: text, linear part and offset, its line
     /// through the origin and the handle shown.
