@@ -6,6 +6,7 @@
 #include "interact/hover.h"
 #include "interact/panels.h"
 #include "interact/text_notes.h"
+#include "export/export_buttons.h"
 #include "interact/view_controls.h"
 #include "model/panel/constraint_panel.h"
 #include "plot/sizing.h"
@@ -88,6 +89,7 @@ void TForm2::CreatePanels() {
     SetupViewControls(ws);
     SetupConstraintPanel(ws);
     SetupInteraction(ws);
+    SetupExportButtons(ws);
 }
 
 int TForm2::Width() const { return frameGeometry().width(); }
