@@ -8,6 +8,7 @@
 #include "interact/text_notes.h"
 #include "interact/view_controls.h"
 #include "model/panel/constraint_panel.h"
+#include "optimise/panel/objective_panel.h"
 #include "plot/sizing.h"
 
 #include <QFont>
@@ -88,6 +89,8 @@ void TForm2::CreatePanels() {
     SetupViewControls(ws);
     SetupConstraintPanel(ws);
     SetupInteraction(ws);
+    SetupObjectivePanel(ws);
+    SetupDecimalPanel(ws); // after the operation panel: it connects BitBtn12
 }
 
 int TForm2::Width() const { return frameGeometry().width(); }
