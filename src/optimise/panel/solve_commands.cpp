@@ -2,9 +2,9 @@
 
 #include "app/form2.h"
 #include "app/workspace.h"
+#include "model/panel/constraint_panel.h"
 #include "optimise/panel/control_helpers.h"
 #include "optimise/panel/optimum_command.h"
-#include "plot/colour.h"
 #include "plot/constraint_lines.h"
 #include "plot/redraw.h"
 
@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 #include <algorithm>
@@ -20,24 +19,9 @@
 namespace {
 constexpr const char* kWholeNumbers = "\u2208N";
 constexpr const char* kWholeNumbersRow = "x,y\u2208N";
-constexpr int kDefaultSwatchColour = 0xFF0000; // blue, as 0x00BBGGRR
 
 bool AsksForWholeNumbers(const ConstraintRow& row) {
     return row.text.find(kWholeNumbers) != std::string::npos;
-}
-
-/// Shows the constraint list's texts in ListBox1 again after rows came or went here.
-void ShowConstraintTexts(Workspace& ws) {
-    QListWidget* list = ws.Form2->ListBox1;
-    if (!list) return;
-    list->clear();
-    for (const ConstraintRow& row : ws.ConstraintList) list->addItem(ToQ(row.text));
-}
-
-int SwatchColour(const Workspace& ws) {
-    const QLabel* swatch = ws.Form2->Label1;
-    if (!swatch) return kDefaultSwatchColour;
-    return ValueFromColour(swatch->palette().color(QPalette::Window));
 }
 
 /// The steps both commands begin with.
@@ -59,7 +43,6 @@ void PrepareSolve(Workspace& ws, QPushButton* pressed, QPushButton* other) {
 void BitBtn9Click(Workspace& ws) {
     PrepareSolve(ws, ws.Form2->BitBtn9, ws.Form2->BitBtn11);
     std::erase_if(ws.ConstraintList, AsksForWholeNumbers);
-    ShowConstraintTexts(ws);
     Button5Click(ws);
     RedrawPlot(ws);
 }
@@ -67,11 +50,14 @@ void BitBtn9Click(Workspace& ws) {
 void BitBtn11Click(Workspace& ws) {
     TForm2& f = *ws.Form2;
     PrepareSolve(ws, f.BitBtn11, f.BitBtn9);
-    if (f.CheckBox2) f.CheckBox2->setChecked(true);
+    if (!f.CheckBox2->isChecked()) {
+        f.CheckBox2->setChecked(true);
+        CheckBox2Click(ws);
+    }
     if (std::none_of(ws.ConstraintList.begin(), ws.ConstraintList.end(), AsksForWholeNumbers)) {
         DrawConstraintLine(ws, kWholeNumbersRow, 0, 0, 0, Relation::Equal, -kNoXLimit,
-                           kNoXLimit, SwatchColour(ws));
-        ShowConstraintTexts(ws);
+                           kNoXLimit, ws.LineColour);
+        SyncConstraintListBox(ws); // no redraw follows, which would show the new row
     }
     Button5Click(ws);
 }
