@@ -160,9 +160,15 @@ void SetupDecimalPanel(Workspace& ws) {
         });
     QObject::connect(f.CheckBox3, &QCheckBox::toggled, box, [w] { CheckBox3Click(*w); });
 
-    if (f.BitBtn12) {
-        QObject::connect(f.BitBtn12, &QPushButton::clicked, box, [w] { BitBtn12Click(*w); });
-        f.BitBtn12->setMouseTracking(true);
-        f.BitBtn12->installEventFilter(new HintOnHover(ws, box));
-    }
+    ConnectBitBtn12(ws);
+}
+
+void ConnectBitBtn12(Workspace& ws) {
+    TForm2& f = *ws.Form2;
+    if (!f.BitBtn12 || !f.GroupBox2) return;
+    Workspace* w = &ws;
+    QObject::connect(f.BitBtn12, &QPushButton::clicked, f.GroupBox2,
+                     [w] { BitBtn12Click(*w); });
+    f.BitBtn12->setMouseTracking(true);
+    f.BitBtn12->installEventFilter(new HintOnHover(ws, f.GroupBox2));
 }

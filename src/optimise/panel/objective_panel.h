@@ -17,3 +17,7 @@ void SetupObjectivePanel(Workspace& ws);
 /// Creates GroupBox2 with RadioButton1..7 and CheckBox3 and connects their events; connects
 /// BitBtn12 (open/close and its hint) when the operation panel already has it.
 void SetupDecimalPanel(Workspace& ws);
+
+/// Connects BitBtn12 of the operation panel to GroupBox2 (click opens/closes it, the hint
+/// follows). For an operation panel built after SetupDecimalPanel; connect only once.
+void ConnectBitBtn12(Workspace& ws);
