@@ -9,6 +9,7 @@
 #include "export/export_buttons.h"
 #include "interact/view_controls.h"
 #include "model/panel/constraint_panel.h"
+#include "optimise/panel/objective_panel.h"
 #include "plot/sizing.h"
 
 #include <QFont>
@@ -90,6 +91,8 @@ void TForm2::CreatePanels() {
     SetupConstraintPanel(ws);
     SetupInteraction(ws);
     SetupExportButtons(ws);
+    SetupObjectivePanel(ws);
+    SetupDecimalPanel(ws); // after the operation panel: it connects BitBtn12
 }
 
 int TForm2::Width() const { return frameGeometry().width(); }

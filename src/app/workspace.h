@@ -13,6 +13,8 @@
 #include "model/parsed_constraint.h"
 #include "model/parsed_row_cache.h"
 #include "model/relation.h"
+#include "optimise/optimum_search.h"
+#include "optimise/panel/panel_constants.h"
 #include "plot/intersections.h"
 
 #include <QColor>
@@ -125,4 +127,14 @@ struct Workspace {
     double ObjectiveHandleX = 0, ObjectiveHandleY = 0; ///< world units
     int ObjectiveHandleLastX = 0, ObjectiveHandleLastY = 0;
     bool LatticeMode = false;
+
+    // Result of the latest optimum search, in search coordinates (world units times
+    // PrecisionFactor). Point 1 of each list is the one the sweep goes to.
+    bool HasMaximum = false, HasMinimum = false;
+    std::vector<SearchPoint> MaxPoints, MinPoints; ///< empty when there is no accepted optimum
+    double BestMaxValue = 0, BestMinValue = 0;
+
+    // The objective sweep.
+    int SweepPauseMs = kSweepPauseMs; ///< pause per step; tests shorten it
+    bool SweepRunning = false;   ///< a sweep is under way; a second one is refused
 };

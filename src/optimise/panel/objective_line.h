@@ -1,8 +1,23 @@
 #pragma once
-// The objective line on the plot.
+// The objective line on the plot and the handle that marks the point it passes through.
+//
+// The line is drawn in the inverting (not-xor) pen mode, so drawing it a second time at the
+// same level erases it; the set-up and the sweep move it that way between full redraws.
 
 struct Workspace;
 
-/// Draws the objective line (and its reference line through the origin) while the
-/// objective handle is shown.
+/// RedrawPlot's last drawing step: while the objective handle is shown, the objective line at
+/// ObjectiveLevel, the reference line through the origin when that level is not 0, and the
+/// handle placed on (ObjectiveHandleX, ObjectiveHandleY).
 void DrawObjectiveLines(Workspace& ws);
+
+/// Draws (or, drawn twice, erases) the objective line ObjectiveA·x + ObjectiveB·y = level,
+/// level in world units.
+void DrawObjectiveLineAt(Workspace& ws, double level);
+
+/// True while the objective handle Shape1 is shown (set, whether or not the window is).
+bool ObjectiveHandleShown(const Workspace& ws);
+
+/// Puts Shape1 with its left/top edge on the pixel nearest to the world point (x, y) less the
+/// handle radius, so that its centre marks the point.
+void PlaceObjectiveHandle(Workspace& ws, double x, double y);

@@ -1,0 +1,71 @@
+#include "optimise/panel/min_max_commands.h"
+
+#include "app/dialogs.h"
+#include "app/form2.h"
+#include "app/shape_widget.h"
+#include "app/workspace.h"
+#include "model/evaluate_expression.h"
+#include "model/number_format.h"
+#include "optimise/optimum_report.h"
+#include "optimise/panel/control_helpers.h"
+#include "optimise/panel/objective_sweep.h"
+#include "optimise/panel/panel_constants.h"
+#include "plot/redraw.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+void ShowOptimum(Workspace& ws, OptimumKind kind) {
+    const std::vector<SearchPoint>& points =
+        kind == OptimumKind::Minimum ? ws.MinPoints : ws.MaxPoints;
+    if (points.empty() || ws.SweepRunning || !ws.Form2) return;
+    TForm2& f = *ws.Form2;
+    const double wx = points[0].X / ws.PrecisionFactor;
+    const double wy = points[0].Y / ws.PrecisionFactor;
+
+    const int startX = f.Shape1->x() + kObjectiveHandleRadius;
+    const int startY = f.Shape1->y() + kObjectiveHandleRadius;
+    const double endX = wx * ws.PixelsPerUnit + ws.OriginX;
+    const double endY = ws.OriginY - wy * ws.PixelsPerUnit;
+    const int left = RoundToInt(endX - kObjectiveHandleRadius);
+    const int top = RoundToInt(endY - kObjectiveHandleRadius);
+    f.Shape1->move(left, top);
+    ws.ObjectiveHandleX = wx;
+    ws.ObjectiveHandleY = wy;
+    int error = kEvalOk;
+    const double z = EvaluateExpression(ws.ObjectiveExpression, error, wx, wy);
+
+    if (!SweepObjectiveLine(ws, startX, startY, RoundToInt(endX), RoundToInt(endY))) return;
+
+    ws.ObjectiveLevel = z;
+    ws.ObjectiveHandleLastX = left;
+    ws.ObjectiveHandleLastY = top;
+
+    // The search state is left as it is: the commands can be repeated.
+    const OptimumReport report =
+        BuildOptimumReport(kind, points, z - ws.ObjectiveOffset, ws.ObjectiveText,
+                           ws.LatticeMode, {ws.DecimalFactor, ws.PrecisionFactor});
+    f.Labelcx->setText(ToQ(report.valueCaption));
+    f.Label3->setText(ToQ(report.pointCaption));
+    f.Shape1->setToolTip(ToQ(report.handleHint));
+    f.Labelcx->setToolTip(f.Labelcx->text());
+    f.Label3->setEnabled(f.Labelcx->isEnabled());
+
+    f.ComboBox1->clear();
+    f.ComboBox1->setToolTip({});
+    for (const std::string& item : report.pointItems) f.ComboBox1->addItem(ToQ(item));
+    f.ComboBox1->setCurrentIndex(0);
+    if (report.showSegmentMessage) {
+        f.ComboBox1->setToolTip(ToQ(report.segmentText));
+        ws.dialogs->Message(ToQ(report.handleHint), QStringLiteral("Information"));
+    }
+    f.ComboBox1->setVisible(report.showPointList);
+    f.Shape1->show();
+    RedrawPlot(ws);
+}
+} // namespace
+
+void Button6Click(Workspace& ws) { ShowOptimum(ws, OptimumKind::Minimum); }
+
+void Button8Click(Workspace& ws) { ShowOptimum(ws, OptimumKind::Maximum); }

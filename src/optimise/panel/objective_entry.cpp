@@ -1,0 +1,116 @@
+#include "optimise/panel/objective_entry.h"
+
+#include "app/dialogs.h"
+#include "app/form2.h"
+#include "app/shape_widget.h"
+#include "app/workspace.h"
+#include "model/evaluate_expression.h"
+#include "model/inequality_parser.h"
+#include "optimise/optimum_report.h"
+#include "optimise/panel/control_helpers.h"
+#include "optimise/panel/decimal_places.h"
+#include "optimise/panel/objective_line.h"
+#include "optimise/panel/panel_constants.h"
+#include "plot/redraw.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+void Edit1Change(Workspace& ws) {
+    TForm2& f = *ws.Form2;
+    // The clear-all button is enabled exactly while the constraint list holds rows.
+    const bool listHasRows = f.Button2 && f.Button2->isEnabled();
+    const bool ready = !f.Edit1->text().isEmpty() && f.CheckBox1->isChecked() && listHasRows;
+    f.Button5->setEnabled(ready);
+    f.BitBtn9->setEnabled(ready);
+    f.BitBtn11->setEnabled(ready);
+    SetCaptionColour(f.BitBtn9, Qt::black);
+    SetCaptionColour(f.BitBtn11, Qt::black);
+
+    f.Labelcx->setText(QStringLiteral("直线") + f.Edit1->text() + QStringLiteral("= 0"));
+    f.Label3->clear();
+    f.ComboBox1->hide();
+    f.Button6->setEnabled(false);
+    f.Button8->setEnabled(false);
+
+    if (f.CheckBox3) {
+        const bool accuracy = f.CheckBox3->isChecked();
+        f.RadioButton6->setEnabled(accuracy);
+        f.RadioButton7->setEnabled(accuracy);
+    }
+    // The integer command is offered exactly when no accuracy is chosen.
+    f.BitBtn11->setEnabled(false);
+    if (f.CheckBox3 && f.CheckBox3->isChecked()) {
+        RadioButton6Click(ws);
+    } else {
+        ws.PrecisionFactor = 1;
+        f.BitBtn11->setEnabled(true);
+    }
+}
+
+void CheckBox1Click(Workspace& ws) {
+    TForm2& f = *ws.Form2;
+    const bool on = f.CheckBox1->isChecked();
+    f.Edit1->setEnabled(on);
+    Edit1Change(ws);
+    if (!on) {
+        f.Button6->setEnabled(false);
+        f.Button8->setEnabled(false);
+        f.Shape1->hide();
+    }
+    f.Labelcx->setVisible(on);
+    RedrawPlot(ws);
+}
+
+bool SetUpObjective(Workspace& ws) {
+    TForm2& f = *ws.Form2;
+    if (ObjectiveHandleShown(ws)) {
+        DrawObjectiveLineAt(ws, ws.ObjectiveLevel); // erases the line now on the plot
+        PlaceObjectiveHandle(ws, ws.ObjectiveHandleX, ws.ObjectiveHandleY);
+    }
+
+    const std::string text = f.Edit1->text().toStdString();
+    SolveParse parse;
+    ParseInequalityForSolve(text + "=0", parse);
+    ws.ObjectiveExpression = parse.linearForm;
+    if (parse.status != kParseAccepted) {
+        ws.ObjectiveExpression.clear();
+        ws.dialogs->Message(QStringLiteral("目标函数错误!"), QStringLiteral("错误提示"));
+        return false;
+    }
+
+    ws.ObjectiveText = text;
+    ws.ObjectiveA = parse.A;
+    ws.ObjectiveB = parse.B;
+    ws.ObjectiveOffset = parse.C;
+    ws.ObjectiveLevel = parse.C;
+    ws.ObjectiveRelation = parse.relation;
+    f.Labelcx->setEnabled(true);
+    f.Label3->setEnabled(f.Labelcx->isEnabled());
+
+    f.Shape1->move(ws.OriginX - kObjectiveHandleRadius, ws.OriginY - kObjectiveHandleRadius);
+    ws.ObjectiveHandleX = 0;
+    ws.ObjectiveHandleY = 0;
+
+    // Drawing rebuilds the intersection table, which reads ObjectiveLevel as it is now; the
+    // level through the handle is stored only afterwards.
+    int error = kEvalOk;
+    const double level = EvaluateExpression(ws.ObjectiveExpression, error, 0, 0);
+    DrawObjectiveLineAt(ws, level);
+    ws.ObjectiveLevel = level;
+    ws.ObjectiveHandleLastX = 0;
+    ws.ObjectiveHandleLastY = 0;
+
+    const ObjectiveLineTexts texts =
+        ObjectiveLineTextsFor(ws.ObjectiveText, level - ws.ObjectiveOffset, ws.DecimalFactor);
+    f.Shape1->setToolTip(ToQ(texts.handleHint));
+    f.Labelcx->setText(ToQ(texts.caption));
+    f.Labelcx->setToolTip(f.Labelcx->text());
+    f.Shape1->show();
+    f.update();
+    return true;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The objective function: switching it on, editing its text and setting it up for a solve.
+
+struct Workspace;
+
+/// The objective text changed: the solve buttons follow whether a solve is possible, the
+/// result display is reset and the accuracy is re-applied. Editing changes no objective
+/// state; the line on the plot stays until the next solve.
+void Edit1Change(Workspace& ws);
+
+/// The objective check box changed: Edit1 and Labelcx follow it; unchecking hides the handle
+/// and so removes the objective line at the redraw.
+void CheckBox1Click(Workspace& ws);
+
+/// Parses Edit1's text as the objective and puts its line through the origin, with the handle
+/// there. False (after the message "目标函数错误!") when the text is no linear objective;
+/// then only ObjectiveExpression is changed (emptied).
+bool SetUpObjective(Workspace& ws);

@@ -1,0 +1,63 @@
+#include "optimise/panel/solve_commands.h"
+
+#include "app/form2.h"
+#include "app/workspace.h"
+#include "model/panel/constraint_panel.h"
+#include "optimise/panel/control_helpers.h"
+#include "optimise/panel/optimum_command.h"
+#include "plot/constraint_lines.h"
+#include "plot/redraw.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+constexpr const char* kWholeNumbers = "\u2208N";
+constexpr const char* kWholeNumbersRow = "x,y\u2208N";
+
+bool AsksForWholeNumbers(const ConstraintRow& row) {
+    return row.text.find(kWholeNumbers) != std::string::npos;
+}
+
+/// The steps both commands begin with.
+void PrepareSolve(Workspace& ws, QPushButton* pressed, QPushButton* other) {
+    TForm2& f = *ws.Form2;
+    // Only the letters A to Z are lowered; setting the text runs Edit1Change.
+    QString text = f.Edit1->text();
+    for (QChar& ch : text)
+        if (ch >= u'A' && ch <= u'Z') ch = QChar(ch.unicode() + (u'a' - u'A'));
+    if (text != f.Edit1->text()) f.Edit1->setText(text);
+    SetCaptionColour(pressed, Qt::red);
+    SetCaptionColour(other, Qt::black);
+    f.ComboBox1->clear();
+    f.ComboBox1->hide();
+    f.Label3->clear();
+}
+} // namespace
+
+void BitBtn9Click(Workspace& ws) {
+    PrepareSolve(ws, ws.Form2->BitBtn9, ws.Form2->BitBtn11);
+    std::erase_if(ws.ConstraintList, AsksForWholeNumbers);
+    Button5Click(ws);
+    RedrawPlot(ws);
+}
+
+void BitBtn11Click(Workspace& ws) {
+    TForm2& f = *ws.Form2;
+    PrepareSolve(ws, f.BitBtn11, f.BitBtn9);
+    if (!f.CheckBox2->isChecked()) {
+        f.CheckBox2->setChecked(true);
+        CheckBox2Click(ws);
+    }
+    if (std::none_of(ws.ConstraintList.begin(), ws.ConstraintList.end(), AsksForWholeNumbers)) {
+        DrawConstraintLine(ws, kWholeNumbersRow, 0, 0, 0, Relation::Equal, -kNoXLimit,
+                           kNoXLimit, ws.LineColour);
+        SyncConstraintListBox(ws); // no redraw follows, which would show the new row
+    }
+    Button5Click(ws);
+}
