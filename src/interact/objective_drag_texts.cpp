@@ -1,11 +1,10 @@
 #include "interact/objective_drag_texts.h"
 
 #include "app/workspace.h"
-#include "model/number_format.h"
+#include "optimise/result_text.h"
 
 QString RoundedText(const Workspace& ws, double v) {
-    const double f = ws.DecimalFactor;
-    return QString::fromStdString(FormatGeneral(RoundHalfEven(f * v) / f));
+    return QString::fromStdString(RoundedText(v, ws.DecimalFactor));
 }
 
 QString ThroughPointText(const Workspace& ws) {
