@@ -9,6 +9,9 @@
 
 #include <optional>
 
+/// The picture a message box shows beside its text.
+enum class MessageIcon { None, Information };
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -17,7 +20,8 @@ public:
     virtual std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
                                               const QString& initial) = 0;
     /// A message box with one OK button.
-    virtual void Message(const QString& text, const QString& caption) = 0;
+    virtual void Message(const QString& text, const QString& caption,
+                         MessageIcon icon = MessageIcon::None) = 0;
     /// The colour dialog; nothing when cancelled.
     virtual std::optional<QColor> PickColour(const QColor& initial) = 0;
     /// The font dialog; nothing when cancelled.

@@ -17,8 +17,11 @@ std::optional<QString> QtDialogs::InputQuery(const QString& caption, const QStri
     return text;
 }
 
-void QtDialogs::Message(const QString& text, const QString& caption) {
-    QMessageBox::information(parent_, caption, text, QMessageBox::Ok);
+void QtDialogs::Message(const QString& text, const QString& caption, MessageIcon icon) {
+    QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information
+                                                     : QMessageBox::NoIcon,
+                    caption, text, QMessageBox::Ok, parent_);
+    box.exec();
 }
 
 std::optional<QColor> QtDialogs::PickColour(const QColor& initial) {

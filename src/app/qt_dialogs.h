@@ -11,7 +11,8 @@ public:
 
     std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
                                       const QString& initial) override;
-    void Message(const QString& text, const QString& caption) override;
+    void Message(const QString& text, const QString& caption,
+                 MessageIcon icon = MessageIcon::None) override;
     std::optional<QColor> PickColour(const QColor& initial) override;
     std::optional<QFont> PickFont(const QFont& initial) override;
     std::optional<QString> SaveFileName(const QString& filter, const QString& initialName,

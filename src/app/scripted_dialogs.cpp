@@ -15,8 +15,8 @@ std::optional<QString> ScriptedDialogs::InputQuery(const QString& caption, const
     return Next(inputAnswers);
 }
 
-void ScriptedDialogs::Message(const QString& text, const QString& caption) {
-    asked.push_back({"message", caption, text, {}});
+void ScriptedDialogs::Message(const QString& text, const QString& caption, MessageIcon icon) {
+    asked.push_back({"message", caption, text, {}, icon});
 }
 
 std::optional<QColor> ScriptedDialogs::PickColour(const QColor& initial) {

@@ -14,6 +14,7 @@ public:
         QString caption; ///< caption, or the filter for "save"
         QString text;    ///< prompt or message text, or the initial name for "save"
         QString initial; ///< initial input text, or the default extension for "save"
+        MessageIcon icon = MessageIcon::None; ///< for "message"
     };
 
     std::deque<std::optional<QString>> inputAnswers;
@@ -24,7 +25,8 @@ public:
 
     std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
                                       const QString& initial) override;
-    void Message(const QString& text, const QString& caption) override;
+    void Message(const QString& text, const QString& caption,
+                 MessageIcon icon = MessageIcon::None) override;
     std::optional<QColor> PickColour(const QColor& initial) override;
     std::optional<QFont> PickFont(const QFont& initial) override;
     std::optional<QString> SaveFileName(const QString& filter, const QString& initialName,

@@ -4,14 +4,6 @@
 #include "app/shape_widget.h"
 #include "app/workspace.h"
 
-namespace {
-constexpr std::size_t kParseCacheLimit = 4096;
-}
-
-void TrimParseCache(Workspace& ws) {
-    if (ws.ParseCache.size() > kParseCacheLimit) ws.ParseCache.Clear();
-}
-
 void RecomputeIntersections(Workspace& ws) {
     IntersectionInputs in;
     in.rows.reserve(ws.ConstraintList.size());
@@ -24,7 +16,6 @@ void RecomputeIntersections(Workspace& ws) {
     in.pixelsPerUnit = ws.PixelsPerUnit;
     if (ws.IntersectionsValid && in == ws.IntersectionsFrom) return;
 
-    TrimParseCache(ws);
     IntersectionInput input;
     input.rows.assign(in.rows.begin(), in.rows.end());
     if (in.objectiveShown) input.objective = in.objective;

@@ -35,7 +35,3 @@ void RecomputeIntersections(Workspace& ws);
 
 /// Empties the intersection table (the list has no lines left).
 void ClearIntersections(Workspace& ws);
-
-/// The parse cache, kept from growing without bound: a dragged objective line gives a new
-/// equation text at every step.
-void TrimParseCache(Workspace& ws);

@@ -53,6 +53,7 @@ TEST_F(ConstraintPanel, ABadTextShowsTheMessageAndChangesNothing) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("二元一次不等式x+y错误!"));
     EXPECT_EQ(messages[0].caption, QStringLiteral("表达式错误"));
+    EXPECT_EQ(messages[0].icon, MessageIcon::None);
     EXPECT_TRUE(Texts().empty());
     EXPECT_EQ(Picture(), before);
     EXPECT_FALSE(form->Button2->isEnabled());

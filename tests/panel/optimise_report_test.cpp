@@ -53,6 +53,7 @@ TEST_F(OptimiseFixture, MinimumOnASegmentIsToldInAMessage) {
     const auto messages = dialogs.Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].caption, QStringLiteral("Information"));
+    EXPECT_EQ(messages[0].icon, MessageIcon::Information);
     EXPECT_EQ(messages[0].text, hint);
 }
 

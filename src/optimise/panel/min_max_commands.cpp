@@ -58,7 +58,8 @@ void ShowOptimum(Workspace& ws, OptimumKind kind) {
     f.ComboBox1->setCurrentIndex(0);
     if (report.showSegmentMessage) {
         f.ComboBox1->setToolTip(ToQ(report.segmentText));
-        ws.dialogs->Message(ToQ(report.handleHint), QStringLiteral("Information"));
+        ws.dialogs->Message(ToQ(report.handleHint), QStringLiteral("Information"),
+                            MessageIcon::Information);
     }
     f.ComboBox1->setVisible(report.showPointList);
     f.Shape1->show();
