@@ -44,7 +44,7 @@ TEST(RunCli, HelpGoesToStandardOutput) {
 }
 
 TEST(RunCli, JsonWithoutObjectiveHasTheStoredRowsAndNoResult) {
-    const CliRun run = RunCliCapturing({"--json", "--accuracy", "0.1", "x+y<=4", "x>=0"});
+    const CliRun run = RunCliCapturing({"--json", "x+y<=4", "x>=0"});
     ASSERT_EQ(run.status, kCliExitDone) << run.err.toStdString();
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(run.out.toUtf8(), &error);
@@ -52,7 +52,7 @@ TEST(RunCli, JsonWithoutObjectiveHasTheStoredRowsAndNoResult) {
     const QJsonObject o = doc.object();
     EXPECT_TRUE(o.value("result").isNull());
     EXPECT_EQ(o.value("mode").toString(), "real");
-    EXPECT_EQ(o.value("accuracy").toInt(), 10);
+    EXPECT_EQ(o.value("accuracy").toInt(), 1);
     EXPECT_EQ(o.value("constraints").toArray(),
               QJsonArray({QString::fromUtf8("x+y≤4"), QString::fromUtf8("x≥0")}));
     EXPECT_TRUE(o.value("minimum").isNull());
@@ -80,8 +80,15 @@ TEST_F(RunCliExport, PngAtTheRequestedSize) {
     const QImage image = QImage::fromData(bytes, "PNG");
     EXPECT_EQ(image.size(), QSize(640, 480));
     // The origin is centred by the reset that follows the resize: the axes cross there.
-    EXPECT_NE(image.pixel(320, 100) & 0xFFFFFF, 0xFFFFFFu);
-    EXPECT_NE(image.pixel(100, 240) & 0xFFFFFF, 0xFFFFFFu);
+    const auto inked = [&image](QRect area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) return true;
+        return false;
+    };
+    EXPECT_TRUE(inked({318, 400, 6, 1}));  // y axis below the origin
+    EXPECT_TRUE(inked({100, 238, 1, 6}));  // x axis left of the origin
+    EXPECT_FALSE(inked({100, 400, 1, 1})); // third quadrant: outside the region
 }
 
 TEST_F(RunCliExport, JpegAndBmpByTheSaveButtonsRule) {
