@@ -28,6 +28,7 @@ ProcessRun RunProcess(const QStringList& arguments) {
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR")); // Qt warns about it; the tool must not
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(LUMEQA_CLI_PATH), arguments);
     ProcessRun run;
@@ -43,6 +44,13 @@ TEST(CliProcess, RunsWithoutADisplayAndPrintsUtf8) {
     const ProcessRun run = RunProcess({"x+y<=4", "--", "-x+y<=2"});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QString::fromUtf8("x+y≤4\n-x+y≤2\n").toUtf8());
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+}
+
+TEST(CliProcess, BadRowLeavesOnlyTheWindowsMessageOnStandardError) {
+    const ProcessRun run = RunProcess({"x>=0", "x+y"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, QString::fromUtf8("二元一次不等式x+y错误!\n").toUtf8());
 }
 
 TEST(CliProcess, ErrorExitsKeepStandardOutputEmpty) {

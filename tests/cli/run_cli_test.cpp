@@ -44,7 +44,7 @@ TEST(RunCli, HelpGoesToStandardOutput) {
 }
 
 TEST(RunCli, JsonWithoutObjectiveHasTheStoredRowsAndNoResult) {
-    const CliRun run = RunCliCapturing({"--json", "x+y<=4", "x>=0"});
+    const CliRun run = RunCliCapturing({"--json", "--accuracy", "0.1", "x+y<=4", "x>=0"});
     ASSERT_EQ(run.status, kCliExitDone) << run.err.toStdString();
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(run.out.toUtf8(), &error);
@@ -52,7 +52,7 @@ TEST(RunCli, JsonWithoutObjectiveHasTheStoredRowsAndNoResult) {
     const QJsonObject o = doc.object();
     EXPECT_TRUE(o.value("result").isNull());
     EXPECT_EQ(o.value("mode").toString(), "real");
-    EXPECT_EQ(o.value("accuracy").toInt(), 1);
+    EXPECT_EQ(o.value("accuracy").toInt(), 10);
     EXPECT_EQ(o.value("constraints").toArray(),
               QJsonArray({QString::fromUtf8("x+y≤4"), QString::fromUtf8("x≥0")}));
     EXPECT_TRUE(o.value("minimum").isNull());

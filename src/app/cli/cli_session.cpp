@@ -11,6 +11,8 @@
 
 CliSession::CliSession(QSize clientSize) : ws_(std::make_unique<Workspace>()) {
     ws_->dialogs = &dialogs_;
+    // Nobody watches the objective line slide: the sweep runs its steps without pausing.
+    ws_->SweepPauseMs = 0;
     const QSize screen = kCliScreenSize.expandedTo(clientSize);
     ws_->ScreenWidth = screen.width();
     ws_->ScreenHeight = screen.height();

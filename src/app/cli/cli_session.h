@@ -51,6 +51,7 @@ public:
     Workspace& ws() { return *ws_; }
     const Workspace& ws() const { return *ws_; }
     TForm2& form() { return *form_; }
+    const TForm2& form() const { return *form_; }
     ScriptedDialogs& dialogs() { return dialogs_; }
 
 private:
