@@ -1,0 +1,84 @@
+#include "app/cli/cli_options.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+CliOptions Good(const QStringList& arguments) {
+    const CliParse parse = ParseCliArguments(arguments);
+    EXPECT_TRUE(parse.error.isEmpty()) << parse.error.toStdString();
+    EXPECT_TRUE(parse.options.has_value());
+    return parse.options.value_or(CliOptions{});
+}
+} // namespace
+
+TEST(CliOptions, ReadsEveryOptionAndKeepsConstraintOrder) {
+    const CliOptions o = Good({"--accuracy", "0.01", "--decimals=3", "--json", "--export",
+                               "p.png", "--size", "640x480", "--show", "max", "-z", "2x+y",
+                               "x+y<=4", "x>=0", "y>=0"});
+    EXPECT_EQ(o.precisionFactor, 100);
+    EXPECT_EQ(o.decimalPlaces, 3);
+    EXPECT_TRUE(o.json);
+    EXPECT_EQ(o.exportFile, "p.png");
+    EXPECT_EQ(o.size, QSize(640, 480));
+    EXPECT_EQ(o.show, CliShow::Maximum);
+    EXPECT_EQ(o.objective, QString("2x+y"));
+    EXPECT_EQ(o.constraints, QStringList({"x+y<=4", "x>=0", "y>=0"}));
+    EXPECT_FALSE(o.integer);
+}
+
+TEST(CliOptions, DefaultsAreTheWindowsStart) {
+    const CliOptions o = Good({"x>=0"});
+    EXPECT_EQ(o.precisionFactor, 1);
+    EXPECT_FALSE(o.decimalPlaces.has_value());
+    EXPECT_EQ(o.size, QSize(800, 600));
+    EXPECT_EQ(o.show, CliShow::None);
+    EXPECT_FALSE(o.objective.has_value());
+}
+
+TEST(CliOptions, DoubleDashEndsOptionsSoLeadingMinusRowsFollow) {
+    const CliOptions o = Good({"-z", "-x+y", "x>=0", "--", "-x+y<=2", "--json"});
+    EXPECT_EQ(o.objective, QString("-x+y")); // a value is taken as it is, minus or not
+    EXPECT_EQ(o.constraints, QStringList({"x>=0", "-x+y<=2", "--json"}));
+    EXPECT_FALSE(o.json);
+}
+
+TEST(CliOptions, HelpStopsParsing) {
+    EXPECT_TRUE(ParseCliArguments({"--help"}).helpRequested);
+    EXPECT_TRUE(ParseCliArguments({"x>=0", "-h", "--bogus"}).helpRequested);
+}
+
+TEST(CliOptions, RefusesBadCommandLines) {
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        const char* errorPart;
+    };
+    const Case cases[] = {
+        {"leading minus without --", {"x>=0", "-x+y<=2"}, "after '--'"},
+        {"unknown long option", {"--colour", "x>=0"}, "unknown option"},
+        {"missing value", {"x>=0", "-z"}, "needs a value"},
+        {"accuracy not offered", {"--accuracy", "0.5", "x>=0"}, "--accuracy"},
+        {"decimals too many", {"--decimals", "5", "x>=0"}, "--decimals"},
+        {"decimals not a digit", {"--decimals", "two", "x>=0"}, "--decimals"},
+        {"decimals signed", {"--decimals", "+2", "x>=0"}, "--decimals"},
+        {"size malformed", {"--size", "800*600", "x>=0"}, "--size"},
+        {"size too small", {"--size", "10x600", "x>=0"}, "--size"},
+        {"size too large", {"--size", "800x99999", "x>=0"}, "--size"},
+        {"show other", {"--show", "both", "-z", "x", "--export", "a.png", "x>=0"}, "--show"},
+        {"empty export name", {"--export=", "x>=0"}, "--export"},
+        {"integer with accuracy", {"--integer", "--accuracy", "0.1", "-z", "x", "x>=0"},
+         "--accuracy"},
+        {"integer without objective", {"--integer", "x>=0"}, "-z"},
+        {"show without objective", {"--show", "min", "--export", "a.png", "x>=0"}, "-z"},
+        {"show without export", {"--show", "min", "-z", "x", "x>=0"}, "--export"},
+        {"no constraint", {"-z", "x"}, "no constraint"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliParse parse = ParseCliArguments(c.arguments);
+        EXPECT_FALSE(parse.options.has_value());
+        EXPECT_FALSE(parse.helpRequested);
+        EXPECT_TRUE(parse.error.contains(QString::fromUtf8(c.errorPart)))
+            << parse.error.toStdString();
+    }
+}
