@@ -105,12 +105,6 @@ bool SetUpObjective(Workspace& ws) {
     ws.ObjectiveHandleLastX = 0;
     ws.ObjectiveHandleLastY = 0;
 
-    const ObjectiveLineTexts texts =
-        ObjectiveLineTextsFor(ws.ObjectiveText, level - ws.ObjectiveOffset, ws.DecimalFactor);
-    f.Shape1->setToolTip(ToQ(texts.handleHint));
-    f.Labelcx->setText(ToQ(texts.caption));
-    f.Labelcx->setToolTip(f.Labelcx->text());
-    f.Shape1->show();
-    f.update();
+    ShowObjectiveLineTexts(ws, level);
     return true;
 }

@@ -4,8 +4,11 @@
 #include "app/shape_widget.h"
 #include "app/workspace.h"
 #include "model/number_format.h"
+#include "optimise/optimum_report.h"
 #include "optimise/panel/panel_constants.h"
 #include "plot/constraint_lines.h"
+
+#include <QLabel>
 
 void DrawObjectiveLineAt(Workspace& ws, double level) {
     // DrawConstraintLine divides the constant by PrecisionFactor.
@@ -31,4 +34,15 @@ void DrawObjectiveLines(Workspace& ws) {
     // Two strokes on the same pixels would cancel in the inverting mode.
     if (ws.ObjectiveLevel != 0) DrawObjectiveLineAt(ws, 0);
     PlaceObjectiveHandle(ws, ws.ObjectiveHandleX, ws.ObjectiveHandleY);
+}
+
+void ShowObjectiveLineTexts(Workspace& ws, double level) {
+    TForm2& f = *ws.Form2;
+    const ObjectiveLineTexts texts =
+        ObjectiveLineTextsFor(ws.ObjectiveText, level - ws.ObjectiveOffset, ws.DecimalFactor);
+    f.Shape1->setToolTip(QString::fromStdString(texts.handleHint));
+    f.Labelcx->setText(QString::fromStdString(texts.caption));
+    f.Labelcx->setToolTip(f.Labelcx->text());
+    f.Shape1->show();
+    f.update();
 }

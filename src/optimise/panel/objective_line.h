@@ -18,6 +18,10 @@ void DrawObjectiveLineAt(Workspace& ws, double level);
 /// True while the objective handle Shape1 is shown (set, whether or not the window is).
 bool ObjectiveHandleShown(const Workspace& ws);
 
+/// Shows the objective line's value at `level` in the handle's hint and the line label, and
+/// shows the handle.
+void ShowObjectiveLineTexts(Workspace& ws, double level);
+
 /// Puts Shape1 with its left/top edge on the pixel nearest to the world point (x, y) less the
 /// handle radius, so that its centre marks the point.
 void PlaceObjectiveHandle(Workspace& ws, double x, double y);

@@ -97,13 +97,7 @@ bool SweepObjectiveLine(Workspace& ws, int startX, int startY, int endX, int end
         ws.ObjectiveHandleLastX = step.x;
         ws.ObjectiveHandleLastY = step.y;
 
-        const ObjectiveLineTexts texts =
-            ObjectiveLineTextsFor(ws.ObjectiveText, z - ws.ObjectiveOffset, ws.DecimalFactor);
-        f.Shape1->setToolTip(ToQ(texts.handleHint));
-        f.Labelcx->setText(ToQ(texts.caption));
-        f.Labelcx->setToolTip(f.Labelcx->text());
-        f.Shape1->show();
-        f.update();
+        ShowObjectiveLineTexts(ws, z);
 
         PauseWithMessages(ws.SweepPauseMs);
         if (!lock.WindowAlive()) return false;
