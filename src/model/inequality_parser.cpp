@@ -100,19 +100,23 @@ std::string NormaliseForParse(std::string_view text) {
 std::string LinearFormText(double a, double b) {
     std::string out;
     if (a == 1)
-        out = "x";
+        out.push_back('x');
     else if (a == -1)
-        out = "-x";
-    else if (a != 0)
-        out = FormatGeneral(a) + "*x";
+        out.append("-x");
+    else if (a != 0) {
+        out.append(FormatGeneral(a));
+        out.append("*x");
+    }
     if (b > 0 && !out.empty())
         out += '+';
     if (b == 1)
         out += "y";
     else if (b == -1)
         out += "-y";
-    else if (b != 0)
-        out += FormatGeneral(b) + "*y";
+    else if (b != 0) {
+        out += FormatGeneral(b);
+        out += "*y";
+    }
     return out;
 }
 
@@ -205,7 +209,9 @@ void ParseInequalityForSolve(std::string_view text, SolveParse& io) {
     if (signsFound > 1)
         io.status = kSolveMixedRelations;
 
-    const auto at = sign ? std::optional<std::size_t>(expanded.find(*sign)) : std::nullopt;
+    std::optional<std::size_t> at;
+    if (sign)
+        at.emplace(expanded.find(*sign));
     const Coefficients c = ProbeSides(expanded, at, sign ? sign->size() : 0, nullptr);
     if (c.A == 0 && c.B == 0)
         io.status = kParseNoVariable;
