@@ -162,11 +162,12 @@ IntersectionsForSearch(std::span<const IntersectionPoint> table) {
     return entries;
 }
 
-bool LatticeModeFor(std::span<const std::string> constraintTexts, int precisionFactor) {
-    if (precisionFactor != 1)
-        return true;
-    return std::any_of(constraintTexts.begin(), constraintTexts.end(),
-                       [](const std::string& t) { return t.find("\u2208N") != std::string::npos; });
+bool AsksForWholeNumbers(std::string_view constraintText) {
+    return constraintText.find("\u2208N") != std::string_view::npos;
+}
+
+bool LatticeModeFor(bool wholeNumbersAsked, int precisionFactor) {
+    return wholeNumbersAsked || precisionFactor != 1;
 }
 
 bool IsLatticePoint(double x, double y) {

@@ -17,7 +17,6 @@
 #include "optimise/objective.h"
 
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,9 +55,12 @@ struct OptimumResult {
     std::string_view Sentence;
 };
 
-/// Lattice mode is on when a constraint row asks for whole numbers ("∈N") or an accuracy of
-/// 0.1 or 0.01 is chosen (precisionFactor other than 1).
-bool LatticeModeFor(std::span<const std::string> constraintTexts, int precisionFactor);
+/// True when a constraint row asks for whole-number solutions: it contains "∈N".
+bool AsksForWholeNumbers(std::string_view constraintText);
+
+/// Lattice mode is on when a row asks for whole numbers or an accuracy of 0.1 or 0.01 is
+/// chosen (precisionFactor other than 1).
+bool LatticeModeFor(bool wholeNumbersAsked, int precisionFactor);
 
 /// True when x and y are both whole numbers (finite and equal to their truncation).
 bool IsLatticePoint(double x, double y);

@@ -15,7 +15,7 @@ std::int64_t MainStep(std::int64_t length, std::int64_t longMoveSteps) {
 
 } // namespace
 
-std::vector<PixelPos> PlanSweep(PixelPos start, PixelPos end) {
+std::vector<PixelPoint> PlanSweep(PixelPoint start, PixelPoint end) {
     const std::int64_t moveX = std::int64_t{end.x} - start.x;
     const std::int64_t moveY = std::int64_t{end.y} - start.y;
     const std::int64_t dx = std::llabs(moveX), dy = std::llabs(moveY);
@@ -36,7 +36,7 @@ std::vector<PixelPos> PlanSweep(PixelPos start, PixelPos end) {
             stepX = static_cast<double>(moveX) / static_cast<double>(steps);
     }
 
-    std::vector<PixelPos> plan;
+    std::vector<PixelPoint> plan;
     plan.reserve(static_cast<std::size_t>(steps));
     for (std::int64_t i = 1; i < steps; ++i) {
         const auto progress = static_cast<double>(i);

@@ -284,14 +284,14 @@ TEST(IsLatticePoint, WholeFiniteNumbersOnly) {
 }
 
 TEST(LatticeModeFor, WholeNumberRowOrAccuracy) {
-    const std::vector<std::string> plain = {"x+y≤4", "x≥0"};
-    const std::vector<std::string> whole = {"x+y≤4", "x,y∈N"};
-    const std::vector<std::string> real = {"x+y≤4", "x,y∈R"};
-    EXPECT_FALSE(LatticeModeFor(plain, 1));
-    EXPECT_TRUE(LatticeModeFor(whole, 1));
-    EXPECT_FALSE(LatticeModeFor(real, 1));
-    EXPECT_TRUE(LatticeModeFor(plain, 10));
-    EXPECT_TRUE(LatticeModeFor(plain, 100));
+    EXPECT_TRUE(AsksForWholeNumbers("x,y∈N"));
+    EXPECT_TRUE(AsksForWholeNumbers("x∈N"));
+    EXPECT_FALSE(AsksForWholeNumbers("x,y∈R"));
+    EXPECT_FALSE(AsksForWholeNumbers("x+y≤4"));
+    EXPECT_FALSE(LatticeModeFor(false, 1));
+    EXPECT_TRUE(LatticeModeFor(true, 1));
+    EXPECT_TRUE(LatticeModeFor(false, 10));
+    EXPECT_TRUE(LatticeModeFor(false, 100));
 }
 
 TEST(ResultSentence, OnePerCombination) {

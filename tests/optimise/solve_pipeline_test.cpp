@@ -25,7 +25,9 @@ struct Solve {
 Solve SolveFromTexts(const std::vector<std::string>& rows, const std::string& objectiveText,
                      int precisionFactor) {
     std::vector<ParsedConstraint> constraints;
+    bool wholeNumbersAsked = false;
     for (const std::string& row : rows) {
+        wholeNumbersAsked = wholeNumbersAsked || AsksForWholeNumbers(row);
         if (row.find("\u2208") != std::string::npos)
             continue;
         InequalityParse parse;
@@ -43,7 +45,7 @@ Solve SolveFromTexts(const std::vector<std::string>& rows, const std::string& ob
 
     const OptimumProblem problem{constraints,
                                  {objective.A, objective.B, objective.C},
-                                 LatticeModeFor(rows, precisionFactor)};
+                                 LatticeModeFor(wholeNumbersAsked, precisionFactor)};
     Solve solve{SearchOptimum(problem, IntersectionsForSearch(table.points)), {}, {}};
     for (const SearchPoint& p : solve.result.MaxPoints)
         solve.maxPoints.emplace_back(p.X, p.Y);

@@ -8,12 +8,12 @@ namespace {
 
 TEST(PlanSweep, StepsOfFivePixelsEndExactlyOnTheEnd) {
     // 103 pixels right, 40 up: 20 steps of 5 in x and 2 in y, the last one on the end pixel.
-    const PixelPos start{100, 300}, end{203, 260};
+    const PixelPoint start{100, 300}, end{203, 260};
     const auto plan = PlanSweep(start, end);
     ASSERT_EQ(plan.size(), 20u);
     for (std::size_t i = 0; i + 1 < plan.size(); ++i) {
         const int step = static_cast<int>(i) + 1;
-        EXPECT_EQ(plan[i], (PixelPos{100 + 5 * step, 300 - 2 * step})) << "step " << step;
+        EXPECT_EQ(plan[i], (PixelPoint{100 + 5 * step, 300 - 2 * step})) << "step " << step;
     }
     EXPECT_EQ(plan.back(), end);
 }
@@ -21,7 +21,7 @@ TEST(PlanSweep, StepsOfFivePixelsEndExactlyOnTheEnd) {
 TEST(PlanSweep, LongMovesAreCutIntoAFixedNumberOfSteps) {
     const struct {
         const char* name;
-        PixelPos start, end;
+        PixelPoint start, end;
         std::size_t steps;
         int stepX, stepY;
     } cases[] = {
@@ -36,7 +36,7 @@ TEST(PlanSweep, LongMovesAreCutIntoAFixedNumberOfSteps) {
         SCOPED_TRACE(c.name);
         const auto plan = PlanSweep(c.start, c.end);
         ASSERT_EQ(plan.size(), c.steps);
-        EXPECT_EQ(plan.front(), (PixelPos{c.start.x + c.stepX, c.start.y + c.stepY}));
+        EXPECT_EQ(plan.front(), (PixelPoint{c.start.x + c.stepX, c.start.y + c.stepY}));
         EXPECT_EQ(plan.back(), c.end);
     }
 }
@@ -44,8 +44,8 @@ TEST(PlanSweep, LongMovesAreCutIntoAFixedNumberOfSteps) {
 TEST(PlanSweep, EqualMovesGoByTheVerticalRule) {
     const auto plan = PlanSweep({0, 0}, {10, 10});
     ASSERT_EQ(plan.size(), 2u);
-    EXPECT_EQ(plan[0], (PixelPos{5, 5}));
-    EXPECT_EQ(plan[1], (PixelPos{10, 10}));
+    EXPECT_EQ(plan[0], (PixelPoint{5, 5}));
+    EXPECT_EQ(plan[1], (PixelPoint{10, 10}));
 }
 
 TEST(PlanSweep, ShortMovesDoNothing) {
@@ -59,13 +59,13 @@ TEST(PlanSweep, HalfwayPixelsRoundToEven) {
     // 10 right, 1 down in 2 steps: y goes 0.5 per step, so step 1 lands on row 0.
     const auto plan = PlanSweep({0, 0}, {10, 1});
     ASSERT_EQ(plan.size(), 2u);
-    EXPECT_EQ(plan[0], (PixelPos{5, 0}));
+    EXPECT_EQ(plan[0], (PixelPoint{5, 0}));
 }
 
 TEST(PlanSweep, ExtremePixelsDoNotOverflow) {
     const auto plan = PlanSweep({-2'000'000'000, 0}, {2'000'000'000, 0});
     ASSERT_EQ(plan.size(), 200u);
-    EXPECT_EQ(plan.back(), (PixelPos{2'000'000'000, 0}));
+    EXPECT_EQ(plan.back(), (PixelPoint{2'000'000'000, 0}));
 }
 
 } // namespace
