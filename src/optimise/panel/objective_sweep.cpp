@@ -78,7 +78,7 @@ bool SweepObjectiveLine(Workspace& ws, int startX, int startY, int endX, int end
     ControlLock lock(ws);
     if (TrimmedOfControls(ToQ(ws.ObjectiveText)).isEmpty()) return true;
 
-    for (const PixelPos& step : PlanSweep({startX, startY}, {endX, endY})) {
+    for (const PixelPoint& step : PlanSweep({startX, startY}, {endX, endY})) {
         TForm2& f = *ws.Form2;
         f.Shape1->move(step.x - kObjectiveHandleRadius, step.y - kObjectiveHandleRadius);
         f.Shape1->repaint();

@@ -5,6 +5,8 @@
 #include "optimise/panel/control_helpers.h"
 #include "optimise/panel/objective_entry.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,10 +32,10 @@ void Button5Click(Workspace& ws) {
     f.Button6->setEnabled(false);
     f.Button8->setEnabled(false);
 
-    std::vector<std::string> texts;
-    texts.reserve(ws.ConstraintList.size());
-    for (const ConstraintRow& row : ws.ConstraintList) texts.push_back(row.text);
-    ws.LatticeMode = LatticeModeFor(texts, 1);
+    const bool wholeNumbersAsked =
+        std::any_of(ws.ConstraintList.begin(), ws.ConstraintList.end(),
+                    [](const ConstraintRow& row) { return AsksForWholeNumbers(row.text); });
+    ws.LatticeMode = LatticeModeFor(wholeNumbersAsked, 1);
     if (TrimmedOfControls(f.Edit1->text()).isEmpty()) return;
     // An accuracy of 0.1 or 0.01 is a search over tenths or hundredths.
     if (ws.PrecisionFactor != 1) ws.LatticeMode = true;

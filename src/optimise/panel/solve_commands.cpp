@@ -3,6 +3,7 @@
 #include "app/form2.h"
 #include "app/workspace.h"
 #include "model/panel/constraint_panel.h"
+#include "optimise/optimum_search.h"
 #include "optimise/panel/control_helpers.h"
 #include "optimise/panel/optimum_command.h"
 #include "plot/constraint_lines.h"
@@ -17,12 +18,9 @@
 #include <algorithm>
 
 namespace {
-constexpr const char* kWholeNumbers = "\u2208N";
 constexpr const char* kWholeNumbersRow = "x,y\u2208N";
 
-bool AsksForWholeNumbers(const ConstraintRow& row) {
-    return row.text.find(kWholeNumbers) != std::string::npos;
-}
+bool RowAsksForWholeNumbers(const ConstraintRow& row) { return AsksForWholeNumbers(row.text); }
 
 /// The steps both commands begin with.
 void PrepareSolve(Workspace& ws, QPushButton* pressed, QPushButton* other) {
@@ -42,7 +40,7 @@ void PrepareSolve(Workspace& ws, QPushButton* pressed, QPushButton* other) {
 
 void BitBtn9Click(Workspace& ws) {
     PrepareSolve(ws, ws.Form2->BitBtn9, ws.Form2->BitBtn11);
-    std::erase_if(ws.ConstraintList, AsksForWholeNumbers);
+    std::erase_if(ws.ConstraintList, RowAsksForWholeNumbers);
     Button5Click(ws);
     RedrawPlot(ws);
 }
@@ -54,7 +52,7 @@ void BitBtn11Click(Workspace& ws) {
         f.CheckBox2->setChecked(true);
         CheckBox2Click(ws);
     }
-    if (std::none_of(ws.ConstraintList.begin(), ws.ConstraintList.end(), AsksForWholeNumbers)) {
+    if (std::none_of(ws.ConstraintList.begin(), ws.ConstraintList.end(), RowAsksForWholeNumbers)) {
         DrawConstraintLine(ws, kWholeNumbersRow, 0, 0, 0, Relation::Equal, -kNoXLimit,
                            kNoXLimit, ws.LineColour);
         SyncConstraintListBox(ws); // no redraw follows, which would show the new row
