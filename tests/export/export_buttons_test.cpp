@@ -3,6 +3,7 @@
 
 #include "export/jpeg_probe.h"
 #include "support/form_fixture.h"
+#include "support/file_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,11 +14,6 @@
 #include <vector>
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class SaveButton : public FormFixture {
   protected:

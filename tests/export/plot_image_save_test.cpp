@@ -2,6 +2,7 @@
 
 #include "export/jpeg_encoder.h"
 #include "export/jpeg_probe.h"
+#include "support/file_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,16 +23,6 @@ QImage MakePlotBitmap(QSize size = {1920, 1080}) {
     painter.fillRect(700, 500, 84, 39, Qt::blue);  // ends exactly at (783, 538)
     painter.fillRect(784, 539, 50, 50, Qt::green); // just outside a 784 x 539 client area
     return bitmap;
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 bool IsBmp(const QByteArray& bytes) {

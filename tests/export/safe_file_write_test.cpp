@@ -1,4 +1,5 @@
 #include "export/safe_file_write.h"
+#include "support/file_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,16 +11,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Whether permission bits stop this process: not for root or a process with
 // CAP_DAC_OVERRIDE, which is how tests often run in containers.
