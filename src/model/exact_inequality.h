@@ -1,0 +1,38 @@
+#pragma once
+// The exact companion of ParseInequality: the same normalisation and the same status values,
+// with the coefficients as exact rationals in world units (C not scaled by PrecisionFactor).
+// ParseInequality's doubles are the nearest doubles of these (C times PrecisionFactor).
+
+#include "model/affine_form.h"
+#include "model/relation.h"
+
+#include <optional>
+#include <string_view>
+
+/// A·x + B·y (relation) C, world units.
+struct ExactInequality {
+    mpq_class A;
+    mpq_class B;
+    mpq_class C;
+    Relation relation = Relation::Equal;
+};
+
+struct ExactInequalityParse {
+    int status = 0;                     ///< as ParseInequality's status
+    std::optional<ExactInequality> row; ///< set exactly when status is 0 (accepted)
+};
+
+/// Parses a stored constraint text. A membership text ("∈") gives status 0 and no row.
+ExactInequalityParse ParseExactInequality(std::string_view text);
+
+/// The objective z = a·x + b·y + constant, read from the objective text as typed.
+struct ExactObjectiveParse {
+    int status = 0; ///< 0 accepted; anything else means "目标函数错误!"
+    mpq_class a;
+    mpq_class b;
+    mpq_class constant;
+};
+
+/// Accepts exactly the texts that are an affine form with a or b not zero and no relation
+/// sign of their own ("2x+y", "2x+y+3"); refuses "1/x+y", "x+y=5", "3", malformed text.
+ExactObjectiveParse ParseExactObjective(std::string_view objectiveText);

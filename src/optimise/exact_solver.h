@@ -1,0 +1,78 @@
+#pragma once
+// The exact optimum: decides with rational arithmetic whether the objective has a minimum and
+// a maximum over the feasible region, and where they are reached.
+//
+// Real mode works on the closed region (strict rows relaxed) and then checks that the optimal
+// face meets the region itself, so a supremum that only a "<" or ">" row leaves open is not
+// an optimum. Lattice mode looks for points whose coordinates are multiples of
+// 1 / precisionFactor, with strict rows holding strictly. Points are world units.
+
+#include "model/exact_inequality.h"
+
+#include <optional>
+#include <vector>
+
+struct ExactPoint {
+    mpq_class x;
+    mpq_class y;
+};
+
+/// z = a·x + b·y + constant.
+struct ExactObjective {
+    mpq_class a;
+    mpq_class b;
+    mpq_class constant;
+
+    mpq_class Value(const ExactPoint& p) const { return a * p.x + b * p.y + constant; }
+};
+
+/// One constraint row with a line, in list order (membership rows left out). `line` is the
+/// row's index among the rows with a line: the intersection table's order.
+struct ExactRow {
+    ExactInequality inequality;
+    int line = 0;
+};
+
+/// The plotted window in world units; lattice optima that are infinitely many are listed by
+/// the one nearest the origin and then those inside this box.
+struct WorldBox {
+    double xmin = -8, xmax = 8, ymin = -6, ymax = 6;
+};
+
+struct ExactProblem {
+    std::vector<ExactRow> rows;
+    ExactObjective objective;
+    bool lattice = false;    ///< whole-number (or tenths / hundredths) search
+    int precisionFactor = 1; ///< lattice step is 1 / precisionFactor
+    WorldBox window;
+};
+
+struct ExactOptimum {
+    bool exists = false;
+    mpq_class value;                 ///< z at the optimum, constant included
+    std::vector<ExactPoint> points;  ///< point 1 first (the one the sweep goes to)
+    bool infinitelyMany = false;     ///< a ray, a whole line, or unending lattice points
+};
+
+/// The closed feasible region (strict rows relaxed), for the corner table.
+struct ExactRegion {
+    bool empty = true;
+    /// Corners counter-clockwise, starting from the lowest-left one (smallest y, then x).
+    std::vector<ExactPoint> corners;
+    /// Unbounded edges: each leaves a corner (or, without corners, a point of its line) along
+    /// a direction.
+    struct Ray {
+        ExactPoint from;
+        ExactPoint direction;
+    };
+    std::vector<Ray> rays;
+    bool bounded = true;
+};
+
+struct ExactSolution {
+    ExactOptimum minimum;
+    ExactOptimum maximum;
+    ExactRegion region;
+};
+
+ExactSolution SolveExact(const ExactProblem& problem);
