@@ -11,5 +11,9 @@
 /// and the points in search coordinates, point 1 first; the sentence of the verdict.
 OptimumResult ToOptimumResult(const ExactSolution& solution, int precisionFactor);
 
+/// The double nearest to value; beyond the double range, the largest finite double of its
+/// sign, so that no result ever reads as infinite.
+double NearestDoubleOf(const mpq_class& value);
+
 /// An exact rational as text: "3", "-5/2", "23/2" (lowest terms, sign in front).
 std::string ExactText(const mpq_class& value);

@@ -1,0 +1,228 @@
+#include "optimise/exact_solver.h"
+
+#include "optimise/exact_geometry.h"
+#include "optimise/exact_lattice.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// The objective's direction as coprime integers, a positive multiple of (a, b).
+std::pair<mpz_class, mpz_class> ObjectiveDirection(const ExactObjective& objective) {
+    mpz_class l;
+    mpz_lcm(l.get_mpz_t(), objective.a.get_den_mpz_t(), objective.b.get_den_mpz_t());
+    mpz_class x = objective.a.get_num() * (l / objective.a.get_den());
+    mpz_class y = objective.b.get_num() * (l / objective.b.get_den());
+    const Direction d = Reduced(std::move(x), std::move(y));
+    return {d.dx, d.dy};
+}
+
+ExactPoint ToWorld(const HPoint& p, int scale) {
+    ExactPoint e = ToExact(p);
+    if (scale != 1) {
+        e.x /= scale;
+        e.y /= scale;
+    }
+    return e;
+}
+
+/// Corners first in the order the intersection table lists them, then the other points by
+/// x and then y.
+void OrderPoints(std::span<const HalfPlane> halfPlanes, std::vector<HPoint>& points) {
+    struct Keyed {
+        std::pair<int, int> key;
+        mpq_class x, y;
+        HPoint point;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(points.size());
+    for (HPoint& p : points) keyed.push_back({TableKey(halfPlanes, p), XOf(p), YOf(p), p});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& l, const Keyed& r) {
+        if (l.key != r.key) return l.key < r.key;
+        if (l.x != r.x) return l.x < r.x;
+        return l.y < r.y;
+    });
+    for (std::size_t i = 0; i < points.size(); ++i) points[i] = std::move(keyed[i].point);
+}
+
+/// Optimal points over the real region for the direction (dx, dy), or nothing.
+struct RealFace {
+    std::vector<HPoint> points;
+    bool infinitelyMany = false;
+};
+
+std::optional<RealFace> BestRealPoints(std::span<const HalfPlane> halfPlanes,
+                                       const ClippedRegion& region, const mpz_class& dx,
+                                       const mpz_class& dy) {
+    if (region.Empty() || region.UnboundedToward(dx, dy)) return std::nullopt;
+    RealFace face;
+    if (region.shape == ClippedRegion::Shape::Line ||
+        region.shape == ClippedRegion::Shape::HalfPlane) {
+        // The region's boundary is whole lines; the best of them is optimal all along.
+        const HalfPlane* best = nullptr;
+        mpq_class bestValue;
+        for (const HalfPlane& h : region.boundaries) {
+            const mpq_class value = DotValue(dx, dy, NearestToOrigin(h));
+            if (!best || value > bestValue) {
+                best = &h;
+                bestValue = value;
+            }
+        }
+        const HPoint p = NearestToOrigin(*best);
+        const Direction along = Reduced(-best->b, best->a);
+        const HPoint points[] = {p};
+        const Direction directions[] = {along};
+        if (StrictRowTightOnAll(halfPlanes, points, directions)) return std::nullopt;
+        face.points.push_back(p);
+        face.infinitelyMany = true;
+        return face;
+    }
+
+    std::vector<std::size_t> optimal;
+    mpq_class best;
+    for (std::size_t i = 0; i < region.vertices.size(); ++i) {
+        const auto& v = region.vertices[i];
+        if (v.onBox) continue;
+        const mpq_class value = DotValue(dx, dy, v.point);
+        if (optimal.empty() || value > best) {
+            optimal.assign(1, i);
+            best = value;
+        } else if (value == best) {
+            optimal.push_back(i);
+        }
+    }
+    std::vector<HPoint> ends;
+    for (std::size_t i : optimal) ends.push_back(region.vertices[i].point);
+    std::vector<Direction> along;
+    for (const auto& ray : region.rays)
+        if (std::find(optimal.begin(), optimal.end(), ray.from) != optimal.end() &&
+            dx * ray.direction.dx + dy * ray.direction.dy == 0)
+            along.push_back(ray.direction);
+    // The face is the optimal corners and, where the objective is level along it, an
+    // unbounded edge. It holds a point of the open region unless a strict row is tight on all
+    // of it; then the optimum is a supremum that is never reached.
+    if (StrictRowTightOnAll(halfPlanes, ends, along)) return std::nullopt;
+    for (const HPoint& p : ends)
+        if (SatisfiesAll(halfPlanes, p)) face.points.push_back(p);
+    face.infinitelyMany = ends.size() > 1 || !along.empty();
+    if (face.points.empty()) {
+        // Every end is cut off by a strict row: a point inside the face stands for it.
+        if (!along.empty()) {
+            const HPoint& v = ends.front();
+            face.points.push_back(
+                {v.x + along.front().dx * v.w, v.y + along.front().dy * v.w, v.w});
+        } else {
+            const HPoint& v = ends.front();
+            const HPoint& w = ends.back();
+            face.points.push_back({v.x * w.w + w.x * v.w, v.y * w.w + w.y * v.w, 2 * v.w * w.w});
+        }
+    }
+    OrderPoints(halfPlanes, face.points);
+    return face;
+}
+
+ExactOptimum RealOptimum(std::span<const HalfPlane> halfPlanes, const ClippedRegion& region,
+                         const mpz_class& dx, const mpz_class& dy, const ExactProblem& problem,
+                         int scale) {
+    ExactOptimum out;
+    const std::optional<RealFace> face = BestRealPoints(halfPlanes, region, dx, dy);
+    if (!face) return out;
+    out.exists = true;
+    out.infinitelyMany = face->infinitelyMany;
+    for (const HPoint& p : face->points) out.points.push_back(ToWorld(p, scale));
+    out.value = problem.objective.Value(out.points.front());
+    return out;
+}
+
+LatticeWindow ScaledWindow(const WorldBox& box, int scale) {
+    auto below = [&](double v) { return mpz_class(std::floor(std::clamp(v, -1e15, 1e15) * scale)); };
+    auto above = [&](double v) { return mpz_class(std::ceil(std::clamp(v, -1e15, 1e15) * scale)); };
+    return {below(box.xmin), above(box.xmax), below(box.ymin), above(box.ymax)};
+}
+
+ExactOptimum LatticeOptimumFor(std::span<const HalfPlane> halfPlanes, const ClippedRegion& region,
+                               const mpz_class& dx, const mpz_class& dy,
+                               const ExactProblem& problem, int scale) {
+    ExactOptimum out;
+    if (region.Empty() || region.UnboundedToward(dx, dy)) return out;
+    LatticeOptimum best =
+        BestLatticePoints(halfPlanes, region, dx, dy, ScaledWindow(problem.window, scale));
+    if (!best.exists) return out;
+    out.exists = true;
+    out.infinitelyMany = best.infinitelyMany;
+    if (best.infinitelyMany) {
+        // The point nearest the origin leads; the window's points follow in order.
+        std::vector<HPoint> rest(best.points.begin() + 1, best.points.end());
+        OrderPoints(halfPlanes, rest);
+        best.points.resize(1);
+        best.points.insert(best.points.end(), rest.begin(), rest.end());
+    } else {
+        OrderPoints(halfPlanes, best.points);
+    }
+    for (const HPoint& p : best.points) out.points.push_back(ToWorld(p, scale));
+    out.value = problem.objective.Value(out.points.front());
+    return out;
+}
+
+ExactRegion DescribeRegion(const ClippedRegion& region, int scale) {
+    ExactRegion out;
+    out.empty = region.Empty();
+    if (out.empty) return out;
+    out.bounded = region.shape == ClippedRegion::Shape::Bounded;
+    // Corners counter-clockwise from the lowest, then leftmost, one.
+    std::vector<std::size_t> corners;
+    for (std::size_t i = 0; i < region.vertices.size(); ++i)
+        if (!region.vertices[i].onBox) corners.push_back(i);
+    std::size_t start = 0;
+    for (std::size_t k = 1; k < corners.size(); ++k) {
+        const HPoint& p = region.vertices[corners[k]].point;
+        const HPoint& s = region.vertices[corners[start]].point;
+        const mpq_class py = YOf(p), sy = YOf(s);
+        if (py < sy || (py == sy && XOf(p) < XOf(s))) start = k;
+    }
+    std::rotate(corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(start),
+                corners.end());
+    for (std::size_t i : corners) out.corners.push_back(ToWorld(region.vertices[i].point, scale));
+    auto direction = [](const Direction& d) { return ExactPoint{mpq_class(d.dx), mpq_class(d.dy)}; };
+    if (region.shape == ClippedRegion::Shape::Cone) {
+        for (const auto& ray : region.rays)
+            out.rays.push_back({ToWorld(region.vertices[ray.from].point, scale),
+                                direction(ray.direction)});
+    } else if (region.shape == ClippedRegion::Shape::Line ||
+               region.shape == ClippedRegion::Shape::HalfPlane) {
+        for (const HalfPlane& h : region.boundaries) {
+            const ExactPoint from = ToWorld(NearestToOrigin(h), scale);
+            const Direction d = Reduced(-h.b, h.a);
+            out.rays.push_back({from, direction(d)});
+            out.rays.push_back({from, direction({-d.dx, -d.dy})});
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+ExactSolution SolveExact(const ExactProblem& problem) {
+    ExactSolution solution;
+    const int scale = problem.lattice && problem.precisionFactor > 0 ? problem.precisionFactor : 1;
+    const std::vector<HalfPlane> halfPlanes = ToHalfPlanes(problem.rows, scale);
+    const ClippedRegion region = ClipRegion(halfPlanes);
+    solution.region = DescribeRegion(region, scale);
+    if (region.Empty() || (problem.objective.a == 0 && problem.objective.b == 0)) return solution;
+
+    // An open region with nothing in it: some strict row is tight on the whole closure.
+    std::vector<HPoint> all;
+    for (const auto& v : region.vertices) all.push_back(v.point);
+    if (StrictRowTightOnAll(halfPlanes, all, {})) return solution;
+
+    const auto [cx, cy] = ObjectiveDirection(problem.objective);
+    if (problem.lattice) {
+        solution.maximum = LatticeOptimumFor(halfPlanes, region, cx, cy, problem, scale);
+        solution.minimum = LatticeOptimumFor(halfPlanes, region, -cx, -cy, problem, scale);
+    } else {
+        solution.maximum = RealOptimum(halfPlanes, region, cx, cy, problem, scale);
+        solution.minimum = RealOptimum(halfPlanes, region, -cx, -cy, problem, scale);
+    }
+    return solution;
+}
