@@ -1,231 +1,10 @@
-// The exact solver against independent checks on many generated problems: every reported
-// optimum is feasible and nothing feasible is better, every missing optimum on a non-empty
-// region comes with an improving direction or an open supremum, and every tie is listed.
-// Corners are computed here from all pairs of rows; lattice answers are brute-forced in boxes.
-#include "optimise/exact_solver.h"
-#include "exact_test_rows.h"
+// The exact solver against independent checks on many generated problems.
+#include "exact_checks.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
-#include <set>
-#include <string>
-#include <vector>
-
 namespace {
-
-/// a·x + b·y ≤ c (strict: <), "=" split in two.
-struct Half {
-    mpq_class a, b, c;
-    bool strict;
-};
-
-std::vector<Half> Halves(const ExactProblem& p) {
-    std::vector<Half> out;
-    for (const ExactRow& r : p.rows) {
-        const ExactInequality& q = r.inequality;
-        switch (q.relation) {
-        case Relation::LessEqual: out.push_back({q.A, q.B, q.C, false}); break;
-        case Relation::Less: out.push_back({q.A, q.B, q.C, true}); break;
-        case Relation::GreaterEqual: out.push_back({-q.A, -q.B, -q.C, false}); break;
-        case Relation::Greater: out.push_back({-q.A, -q.B, -q.C, true}); break;
-        case Relation::Equal:
-            out.push_back({q.A, q.B, q.C, false});
-            out.push_back({-q.A, -q.B, -q.C, false});
-            break;
-        }
-    }
-    return out;
-}
-
-bool Feasible(const std::vector<Half>& hs, const mpq_class& x, const mpq_class& y, bool closed) {
-    for (const Half& h : hs) {
-        const mpq_class v = h.a * x + h.b * y;
-        if (h.strict && !closed ? !(v < h.c) : !(v <= h.c)) return false;
-    }
-    return true;
-}
-
-/// Directions along which the closed region recedes and the objective grows.
-bool ImprovingDirection(const std::vector<Half>& hs, const mpq_class& cx, const mpq_class& cy) {
-    std::vector<std::pair<mpq_class, mpq_class>> candidates{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    for (const Half& h : hs) {
-        candidates.push_back({-h.b, h.a});
-        candidates.push_back({h.b, -h.a});
-    }
-    for (const auto& [rx, ry] : candidates) {
-        if (!(cx * rx + cy * ry > 0)) continue;
-        bool recedes = true;
-        for (const Half& h : hs) recedes = recedes && h.a * rx + h.b * ry <= 0;
-        if (recedes) return true;
-    }
-    return false;
-}
-
-struct Corner {
-    mpq_class x, y;
-};
-
-std::vector<Corner> ClosedCorners(const std::vector<Half>& hs) {
-    std::vector<Corner> out;
-    for (std::size_t i = 0; i < hs.size(); ++i)
-        for (std::size_t j = i + 1; j < hs.size(); ++j) {
-            const mpq_class det = hs[i].a * hs[j].b - hs[j].a * hs[i].b;
-            if (det == 0) continue;
-            const mpq_class x = (hs[i].c * hs[j].b - hs[j].c * hs[i].b) / det;
-            const mpq_class y = (hs[i].a * hs[j].c - hs[j].a * hs[i].c) / det;
-            if (Feasible(hs, x, y, true)) out.push_back({x, y});
-        }
-    return out;
-}
-
-std::string Text(const mpq_class& x, const mpq_class& y) {
-    return "(" + x.get_str() + "," + y.get_str() + ")";
-}
-
-class Generator {
-public:
-    explicit Generator(unsigned seed) : rng_(seed) {}
-
-    mpq_class Coefficient() {
-        const int k = Int(-5, 5);
-        return Int(0, 3) == 0 ? Fraction(Int(-50, 50), 10) : mpq_class(k);
-    }
-
-    ExactProblem Next(bool lattice, int box) {
-        std::vector<ExactInequality> rows;
-        const int n = Int(2, 10);
-        static const Relation relations[] = {Relation::LessEqual, Relation::GreaterEqual,
-                                             Relation::Less,      Relation::Greater,
-                                             Relation::LessEqual, Relation::GreaterEqual,
-                                             Relation::Equal};
-        for (int i = 0; i < n; ++i) {
-            mpq_class a = Coefficient(), b = Coefficient();
-            if (a == 0 && b == 0) a = 1;
-            const Relation rel = relations[Int(0, Int(0, 8) == 0 ? 6 : 5)];
-            rows.push_back({a, b, Fraction(Int(-20, 20), Int(1, 2)), rel});
-        }
-        if (box > 0) {
-            rows.push_back({1, 0, box, Relation::LessEqual});
-            rows.push_back({1, 0, -box, Relation::GreaterEqual});
-            rows.push_back({0, 1, box, Relation::LessEqual});
-            rows.push_back({0, 1, -box, Relation::GreaterEqual});
-        }
-        mpq_class a = Coefficient(), b = Coefficient();
-        if (a == 0 && b == 0) b = 1;
-        ExactProblem p;
-        int line = 0;
-        for (const ExactInequality& r : rows) p.rows.push_back({r, line++});
-        p.objective = {a, b, 0};
-        p.lattice = lattice;
-        return p;
-    }
-
-    static mpq_class Fraction(int num, int den) {
-        mpq_class q(num, den);
-        q.canonicalize();
-        return q;
-    }
-
-    int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-
-private:
-    std::mt19937 rng_;
-};
-
-void CheckReal(const ExactProblem& p, const ExactOptimum& o, bool maximum) {
-    const std::vector<Half> hs = Halves(p);
-    const mpq_class cx = maximum ? p.objective.a : -p.objective.a;
-    const mpq_class cy = maximum ? p.objective.b : -p.objective.b;
-    const std::vector<Corner> corners = ClosedCorners(hs);
-    if (o.exists) {
-        ASSERT_FALSE(o.points.empty());
-        for (const ExactPoint& pt : o.points) {
-            EXPECT_TRUE(Feasible(hs, pt.x, pt.y, false)) << Text(pt.x, pt.y);
-            EXPECT_EQ(p.objective.Value(pt), o.value);
-        }
-        const mpq_class best = cx * o.points[0].x + cy * o.points[0].y;
-        for (const Corner& c : corners) {
-            const mpq_class v = cx * c.x + cy * c.y;
-            EXPECT_LE(v, best) << "better corner " << Text(c.x, c.y);
-            if (v == best && Feasible(hs, c.x, c.y, false)) {
-                bool listed = false;
-                for (const ExactPoint& pt : o.points) listed = listed || (pt.x == c.x && pt.y == c.y);
-                EXPECT_TRUE(listed) << "tie not listed " << Text(c.x, c.y);
-            }
-        }
-        EXPECT_FALSE(ImprovingDirection(hs, cx, cy));
-        return;
-    }
-    // No optimum: an empty region, a direction of growth, or a supremum the region never
-    // reaches (every best corner is cut off by a strict row).
-    if (corners.empty() || ImprovingDirection(hs, cx, cy)) return;
-    mpq_class best = cx * corners[0].x + cy * corners[0].y;
-    for (const Corner& c : corners) best = std::max(best, mpq_class(cx * c.x + cy * c.y));
-    for (const Corner& c : corners) {
-        if (cx * c.x + cy * c.y == best) {
-            EXPECT_FALSE(Feasible(hs, c.x, c.y, false)) << "reachable best corner " << Text(c.x, c.y);
-        }
-    }
-}
-
-void CheckLattice(const ExactProblem& p, const ExactOptimum& o, bool maximum, int box) {
-    const std::vector<Half> hs = Halves(p);
-    const mpq_class cx = maximum ? p.objective.a : -p.objective.a;
-    const mpq_class cy = maximum ? p.objective.b : -p.objective.b;
-    const int reach = box > 0 ? box + 1 : 15;
-    std::set<std::pair<int, int>> best;
-    mpq_class bestValue;
-    for (int x = -reach; x <= reach; ++x)
-        for (int y = -reach; y <= reach; ++y) {
-            if (!Feasible(hs, x, y, false)) continue;
-            const mpq_class v = cx * x + cy * y;
-            if (best.empty() || v > bestValue) {
-                best = {{x, y}};
-                bestValue = v;
-            } else if (v == bestValue) {
-                best.insert({x, y});
-            }
-        }
-    if (box > 0) {
-        // Everything feasible lies in the box: the brute force is the answer.
-        ASSERT_EQ(o.exists, !best.empty());
-        if (!o.exists) return;
-        std::set<std::pair<int, int>> reported;
-        for (const ExactPoint& pt : o.points) {
-            ASSERT_EQ(pt.x.get_den(), 1);
-            ASSERT_EQ(pt.y.get_den(), 1);
-            reported.insert({static_cast<int>(pt.x.get_num().get_si()),
-                             static_cast<int>(pt.y.get_num().get_si())});
-        }
-        EXPECT_EQ(reported, best);
-        EXPECT_EQ(cx * o.points[0].x + cy * o.points[0].y, bestValue);
-        return;
-    }
-    if (o.exists) {
-        for (const ExactPoint& pt : o.points) {
-            EXPECT_TRUE(Feasible(hs, pt.x, pt.y, false)) << Text(pt.x, pt.y);
-            EXPECT_EQ(pt.x.get_den(), 1);
-            EXPECT_EQ(pt.y.get_den(), 1);
-        }
-        const mpq_class value = cx * o.points[0].x + cy * o.points[0].y;
-        if (!best.empty()) {
-            EXPECT_GE(value, bestValue);
-            if (value == bestValue && !o.infinitelyMany) {
-                for (const auto& [x, y] : best) {
-                    bool listed = false;
-                    for (const ExactPoint& pt : o.points) listed = listed || (pt.x == x && pt.y == y);
-                    EXPECT_TRUE(listed) << "tie not listed (" << x << "," << y << ")";
-                }
-            }
-        }
-        return;
-    }
-    // No optimum: no lattice point at all, or the objective grows without bound.
-    if (!best.empty()) {
-        EXPECT_TRUE(ImprovingDirection(hs, cx, cy));
-    }
-}
+using namespace exact_checks;
 
 TEST(ExactCrossCheck, RealProblems) {
     Generator gen(20261216);
@@ -233,9 +12,8 @@ TEST(ExactCrossCheck, RealProblems) {
         const ExactProblem p = gen.Next(false, gen.Int(0, 2) == 0 ? gen.Int(3, 12) : 0);
         const ExactSolution s = SolveExact(p);
         SCOPED_TRACE("problem " + std::to_string(i));
-        CheckReal(p, s.maximum, true);
-        CheckReal(p, s.minimum, false);
-        if (HasFailure()) return;
+        ASSERT_EQ(CheckReal(p, s.maximum, true), "");
+        ASSERT_EQ(CheckReal(p, s.minimum, false), "");
     }
 }
 
@@ -246,9 +24,8 @@ TEST(ExactCrossCheck, LatticeProblems) {
         const ExactProblem p = gen.Next(true, box);
         const ExactSolution s = SolveExact(p);
         SCOPED_TRACE("problem " + std::to_string(i));
-        CheckLattice(p, s.maximum, true, box);
-        CheckLattice(p, s.minimum, false, box);
-        if (HasFailure()) return;
+        ASSERT_EQ(CheckLattice(p, s.maximum, true, box), "");
+        ASSERT_EQ(CheckLattice(p, s.minimum, false, box), "");
     }
 }
 
