@@ -199,12 +199,24 @@ std::vector<HalfPlane> ToHalfPlanes(std::span<const ExactRow> rows, int scale) {
     return out;
 }
 
-int SideOf(const HalfPlane& h, const HPoint& p) { return sgn(h.a * p.x + h.b * p.y - h.c * p.w); }
+int SideOf(const HalfPlane& h, const HPoint& p) {
+    // The hot path of the clipping: one scratch number, no temporaries.
+    thread_local mpz_class s;
+    mpz_mul(s.get_mpz_t(), h.a.get_mpz_t(), p.x.get_mpz_t());
+    mpz_addmul(s.get_mpz_t(), h.b.get_mpz_t(), p.y.get_mpz_t());
+    mpz_submul(s.get_mpz_t(), h.c.get_mpz_t(), p.w.get_mpz_t());
+    return sgn(s);
+}
 
 std::optional<HPoint> Crossing(const HalfPlane& g, const HalfPlane& h) {
     HPoint p{g.c * h.b - g.b * h.c, g.a * h.c - g.c * h.a, g.a * h.b - g.b * h.a};
     if (p.w == 0) return std::nullopt;
-    Normalise(p);
+    // No gcd here: a crossing of two input lines has coordinates of bounded size anyway.
+    if (p.w < 0) {
+        p.x = -p.x;
+        p.y = -p.y;
+        p.w = -p.w;
+    }
     return p;
 }
 
@@ -289,12 +301,14 @@ ClippedRegion ClipRegion(std::span<const HalfPlane> halfPlanes) {
     std::vector<V> out;
     for (const HalfPlane& h : halfPlanes) {
         side.resize(poly.size());
-        bool anyOutside = false;
+        bool anyOutside = false, anyOnLine = false;
         for (std::size_t i = 0; i < poly.size(); ++i) {
             side[i] = SideOf(h, poly[i].point);
             anyOutside = anyOutside || side[i] > 0;
+            anyOnLine = anyOnLine || side[i] == 0;
         }
         if (!anyOutside) continue;
+        const bool wasFlat = poly.size() <= 2;
         out.clear();
         const std::size_t n = poly.size();
         for (std::size_t i = 0; i < n; ++i) {
@@ -315,7 +329,9 @@ ClippedRegion ClipRegion(std::span<const HalfPlane> halfPlanes) {
         }
         // A region that shrank to one point keeps it with the clipping line as its edge.
         poly.swap(out);
-        DropNonCorners(poly);
+        // New crossings lie strictly between two kept ends; only a vertex on the clipping line
+        // or a flat region can leave a repeated point or a straight-through vertex behind.
+        if (anyOnLine || wasFlat || poly.size() <= 2) DropNonCorners(poly);
         if (poly.empty()) break;
     }
     for (auto& v : poly) v.onBox = IsBoxVertex(v.point, m);
