@@ -1,5 +1,6 @@
 // The constraint model: evaluation, parsing and the intersection table.
 
+#include "model/affine_form.h"
 #include "model/evaluate_expression.h"
 #include "model/inequality_parser.h"
 #include "model/intersections.h"
@@ -30,6 +31,28 @@ void BM_ParseInequality(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ParseInequality);
+
+// A row with decimals, whose exact coefficients have denominators.
+void BM_ParseInequalityDecimals(benchmark::State& state) {
+    InequalityParse io;
+    for (auto _ : state) {
+        ParseInequality("0.5x+1.25y\u22653.75", 10, io);
+        benchmark::DoNotOptimize(io);
+    }
+}
+BENCHMARK(BM_ParseInequalityDecimals);
+
+void BM_ParseAffineForm(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseAffineForm("2*x+3*y-12"));
+}
+BENCHMARK(BM_ParseAffineForm);
+
+void BM_ParseAffineFormDecimals(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseAffineForm("0.5*x+1.25*y-(3.75-x)/4"));
+}
+BENCHMARK(BM_ParseAffineFormDecimals);
 
 // Rows as a user types them, lines in many directions, plus a membership row.
 std::vector<std::string> TypicalRows(int count) {

@@ -13,6 +13,7 @@
 #include "model/parsed_constraint.h"
 #include "model/parsed_row_cache.h"
 #include "model/relation.h"
+#include "optimise/exact_solver.h"
 #include "optimise/optimum_search.h"
 #include "optimise/panel/panel_constants.h"
 #include "plot/intersections.h"
@@ -124,6 +125,9 @@ struct Workspace {
     std::string ObjectiveExpression;
     std::string ObjectiveText;
     double ObjectiveOffset = 0;
+    /// The objective as last set up, read exactly: ObjectiveA, ObjectiveB and −ObjectiveOffset
+    /// are the nearest doubles of its a, b and constant.
+    ExactObjective ObjectiveExact;
     double ObjectiveHandleX = 0, ObjectiveHandleY = 0; ///< world units
     int ObjectiveHandleLastX = 0, ObjectiveHandleLastY = 0;
     bool LatticeMode = false;

@@ -7,6 +7,7 @@
 #include "model/relation.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 /// A·x + B·y (relation) C, world units.
@@ -24,6 +25,25 @@ struct ExactInequalityParse {
 
 /// Parses a stored constraint text. A membership text ("∈") gives status 0 and no row.
 ExactInequalityParse ParseExactInequality(std::string_view text);
+
+/// One run of the exact parse with a record of how far it got: what ParseInequality turns
+/// into its outputs (it assigns only those a run reaches).
+struct ExactInequalityReading {
+    enum class Reach {
+        Nothing,       ///< membership text
+        Status,        ///< only status (text not UTF-8)
+        StatusAndText, ///< status and normalised (no sign, or different signs)
+        All,           ///< every output, also when the status is not 0
+    };
+    Reach reach = Reach::Nothing;
+    int status = 0;
+    std::string normalised; ///< after the parse normalisation, implicit products unexpanded
+    /// With Reach::All: the coefficients whatever the status. A side that could not be read
+    /// contributes nothing; a value beyond the double range is kept (and the status is 1).
+    ExactInequality row;
+};
+
+ExactInequalityReading ReadExactInequality(std::string_view text);
 
 /// The objective z = a·x + b·y + constant, read from the objective text as typed.
 struct ExactObjectiveParse {

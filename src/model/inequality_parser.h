@@ -1,38 +1,22 @@
 #pragma once
-// Constraint text to the boundary line A·x + B·y (relation) C.
+// Constraint text to the boundary line A·x + B·y (relation) C in doubles.
 //
-// The coefficients are not read off the text: each side of the relation is evaluated at
-// (0, 0), (1, 0) and (0, 1) and the differences give A, B and C. Whatever the evaluator
-// accepts is therefore taken as the linear function through those three values.
+// The coefficients come from the exact reading of each side (ReadExactInequality): A, B are
+// the nearest doubles of the exact values and C the nearest double of the exact C times
+// PrecisionFactor. A side that is not linear (x*x, 1/x) is refused like a malformed one.
 //
 // Outputs live in an in/out struct because a run assigns only the outputs it reaches and the
 // others keep the values the caller had in them: a membership text ("x,y∈N") assigns nothing,
 // a text with no relation sign or with two different ones assigns only status and normalised
 // text. Callers that re-parse stored rows rely on the old coefficients surviving.
 
+#include "model/parse_normalisation.h"
+#include "model/parse_status.h"
 #include "model/parsed_constraint.h"
 #include "model/relation.h"
 
 #include <string>
 #include <string_view>
-
-/// Status of ParseInequality.
-inline constexpr int kParseAccepted = 0;
-/// No relation sign; or an evaluation of a side failed (division by zero, overflow).
-inline constexpr int kParseNoRelationOrFailed = 1;
-/// Two or more different relation signs.
-inline constexpr int kParseMixedRelations = 2;
-/// A = 0 and B = 0: no line.
-inline constexpr int kParseNoVariable = 3;
-/// A side is not a well-formed expression.
-inline constexpr int kParseMalformedSide = -1;
-/// The text is not well-formed UTF-8 (either parser); nothing else is assigned.
-inline constexpr int kParseNotUtf8 = -3;
-
-/// Status of ParseInequalityForSolve, besides kParseAccepted, kParseNoVariable, kParseNotUtf8
-/// and kParseNoRelationOrFailed (the latter only for coefficients beyond the double range).
-inline constexpr int kSolveNoRelation = -1;
-inline constexpr int kSolveMixedRelations = -2;
 
 /// Outputs of ParseInequality.
 struct InequalityParse {
@@ -84,13 +68,10 @@ struct SolveParse {
 /// The variant for the objective function: a membership sign is not special, a missing sign
 /// or different signs only set the status (kSolveNoRelation, kSolveMixedRelations) and the
 /// run goes on, the last sign present in the order "=", "≤", "≥", "<", ">" is the relation,
-/// evaluation failures do not show in the status and C is not scaled. Every output but the
-/// relation is assigned (on kParseNotUtf8 only the status).
+/// a side that cannot be read contributes nothing without showing in the status, and C is not
+/// scaled. Every output but the relation is assigned (on kParseNotUtf8 only the status).
+/// The objective set-up decides with ParseExactObjective, which refuses more.
 void ParseInequalityForSolve(std::string_view text, SolveParse& io);
-
-/// The parse normalisation on its own: blanks and ideographic spaces removed, "<=", "=<",
-/// "=>", ">=" to "≤"/"≥", then full-width "＜＞＝", digits, "＋－", "ＸｘＹｙ" to ASCII.
-std::string NormaliseForParse(std::string_view text);
 
 /// The linear form text of A·x + B·y: "x", "-x", nothing or number "*x"; "+" when B > 0 and
 /// text precedes; "y", "-y", nothing or number "*y". Numbers in the general number text.

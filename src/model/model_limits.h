@@ -11,3 +11,8 @@ inline constexpr int kMaxExpressionNesting = 256;
 /// Entries a ParsedRowCache holds before it starts afresh. Dragging the objective line
 /// produces a new equation text per pointer move, so the cache must not grow without bound.
 inline constexpr std::size_t kMaxCachedRows = 4096;
+
+/// Longest numerator or denominator, in bits, of an exact coefficient. A double needs at most
+/// 1,075 bits, a typed number a few dozen; the cap keeps every operation on hostile text in
+/// microseconds. Longer values fail like a value beyond the double range.
+inline constexpr unsigned long kMaxExactBits = 8192;

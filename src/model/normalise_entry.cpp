@@ -3,15 +3,16 @@
 #include "model/text_replace.h"
 
 #include <array>
+#include <string_view>
 #include <utility>
 
 namespace {
 
 using Rewrite = std::pair<std::string_view, std::string_view>;
 
-// Applied in this order: the bracket and dash look-alikes first, so that any of them can
-// form "(-", which stands for the element sign on keyboards without it.
-constexpr std::array<Rewrite, 12> kEntryRewrites{{
+// The bracket and dash look-alikes first, so that any of them can form "(-", which stands for
+// the element sign on keyboards without it; then the element sign; then the set letters.
+constexpr std::array<Rewrite, 7> kLookAlikeRewrites{{
     {"\u3014", "("}, // 〔
     {"\uFF08", "("}, // （
     {"\uFF23", "("}, // Ｃ
@@ -19,12 +20,48 @@ constexpr std::array<Rewrite, 12> kEntryRewrites{{
     {"\uFF0D", "-"}, // －
     {"\u2014", "-"}, // —
     {"\u02C9", "-"}, // ˉ
-    {"(-", "\u2208"},
+}};
+constexpr std::array<Rewrite, 4> kSetLetterRewrites{{
     {"\uFF4E", "N"}, // ｎ
     {"\uFF2E", "N"}, // Ｎ
     {"\u2208n", "\u2208N"},
     {"\u2208r", "\u2208R"},
 }};
+
+// The letters that name a number set after the element sign: N and R in either case and
+// width (ASCII capitals are already folded, but are listed for clarity).
+constexpr std::array<std::string_view, 8> kSetLetters{
+    "n", "N", "r", "R", "\uFF4E", "\uFF2E", "\uFF52", "\uFF32", // ｎ Ｎ ｒ Ｒ
+};
+
+bool StartsWithSetLetter(std::string_view text) {
+    for (std::string_view letter : kSetLetters)
+        if (text.substr(0, letter.size()) == letter)
+            return true;
+    return false;
+}
+
+// "(-" becomes "∈" only before a set letter, so that "x,y(-n" is a membership text while a
+// bracketed negative such as "x+(-y)≤3" stays an expression. One pass from the left is
+// enough: "∈" cannot form a new "(-" with what stands before it.
+void MarkElementSigns(std::string& text) {
+    constexpr std::string_view kTyped = "(-";
+    constexpr std::string_view kElementSign = "\u2208";
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(kTyped); at != std::string::npos;
+         at = text.find(kTyped, at + kTyped.size())) {
+        if (!StartsWithSetLetter(std::string_view(text).substr(at + kTyped.size())))
+            continue;
+        out.append(text, from, at - from);
+        out.append(kElementSign);
+        from = at + kTyped.size();
+    }
+    if (from == 0)
+        return;
+    out.append(text, from, std::string::npos);
+    text = std::move(out);
+}
 
 bool IsTrimmed(char c) {
     return static_cast<unsigned char>(c) <= 32;
@@ -42,7 +79,10 @@ std::string NormaliseEntry(std::string_view text) {
     for (char& c : out)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
-    for (const auto& [pattern, replacement] : kEntryRewrites)
+    for (const auto& [pattern, replacement] : kLookAlikeRewrites)
+        ReplaceAllInPlace(out, pattern, replacement);
+    MarkElementSigns(out);
+    for (const auto& [pattern, replacement] : kSetLetterRewrites)
         ReplaceAllInPlace(out, pattern, replacement);
     return out;
 }

@@ -6,7 +6,8 @@
 
 /// ASCII letters to lower case, bytes 0-32 trimmed from both ends, then the typing
 /// substitutes of the membership sign rewritten: "〔", "（", "Ｃ", "ｃ" become "(", "－", "—",
-/// "ˉ" become "-", every "(-" becomes "∈" (also inside an expression), "ｎ"/"Ｎ" become "N",
-/// and "∈n"/"∈r" become "∈N"/"∈R". So "x,y(-n", "x,yＣ－n" and "x,y∈N" all give "x,y∈N".
+/// "ˉ" become "-", "(-" becomes "∈" where N or R follows (either case, ASCII or full width),
+/// "ｎ"/"Ｎ" become "N", and "∈n"/"∈r" become "∈N"/"∈R". So "x,y(-n", "x,yＣ－n" and "x,y∈N"
+/// all give "x,y∈N", while "x+(-y)<=3" keeps its bracket.
 /// Bytes that are not well-formed UTF-8 pass through unchanged; the parser rejects them.
 std::string NormaliseEntry(std::string_view text);

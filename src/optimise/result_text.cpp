@@ -3,6 +3,7 @@
 #include "model/number_format.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -11,17 +12,32 @@ double Factor(int factor) {
     return std::max(factor, 1);
 }
 
+/// From 2^52 on every double is a whole number: a value that many decimal steps from zero
+/// needs no rounding to the decimal places, and scaling it could only overflow.
+constexpr double kWholeFromHere = 4503599627370496.0; // 2^52
+
+/// `scaled` / places rounded to a whole number of steps, or `value` itself where `scaled`
+/// (value · places) is too large to round or beyond the double range.
+std::string RoundedOrAsIs(double scaled, double places, double value) {
+    if (!(std::fabs(scaled) < kWholeFromHere))
+        return FormatGeneral(value);
+    return FormatGeneral(RoundHalfEven(scaled) / places);
+}
+
 } // namespace
 
 std::string RoundedText(double value, int decimalFactor) {
     const double places = Factor(decimalFactor);
-    return FormatGeneral(RoundHalfEven(value * places) / places);
+    return RoundedOrAsIs(value * places, places, value);
 }
 
 std::string PointText(double searchCoordinate, int decimalFactor, int precisionFactor) {
     const double places = Factor(decimalFactor);
-    return FormatGeneral(RoundHalfEven(places * searchCoordinate / Factor(precisionFactor)) /
-                         places);
+    const double precision = Factor(precisionFactor);
+    // Multiplying first keeps the rounding of every value small enough to round; a huge
+    // coordinate is divided first, so that only an infinite one ever prints as INF.
+    return RoundedOrAsIs(places * searchCoordinate / precision, places,
+                         searchCoordinate / precision);
 }
 
 std::string PointPairText(double searchX, double searchY, int decimalFactor, int precisionFactor) {

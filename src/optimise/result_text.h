@@ -8,6 +8,8 @@
 
 /// The value rounded to the nearest multiple of 1 / decimalFactor, halves to even, in the
 /// general number text: with decimalFactor 100, 0.125 gives "0.12" and 2.50 gives "2.5".
+/// A value from 2^52 decimal steps on is written as it is (1e307 gives "1E307"): only an
+/// infinite value prints as "INF".
 std::string RoundedText(double value, int decimalFactor);
 
 /// A coordinate in search coordinates shown as a world value: divided by precisionFactor,

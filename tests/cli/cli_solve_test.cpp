@@ -121,13 +121,30 @@ TEST(CliSolve, RealCommandDropsMembershipRows) {
 }
 
 TEST(CliSolve, BadObjectiveExitsTwoWithTheWindowsMessage) {
-    for (const char* objective : {"x+y<=3", "7", "", "  "}) {
+    for (const char* objective : {"x+y<=3", "7", "", "  ", "1/x+y", "x+y=5"}) {
         SCOPED_TRACE(objective);
         const CliRun run = RunCliCapturing({"--json", "-z", objective, "x+y<=4", "x>=0"});
         EXPECT_EQ(run.status, kCliExitBadInput);
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_EQ(run.err, QString::fromUtf8("目标函数错误!\n"));
     }
+}
+
+TEST(CliSolve, HugeFiniteOptimaPrintAsNumbers) {
+    const CliRun run = RunCliCapturing({"-z", "x+y", "x<=1e307", "x>=0", "y>=0", "y<=1"});
+    ASSERT_EQ(run.status, kCliExitDone) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains("INF")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QString::fromUtf8("最大值 Zmax=1E307\n")))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("(1E307,"));
+}
+
+TEST(CliSolve, BracketedNegativeIsARowNotAMembershipSign) {
+    const CliRun run = RunCliCapturing({"-z", "x+y", "x+(-y)<=3", "x>=0", "y>=0", "y<=1"});
+    ASSERT_EQ(run.status, kCliExitDone) << run.err.toStdString();
+    EXPECT_EQ(run.out, QString::fromUtf8("有最小值和最大值\n"
+                                         "最小值 Zmin=0\n通过点:(0,0)\n(0,0)\n"
+                                         "最大值 Zmax=5\n通过点:(4,1)\n(4,1)\n"));
 }
 
 TEST(CliSolve, ShowSlidesTheLineBeforeThePictureIsTaken) {

@@ -29,6 +29,13 @@ TEST(RunCli, BadRowPrintsTheWindowsMessageAndNothingElse) {
     EXPECT_EQ(run.err, QString::fromUtf8("二元一次不等式x+y错误!\n"));
 }
 
+TEST(RunCli, RowThatIsNotLinearIsABadRow) {
+    const CliRun run = RunCliCapturing({"-z", "x+y", "x*x+y<=4", "x>=0", "y>=0"});
+    EXPECT_EQ(run.status, kCliExitBadInput);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(run.err, QString::fromUtf8("二元一次不等式x*x+y<=4错误!\n"));
+}
+
 TEST(RunCli, BadOptionsExitWithUsageOnStandardError) {
     const CliRun run = RunCliCapturing({"x>=0", "-x+y<=2"});
     EXPECT_EQ(run.status, kCliExitBadInput);

@@ -1,7 +1,9 @@
 // Input no typed constraint looks like: huge, deeply nested, binary. Every entry point must
 // return a clear code without crashing or hanging (the sanitizer build checks the rest).
 
+#include "model/affine_form.h"
 #include "model/evaluate_expression.h"
+#include "model/exact_inequality.h"
 #include "model/inequality_parser.h"
 #include "model/intersections.h"
 #include "model/normalise_entry.h"
@@ -78,7 +80,7 @@ TEST(HostileInput, ParsersAndEntryCleanUp) {
         {"a megabyte of ideographic spaces then a row", Repeat("\u3000", kMegabyte) + "x<1",
          kParseAccepted},
         {"a megabyte of full-width digits", Repeat("\uFF11", kMegabyte) + "x<1",
-         kParseNoVariable}, // the number overflows at every probe
+         kParseNoRelationOrFailed}, // the number is beyond the double range
         {"a megabyte long row", Repeat("x+", kMegabyte) + "y<1", kParseAccepted},
         {"a megabyte of implicit products", Repeat("2x", kMegabyte) + "<1", kParseNoVariable},
         {"control characters",
@@ -110,6 +112,36 @@ TEST(HostileInput, ParsersAndEntryCleanUp) {
         ParseInequalityForSolve(c.text, solve);
         const std::string entry = NormaliseEntry(c.text);
         ParseInequality(entry, 1, io);
+        EXPECT_EQ(ParseExactInequality(c.text).status, c.parseStatus);
+        ParseExactObjective(c.text);
+    }
+}
+
+TEST(HostileInput, ExactReadingCodes) {
+    const struct {
+        const char* name;
+        std::string text;
+        int code;
+    } cases[] = {
+        {"ten thousand nested parentheses", std::string(10000, '(') + "x" + std::string(10000, ')'),
+         kEvalMalformed},
+        {"a megabyte of open parentheses", std::string(kMegabyte, '('), kEvalMalformed},
+        {"a megabyte long sum", Repeat("x+", kMegabyte) + "y", kEvalOk},
+        {"a megabyte of products that sink below the range", Repeat("1/3*", kMegabyte) + "x",
+         kEvalOk},
+        {"a megabyte of products that outgrow the exact cap", Repeat("1.0000001*", kMegabyte) + "x",
+         kEvalFailed},
+        {"a megabyte of divisions by zero", Repeat("1/0/", kMegabyte) + "1", kEvalFailed},
+        {"a megabyte of squares", Repeat("x*", kMegabyte) + "x", kEvalMalformed},
+        {"a megabyte of blanks", std::string(kMegabyte, ' '), kEvalMalformed},
+        {"a megabyte of control bytes", std::string(kMegabyte, '\x01'), kEvalMalformed},
+        {"a megabyte of zeros after the point", "0." + std::string(kMegabyte, '0') + "1", kEvalOk},
+        {"a megabyte of significant digits after the point", "0." + std::string(kMegabyte, '1'),
+         kEvalFailed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ParseAffineForm(c.text).code, c.code);
     }
 }
 

@@ -56,11 +56,27 @@ TEST(ParseInequality, AcceptedAndRejectedTexts) {
         {"1<x<2", 1, "1<x<2", 0, 0, -1, Relation::Less, kParseNoVariable},
         // The same sign twice is not an error of the sign search, but of the right side.
         {"x<y<3", 1, "x<y<3", 1, 0, 0, Relation::Less, kParseMalformedSide},
-        // 1/(x-1) fails at (1, 0): that probe counts as 0, so A = 0 - (-1).
-        {"1/(x-1)\u22642", 1, "1/(x-1)\u22642", 1, 0, 3, kLe, kParseNoRelationOrFailed},
-        // Values beyond the double range make no line.
-        {"-1e308+1e308*x+1e308*x\u22640", 1, "-1e308+1e308*x+1e308*x\u22640", INFINITY, 0, 1e308,
-         kLe, kParseNoRelationOrFailed},
+        // A side that is not linear is refused and contributes nothing; its status stands
+        // even though no variable is left.
+        {"x*x+y<=4", 1, "x*x+y\u22644", 0, 0, 4, kLe, kParseMalformedSide},
+        {"x*x\u22644", 1, "x*x\u22644", 0, 0, 4, kLe, kParseMalformedSide},
+        {"1/(x-1)\u22642", 1, "1/(x-1)\u22642", 0, 0, 2, kLe, kParseMalformedSide},
+        // So does a side that fails.
+        {"x+1/0\u22641", 1, "x+1/0\u22641", 0, 0, 1, kLe, kParseNoRelationOrFailed},
+        {"-1e308+1e308*x+1e308*x\u22640", 1, "-1e308+1e308*x+1e308*x\u22640", 0, 0, 0, kLe,
+         kParseNoRelationOrFailed},
+        // Coefficients beyond the double range make no line: A, or C times the factor.
+        {"1e308x\u2264-1e308x", 1, "1e308x\u2264-1e308x", INFINITY, 0, 0, kLe,
+         kParseNoRelationOrFailed},
+        {"x\u22641e307", 100, "x\u22641e307", 1, 0, INFINITY, kLe, kParseNoRelationOrFailed},
+        {"x\u22641e307", 10, "x\u22641e307", 1, 0, 1e308, kLe, kParseAccepted},
+        // The coefficients are the nearest doubles of the exact values.
+        {"3x-2.9x\u22641", 1, "3x-2.9x\u22641", 0.1, 0, 1, kLe, kParseAccepted},
+        {"x=0.1+0.2", 1, "x=0.1+0.2", 1, 0, 0.3, Relation::Equal, kParseAccepted},
+        {"0.1x+0.7y\u22640.3", 100, "0.1x+0.7y\u22640.3", 0.1, 0.7, 30, kLe, kParseAccepted},
+        {"x/3\u22641", 1, "x/3\u22641", 1.0 / 3, 0, 1, kLe, kParseAccepted},
+        // A bracketed negative is an expression like any other.
+        {"x+(-y)\u22643", 1, "x+(-y)\u22643", 1, -1, 3, kLe, kParseAccepted},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -68,9 +84,9 @@ TEST(ParseInequality, AcceptedAndRejectedTexts) {
         ParseInequality(c.text, c.precisionFactor, io);
         EXPECT_EQ(io.status, c.status);
         EXPECT_EQ(io.normalised, c.normalised);
-        EXPECT_DOUBLE_EQ(io.A, c.A);
-        EXPECT_DOUBLE_EQ(io.B, c.B);
-        EXPECT_DOUBLE_EQ(io.C, c.C);
+        EXPECT_EQ(io.A, c.A);
+        EXPECT_EQ(io.B, c.B);
+        EXPECT_EQ(io.C, c.C);
         EXPECT_EQ(io.relation, c.relation);
     }
 }
@@ -135,8 +151,10 @@ TEST(ParseInequalityForSolve, CoefficientsStatusAndLinearForm) {
         {"2x+y=0", 2, 1, 0, Relation::Equal, kParseAccepted, "2*x+y"},
         // A membership sign is not special here; the side just does not compile.
         {"x\u2208N=0", 0, 0, 0, Relation::Equal, kParseNoVariable, ""},
-        // Evaluation failures do not show in the status.
-        {"1/x+y=0", 1, 0, 0, Relation::Equal, kParseAccepted, "x"},
+        // A side that cannot be read contributes nothing, without showing in the status.
+        {"1/x+y=0", 0, 0, 0, Relation::Equal, kParseNoVariable, ""},
+        {"x+y=5=0", 1, 1, 0, Relation::Equal, kParseAccepted, "x+y"},
+        {"0.1x+0.2+0.1=0", 0.1, 0, -0.3, Relation::Equal, kParseAccepted, "0.1*x"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -16,9 +16,18 @@ TEST(NormaliseEntry, FoldsCaseTrimsAndMapsTheElementSign) {
         {"x,y\u2208N", "x,y\u2208N"},
         {"X,Y\u2208R", "x,y\u2208R"},
         {"x,y\u2208r", "x,y\u2208R"},
-        {"x+(-y)\u22643", "x+\u2208y)\u22643"}, // every "(-" is the element sign
-        {"\uFF08x+y\uFF09<1", "(x+y\uFF09<1"},  // the closing bracket is not mapped
-        {"\uFF38+\uFF59", "\uFF38+\uFF59"},     // only ASCII letters change case
+        {"x,y(-r", "x,y\u2208R"},
+        {"X,Y(-R", "x,y\u2208R"},
+        {"x,y(-\uFF32", "x,y\u2208\uFF32"}, // (-Ｒ: the sign, the letter stays full width
+        {"x,y(-\uFF52", "x,y\u2208\uFF52"}, // (-ｒ
+        // Elsewhere "(-" is a bracketed negative, whatever its look-alikes.
+        {"x+(-y)\u22643", "x+(-y)\u22643"},
+        {"x+\uFF08\uFF0Dy)<=3", "x+(-y)<=3"}, // （－
+        {"(-x)+(-1)<(-n)", "(-x)+(-1)<\u2208N)"},
+        {"x(--n", "x(--n"},
+        {"(-", "(-"},
+        {"\uFF08x+y\uFF09<1", "(x+y\uFF09<1"}, // the closing bracket is not mapped
+        {"\uFF38+\uFF59", "\uFF38+\uFF59"},    // only ASCII letters change case
         {"\uFF12\uFF58\uFF0B3\uFF0Dy", "\uFF12\uFF58\uFF0B3-y"}, // only － of the signs
         {"", ""},
         {"   ", ""},

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -44,6 +46,29 @@ TEST(PointText, ShowsSearchCoordinatesAsWorldValues) {
     EXPECT_EQ(PointText(-7, 100, 100), "-0.07");
     EXPECT_EQ(PointText(1, 1, 100), "0") << "0.01 shown with no decimals";
     EXPECT_EQ(PointPairText(3, 5, 10, 10), "(0.3,0.5)");
+}
+
+TEST(ResultText, FiniteValuesNeverPrintAsInfinite) {
+    // Scaling by the decimal factor would overflow or lose the value; from 2^52 steps on the
+    // value is written as it is.
+    const struct {
+        double value;
+        int decimalFactor, precisionFactor; // precisionFactor for PointText
+        const char *rounded, *point;
+    } cases[] = {
+        {1e307, 100, 1, "1E307", "1E307"},
+        {-1e307, 10000, 1, "-1E307", "-1E307"},
+        {1.7976931348623157e308, 10000, 100, "1.79769313486232E308", "1.79769313486232E306"},
+        {1e20, 100, 100, "1E20", "1E18"},
+        {4503599627370497.0, 1, 1, "4.5035996273705E15", "4.5035996273705E15"},
+        {123456789.125, 100, 1, "123456789.12", "123456789.12"}, // still rounded, halves to even
+        {INFINITY, 100, 1, "INF", "INF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rounded);
+        EXPECT_EQ(RoundedText(c.value, c.decimalFactor), c.rounded);
+        EXPECT_EQ(PointText(c.value, c.decimalFactor, c.precisionFactor), c.point);
+    }
 }
 
 TEST(OptimumReport, SinglePointMaximum) {

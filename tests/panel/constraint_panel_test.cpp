@@ -69,9 +69,26 @@ TEST_F(ConstraintPanel, MembershipRows) {
     RedrawPlot(*ws);
     EXPECT_EQ(Picture(), before);
 
-    Add("x+(-y)≤3");
-    EXPECT_EQ(Texts().back(), "x+\u2208y)\u22643");
-    EXPECT_TRUE(ws->ParsedConstraints.empty());
+    Add("x+(-y)≤3"); // a bracketed negative, not a membership sign
+    EXPECT_EQ(Texts().back(), "x+(-y)\u22643");
+    ASSERT_EQ(ws->ParsedConstraints.size(), 1u);
+    EXPECT_EQ(ws->ParsedConstraints[0].A, 1);
+    EXPECT_EQ(ws->ParsedConstraints[0].B, -1);
+    EXPECT_EQ(ws->ParsedConstraints[0].C, 3);
+}
+
+TEST_F(ConstraintPanel, RowsThatAreNotLinearAreRefused) {
+    for (const char* text : {"x*x+y<=4", "1/x+y>=1", "x*y<1"}) {
+        SCOPED_TRACE(text);
+        dialogs.asked.clear();
+        Add(QString::fromUtf8(text));
+        const auto messages = dialogs.Messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, QStringLiteral("二元一次不等式") + QString::fromUtf8(text) +
+                                        QStringLiteral("错误!"));
+        EXPECT_EQ(messages[0].caption, QStringLiteral("表达式错误"));
+        EXPECT_TRUE(Texts().empty());
+    }
 }
 
 TEST_F(ConstraintPanel, DeleteToEmptyAndClearDisableTheCommands) {

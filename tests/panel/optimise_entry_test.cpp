@@ -82,9 +82,23 @@ TEST_F(OptimiseFixture, ObjectiveWithAConstant) {
     EXPECT_EQ(form->Labelcx->toolTip(), QStringLiteral("直线: 2x+y+3= 3"));
 }
 
+TEST_F(OptimiseFixture, ObjectiveCoefficientsAreTheNearestDoublesOfTheExactOnes) {
+    Add({"x+y<=4", "x>=0", "y>=0"});
+    Objective("3x-2.9x+y+0.1+0.2");
+    ASSERT_TRUE(SetUpObjective(*ws));
+    EXPECT_EQ(ws->ObjectiveA, 0.1); // not 3 - 2.9 in doubles
+    EXPECT_EQ(ws->ObjectiveB, 1);
+    EXPECT_EQ(ws->ObjectiveOffset, -0.3); // not -(0.1 + 0.2)
+    EXPECT_EQ(ws->ObjectiveExpression, "0.1*x+y");
+    EXPECT_EQ(ws->ObjectiveExact.a, mpq_class(1, 10));
+    EXPECT_EQ(ws->ObjectiveExact.b, 1);
+    EXPECT_EQ(ws->ObjectiveExact.constant, mpq_class(3, 10));
+    EXPECT_EQ(ws->ObjectiveRelation, Relation::Equal);
+}
+
 TEST_F(OptimiseFixture, BadObjectivesAreRefused) {
     Add({"x+y<=4", "x>=0", "y>=0"});
-    for (const char* text : {"x+y<=3", "5"}) {
+    for (const char* text : {"x+y<=3", "5", "1/x+y", "x+y=5", "x*y", "x+y=5=0", "x-x+1"}) {
         SCOPED_TRACE(text);
         dialogs.asked.clear();
         Objective(QString::fromUtf8(text));

@@ -5,7 +5,9 @@
 #include "app/shape_widget.h"
 #include "app/workspace.h"
 #include "model/evaluate_expression.h"
+#include "model/exact_inequality.h"
 #include "model/inequality_parser.h"
+#include "model/nearest_double.h"
 #include "optimise/optimum_report.h"
 #include "optimise/panel/control_helpers.h"
 #include "optimise/panel/decimal_places.h"
@@ -19,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <utility>
 
 void Edit1Change(Workspace& ws) {
     TForm2& f = *ws.Form2;
@@ -74,9 +78,9 @@ bool SetUpObjective(Workspace& ws) {
     }
 
     const std::string text = f.Edit1->text().toStdString();
-    SolveParse parse;
-    ParseInequalityForSolve(text + "=0", parse);
-    ws.ObjectiveExpression = parse.linearForm;
+    // Only an affine form with a variable and no relation sign of its own is an objective:
+    // "1/x+y" and "x+y=5" are refused, not solved as some other function.
+    ExactObjectiveParse parse = ParseExactObjective(text);
     if (parse.status != kParseAccepted) {
         ws.ObjectiveExpression.clear();
         ws.dialogs->Message(QStringLiteral("目标函数错误!"), QStringLiteral("错误提示"));
@@ -84,11 +88,15 @@ bool SetUpObjective(Workspace& ws) {
     }
 
     ws.ObjectiveText = text;
-    ws.ObjectiveA = parse.A;
-    ws.ObjectiveB = parse.B;
-    ws.ObjectiveOffset = parse.C;
-    ws.ObjectiveLevel = parse.C;
-    ws.ObjectiveRelation = parse.relation;
+    ws.ObjectiveA = NearestDouble(parse.a);
+    ws.ObjectiveB = NearestDouble(parse.b);
+    ws.ObjectiveExpression = LinearFormText(ws.ObjectiveA, ws.ObjectiveB);
+    // The objective line is "text = 0": its constant stands on the right-hand side.
+    ws.ObjectiveOffset = NearestDouble(-parse.constant);
+    ws.ObjectiveLevel = ws.ObjectiveOffset;
+    ws.ObjectiveRelation = Relation::Equal;
+    ws.ObjectiveExact =
+        ExactObjective{std::move(parse.a), std::move(parse.b), std::move(parse.constant)};
     f.Labelcx->setEnabled(true);
     f.Label3->setEnabled(f.Labelcx->isEnabled());
 

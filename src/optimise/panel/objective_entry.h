@@ -13,6 +13,7 @@ void Edit1Change(Workspace& ws);
 void CheckBox1Click(Workspace& ws);
 
 /// Parses Edit1's text as the objective and puts its line through the origin, with the handle
-/// there. False (after the message "目标函数错误!") when the text is no linear objective;
-/// then only ObjectiveExpression is changed (emptied).
+/// there. False (after the message "目标函数错误!") when the text is not an affine form in x
+/// and y with a variable and without a relation sign of its own (ParseExactObjective); then
+/// only ObjectiveExpression is changed (emptied).
 bool SetUpObjective(Workspace& ws);

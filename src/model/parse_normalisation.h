@@ -1,0 +1,25 @@
+#pragma once
+// The text steps every constraint parse shares: the normalisation table, the implicit
+// products and the search for the relation sign.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The parse normalisation on its own: blanks and ideographic spaces removed, "<=", "=<",
+/// "=>", ">=" to "≤"/"≥", then full-width "＜＞＝", digits, "＋－", "ＸｘＹｙ" to ASCII.
+std::string NormaliseForParse(std::string_view text);
+
+/// "2x" to "2*x" and "0.5y" to "0.5*y": a lower-case variable right after a digit.
+std::string ExpandImplicitProducts(std::string_view text);
+
+/// The relation signs as they are looked for: "=", "≤", "≥", "<", ">".
+inline constexpr std::string_view kRelationSigns[] = {"=", "\u2264", "\u2265", "<", ">"};
+
+/// The one kind of relation sign in `text`.
+struct RelationSignSearch {
+    int kinds = 0;                         ///< how many different signs occur
+    std::optional<std::string_view> first; ///< the first kind found in the order above
+    std::optional<std::string_view> last;  ///< the last kind found in the order above
+};
+RelationSignSearch FindRelationSigns(std::string_view text);
