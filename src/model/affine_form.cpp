@@ -4,6 +4,8 @@
 #include "model/nearest_double.h"
 
 #include <cstdint>
+#include <limits>
+#include <numeric>
 #include <string>
 
 namespace {
@@ -13,10 +15,6 @@ bool IsDigit(char c) {
 }
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
-}
-
-bool CarriesVariable(const AffineForm& f) {
-    return sgn(f.a) != 0 || sgn(f.b) != 0;
 }
 
 // Decimal exponents of a literal's leading digit outside which no rational need be built: from
@@ -30,19 +28,187 @@ constexpr std::int64_t kMaxLiteralDigits =
 // Exponent digits beyond this much make no difference (the evaluator saturates as well).
 constexpr std::int64_t kExponentSaturation = 1'000'000'000;
 
+/// What an operation of an arithmetic did.
+enum class Outcome {
+    Ok,
+    Failed, ///< the value leaves what a double holds, or the exact size cap
+    TooBig, ///< the fast arithmetic cannot hold it; the exact one must run
+};
+
+/// A literal's significant digits (no leading or trailing zeros, at most kMaxLiteralDigits)
+/// and the power of ten they are scaled by.
+struct Decimal {
+    std::string_view mantissa; ///< as written, with its point
+    std::int64_t first = 0;    ///< index among the digits of the first significant one
+    std::int64_t count = 0;    ///< significant digits
+    std::int64_t scale = 0;    ///< value = digits · 10^scale
+};
+
+template <class Visit> void ForSignificantDigits(const Decimal& d, Visit visit) {
+    std::int64_t index = 0;
+    for (char ch : d.mantissa) {
+        if (ch == '.')
+            continue;
+        if (index >= d.first && index < d.first + d.count)
+            visit(ch);
+        ++index;
+    }
+}
+
+// Rationals whose numerator and denominator fit 64 bits: every typed number and every value
+// of a typed row. Anything larger reports TooBig and the text is read again with GMP; the
+// results agree because both are exact (and such values are far inside the double range, so
+// the range rules of the exact arithmetic never act on them).
+struct SmallArithmetic {
+    struct Value {
+        std::int64_t num = 0;
+        std::int64_t den = 1; ///< positive; gcd(num, den) = 1
+    };
+    static constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+
+    static int Sign(const Value& v) { return (v.num > 0) - (v.num < 0); }
+    static mpq_class ToExact(const Value& v) {
+        mpq_class q;
+        mpz_set_si(q.get_num_mpz_t(), v.num);
+        mpz_set_si(q.get_den_mpz_t(), v.den);
+        return q; // already in lowest terms
+    }
+
+    // n / d in lowest terms with d > 0; a minimum int64 anywhere is refused, so that negating
+    // never overflows.
+    static Outcome Make(Value& out, std::int64_t n, std::int64_t d) {
+        if (n == std::numeric_limits<std::int64_t>::min() ||
+            d == std::numeric_limits<std::int64_t>::min())
+            return Outcome::TooBig;
+        if (d < 0) {
+            n = -n;
+            d = -d;
+        }
+        const std::int64_t g = std::gcd(n, d);
+        out = {n / g, d / g};
+        return Outcome::Ok;
+    }
+    static Outcome Add(Value& a, const Value& b, bool subtract) {
+        // a/b ± c/d = (a·(d/g) ± c·(b/g)) / (b/g·d), g = gcd(b, d)
+        const std::int64_t g = std::gcd(a.den, b.den);
+        std::int64_t left, right, sum, den;
+        if (__builtin_mul_overflow(a.num, b.den / g, &left) ||
+            __builtin_mul_overflow(b.num, a.den / g, &right) ||
+            (subtract ? __builtin_sub_overflow(left, right, &sum)
+                      : __builtin_add_overflow(left, right, &sum)) ||
+            __builtin_mul_overflow(a.den / g, b.den, &den))
+            return Outcome::TooBig;
+        return Make(a, sum, den);
+    }
+    static Outcome Multiply(Value& a, const Value& b) {
+        // Cross-cancel first, so that lowest terms come out without a final gcd.
+        const std::int64_t g1 = std::gcd(a.num, b.den), g2 = std::gcd(b.num, a.den);
+        std::int64_t num, den;
+        if (__builtin_mul_overflow(a.num / (g1 ? g1 : 1), b.num / (g2 ? g2 : 1), &num) ||
+            __builtin_mul_overflow(a.den / (g2 ? g2 : 1), b.den / (g1 ? g1 : 1), &den))
+            return Outcome::TooBig;
+        return Make(a, num, den);
+    }
+    static Outcome Divide(Value& a, const Value& b) { // b is not zero
+        return Multiply(a, Value{b.den, b.num});      // Make puts the sign on the numerator
+    }
+    static Outcome Negate(Value& a) {
+        a.num = -a.num; // never the minimum, see Make
+        return Outcome::Ok;
+    }
+    static Outcome FromDecimal(Value& out, const Decimal& d) {
+        constexpr int kDigits = 18; // 10^18 < 2^63
+        if (d.count > kDigits || d.scale > kDigits || d.scale < -kDigits)
+            return Outcome::TooBig;
+        std::int64_t digits = 0;
+        ForSignificantDigits(d, [&](char ch) { digits = digits * 10 + (ch - '0'); });
+        std::int64_t power = 1;
+        for (std::int64_t i = 0; i < (d.scale < 0 ? -d.scale : d.scale); ++i)
+            power *= 10;
+        if (d.scale < 0)
+            return Make(out, digits, power);
+        std::int64_t num;
+        if (__builtin_mul_overflow(digits, power, &num))
+            return Outcome::TooBig;
+        return Make(out, num, 1);
+    }
+};
+
+// Exact rationals of any size, held to the range described in the header.
+struct ExactArithmetic {
+    using Value = mpq_class;
+
+    static int Sign(const Value& v) { return sgn(v); }
+    static const mpq_class& ToExact(const Value& v) { return v; }
+
+    static Outcome Keep(Value& v) {
+        if (sgn(v) == 0)
+            return Outcome::Ok;
+        if (mpz_sizeinbase(v.get_num_mpz_t(), 2) > kMaxExactBits ||
+            mpz_sizeinbase(v.get_den_mpz_t(), 2) > kMaxExactBits || BeyondDoubleRange(v))
+            return Outcome::Failed;
+        if (BelowDoubleRange(v))
+            v = 0;
+        return Outcome::Ok;
+    }
+    static Outcome Add(Value& a, const Value& b, bool subtract) {
+        if (subtract)
+            a -= b;
+        else
+            a += b;
+        return Keep(a);
+    }
+    static Outcome Multiply(Value& a, const Value& b) {
+        a *= b;
+        return Keep(a);
+    }
+    static Outcome Divide(Value& a, const Value& b) {
+        a /= b;
+        return Keep(a);
+    }
+    static Outcome Negate(Value& a) {
+        a = -a;
+        return Outcome::Ok;
+    }
+    static Outcome FromDecimal(Value& out, const Decimal& d) {
+        std::string significant;
+        significant.reserve(static_cast<std::size_t>(d.count));
+        ForSignificantDigits(d, [&](char ch) { significant.push_back(ch); });
+        mpz_class numerator(significant, 10), power;
+        mpz_ui_pow_ui(power.get_mpz_t(), 10,
+                      static_cast<unsigned long>(d.scale < 0 ? -d.scale : d.scale));
+        if (d.scale >= 0) {
+            out = numerator * power;
+        } else {
+            out = mpq_class(numerator, power);
+            out.canonicalize();
+        }
+        return Keep(out);
+    }
+};
+
 // Recursive descent over the evaluator's grammar that builds the affine form on the way. A
-// syntax error stops the walk at once. A refusal of the arithmetic (not linear, failed) stops
-// only the arithmetic: the rest of the text is still checked, so that malformed text reports
-// kEvalMalformed whatever it would have computed, as the evaluator does.
-class AffineReader {
+// syntax error stops the walk at once. A refusal of the arithmetic (not linear, failed, too
+// big for the fast arithmetic) stops only the arithmetic: the rest of the text is still
+// checked, so that malformed text reports kEvalMalformed whatever it would have computed, as
+// the evaluator does.
+template <class Arithmetic> class AffineReader {
   public:
+    using Value = typename Arithmetic::Value;
+    struct Form {
+        Value a, b, c;
+    };
+
     explicit AffineReader(std::string_view text) : text_(text) {}
 
-    AffineParse Run() {
-        AffineForm result = Expression();
+    /// The reading; `tooBig` set means that the arithmetic could not hold a value and the
+    /// result is to be ignored.
+    AffineParse Run(bool& tooBig) {
+        Form result = Expression();
         SkipBlanks();
         if (!malformed_ && pos_ != text_.size())
             malformed_ = true;
+        tooBig = !malformed_ && tooBig_;
         AffineParse out;
         if (malformed_ || notLinear_) {
             out.code = kEvalMalformed;
@@ -51,7 +217,8 @@ class AffineReader {
             out.code = kEvalFailed;
         } else {
             out.code = kEvalOk;
-            out.form = std::move(result);
+            out.form = AffineForm{Arithmetic::ToExact(result.a), Arithmetic::ToExact(result.b),
+                                  Arithmetic::ToExact(result.c)};
         }
         return out;
     }
@@ -63,73 +230,67 @@ class AffineReader {
         while (!AtEnd() && IsBlank(text_[pos_]))
             ++pos_;
     }
-    bool Computing() const { return !malformed_ && !notLinear_ && !failed_; }
-
-    // Holds `v` to the range every value stays in (see the header).
-    void Keep(mpq_class& v) {
-        if (sgn(v) == 0)
-            return;
-        if (mpz_sizeinbase(v.get_num_mpz_t(), 2) > kMaxExactBits ||
-            mpz_sizeinbase(v.get_den_mpz_t(), 2) > kMaxExactBits || BeyondDoubleRange(v)) {
-            failed_ = true;
-            return;
-        }
-        if (BelowDoubleRange(v))
-            v = 0;
+    bool Computing() const { return !malformed_ && !notLinear_ && !failed_ && !tooBig_; }
+    static bool CarriesVariable(const Form& f) {
+        return Arithmetic::Sign(f.a) != 0 || Arithmetic::Sign(f.b) != 0;
     }
-    void Keep(AffineForm& f) {
-        Keep(f.a);
-        Keep(f.b);
-        Keep(f.c);
+
+    void Note(Outcome outcome) {
+        if (outcome == Outcome::Failed)
+            failed_ = true;
+        else if (outcome == Outcome::TooBig)
+            tooBig_ = true;
+    }
+    // Applies `op` to each coefficient while the arithmetic goes on.
+    template <class Op> void EachCoefficient(Form& f, Op op) {
+        for (Value* v : {&f.a, &f.b, &f.c})
+            if (Computing())
+                Note(op(*v));
     }
 
     // expression := term { ('+' | '-') term }
-    AffineForm Expression() {
-        AffineForm value = Term();
+    Form Expression() {
+        Form value = Term();
         while (!malformed_) {
             SkipBlanks();
             const char op = Peek();
             if (op != '+' && op != '-')
                 break;
             ++pos_;
-            const AffineForm rhs = Term();
+            const Form rhs = Term();
             if (!Computing())
                 continue; // malformed_ ends the loop; otherwise only the syntax goes on
-            if (op == '+') {
-                value.a += rhs.a;
-                value.b += rhs.b;
-                value.c += rhs.c;
-            } else {
-                value.a -= rhs.a;
-                value.b -= rhs.b;
-                value.c -= rhs.c;
-            }
-            Keep(value);
+            const bool subtract = op == '-';
+            Note(Arithmetic::Add(value.a, rhs.a, subtract));
+            if (Computing())
+                Note(Arithmetic::Add(value.b, rhs.b, subtract));
+            if (Computing())
+                Note(Arithmetic::Add(value.c, rhs.c, subtract));
         }
         return value;
     }
 
     // term := factor { ('*' | '/') factor }
-    AffineForm Term() {
-        AffineForm value = Factor();
+    Form Term() {
+        Form value = Factor();
         while (!malformed_) {
             SkipBlanks();
             const char op = Peek();
             if (op != '*' && op != '/')
                 break;
             ++pos_;
-            AffineForm rhs = Factor();
+            Form rhs = Factor();
             if (!Computing())
                 continue;
             if (op == '*')
-                Multiply(value, std::move(rhs));
+                Multiply(value, rhs);
             else
                 Divide(value, rhs);
         }
         return value;
     }
 
-    void Multiply(AffineForm& value, AffineForm rhs) {
+    void Multiply(Form& value, Form& rhs) {
         const bool left = CarriesVariable(value), right = CarriesVariable(rhs);
         if (left && right) {
             notLinear_ = true;
@@ -137,31 +298,25 @@ class AffineReader {
         }
         if (right) // constant times form: scale the right-hand form
             std::swap(value, rhs);
-        const mpq_class factor = rhs.c;
-        value.a *= factor;
-        value.b *= factor;
-        value.c *= factor;
-        Keep(value);
+        const Value& factor = rhs.c;
+        EachCoefficient(value, [&](Value& v) { return Arithmetic::Multiply(v, factor); });
     }
 
-    void Divide(AffineForm& value, const AffineForm& rhs) {
+    void Divide(Form& value, const Form& rhs) {
         if (CarriesVariable(rhs)) {
             notLinear_ = true;
             return;
         }
-        if (sgn(rhs.c) == 0) {
+        if (Arithmetic::Sign(rhs.c) == 0) {
             failed_ = true;
             return;
         }
-        value.a /= rhs.c;
-        value.b /= rhs.c;
-        value.c /= rhs.c;
-        Keep(value);
+        EachCoefficient(value, [&](Value& v) { return Arithmetic::Divide(v, rhs.c); });
     }
 
     // factor := sign factor | number | variable | '(' expression ')'
     // Signs are counted in a loop rather than by recursion, so a long run of them is harmless.
-    AffineForm Factor() {
+    Form Factor() {
         bool negate = false;
         SkipBlanks();
         while (Peek() == '+' || Peek() == '-') {
@@ -170,7 +325,7 @@ class AffineReader {
             ++pos_;
             SkipBlanks();
         }
-        AffineForm value;
+        Form value;
         const char c = Peek();
         if (c == '(') {
             if (depth_ >= kMaxExpressionNesting) {
@@ -190,28 +345,25 @@ class AffineReader {
             }
             ++pos_;
         } else if (IsDigit(c) || c == '.') {
-            value.c = Number();
+            Number(value.c);
         } else if (c == 'x' || c == 'X') {
             ++pos_;
-            value.a = 1;
+            value.a = Value{1};
         } else if (c == 'y' || c == 'Y') {
             ++pos_;
-            value.b = 1;
+            value.b = Value{1};
         } else {
             malformed_ = true;
             return value;
         }
-        if (negate && Computing()) {
-            value.a = -value.a;
-            value.b = -value.b;
-            value.c = -value.c;
-        }
+        if (negate)
+            EachCoefficient(value, [](Value& v) { return Arithmetic::Negate(v); });
         return value;
     }
 
     // number := digits with at most one '.', at least one digit, then optionally
     // ('E' | 'e') [sign] digits. Read as the exact decimal it writes.
-    mpq_class Number() {
+    void Number(Value& out) {
         const std::size_t start = pos_;
         std::size_t integerDigits = 0, digits = 0;
         while (IsDigit(Peek())) {
@@ -229,7 +381,7 @@ class AffineReader {
         const std::size_t mantissaEnd = pos_;
         if (digits == 0) {
             malformed_ = true;
-            return 0;
+            return;
         }
         std::int64_t exponent = 0;
         if (Peek() == 'e' || Peek() == 'E') {
@@ -239,7 +391,7 @@ class AffineReader {
                 ++pos_;
             if (!IsDigit(Peek())) {
                 malformed_ = true;
-                return 0;
+                return;
             }
             while (IsDigit(Peek())) {
                 if (exponent < kExponentSaturation)
@@ -249,16 +401,15 @@ class AffineReader {
             if (negative)
                 exponent = -exponent;
         }
-        if (!Computing())
-            return 0;
-        return Literal(text_.substr(start, mantissaEnd - start), integerDigits, exponent);
+        if (Computing())
+            Literal(out, text_.substr(start, mantissaEnd - start), integerDigits, exponent);
     }
 
-    // The exact value of the mantissa `digits` (with its '.', if any; `integerDigits` before
-    // it) times 10^exponent, decided from the digit count and the exponent before any large
-    // number is built.
-    mpq_class Literal(std::string_view mantissa, std::size_t integerDigits, std::int64_t exponent) {
-        std::string significant; // the digits from the first non-zero to the last non-zero
+    // The exact value of `mantissa` (with its '.', if any; `integerDigits` before it) times
+    // 10^exponent, decided from the digit count and the exponent before any large number is
+    // built.
+    void Literal(Value& out, std::string_view mantissa, std::size_t integerDigits,
+                 std::int64_t exponent) {
         std::int64_t first = -1, last = -1, index = 0;
         for (char ch : mantissa) {
             if (ch == '.')
@@ -271,43 +422,22 @@ class AffineReader {
             ++index;
         }
         if (first < 0)
-            return 0;
+            return; // zero
         // Value = int(digits first..last) · 10^(integerDigits − 1 − last + exponent).
         const std::int64_t leading =
             static_cast<std::int64_t>(integerDigits) - 1 - first + exponent;
         if (leading > kLeadingExponentAbove) {
             failed_ = true;
-            return 0;
+            return;
         }
         if (leading < kLeadingExponentBelow)
-            return 0;
+            return; // below the double range: zero
         const std::int64_t count = last - first + 1;
         if (count > kMaxLiteralDigits) {
             failed_ = true;
-            return 0;
+            return;
         }
-        significant.reserve(static_cast<std::size_t>(count));
-        index = 0;
-        for (char ch : mantissa) {
-            if (ch == '.')
-                continue;
-            if (index >= first && index <= last)
-                significant.push_back(ch);
-            ++index;
-        }
-        const std::int64_t scale = leading - (count - 1);
-        mpz_class numerator(significant, 10), power;
-        mpz_ui_pow_ui(power.get_mpz_t(), 10,
-                      static_cast<unsigned long>(scale < 0 ? -scale : scale));
-        mpq_class value;
-        if (scale >= 0) {
-            value = numerator * power;
-        } else {
-            value = mpq_class(numerator, power);
-            value.canonicalize();
-        }
-        Keep(value);
-        return value;
+        Note(Arithmetic::FromDecimal(out, Decimal{mantissa, first, count, leading - (count - 1)}));
     }
 
     std::string_view text_;
@@ -316,10 +446,15 @@ class AffineReader {
     bool malformed_ = false;
     bool notLinear_ = false;
     bool failed_ = false;
+    bool tooBig_ = false;
 };
 
 } // namespace
 
 AffineParse ParseAffineForm(std::string_view expression) {
-    return AffineReader(expression).Run();
+    bool tooBig = false;
+    AffineParse fast = AffineReader<SmallArithmetic>(expression).Run(tooBig);
+    if (!tooBig)
+        return fast;
+    return AffineReader<ExactArithmetic>(expression).Run(tooBig);
 }

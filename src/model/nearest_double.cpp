@@ -72,6 +72,16 @@ double NearestDouble(const mpq_class& value) {
     if (BelowDoubleRange(value))
         return 0.0;
 
+    // Both parts exact as doubles: IEEE division rounds the quotient correctly.
+    constexpr long kExactInDouble = 1L << kSignificandBits;
+    const mpz_class& n = value.get_num();
+    const mpz_class& d = value.get_den();
+    if (mpz_fits_slong_p(n.get_mpz_t()) && mpz_fits_slong_p(d.get_mpz_t())) {
+        const long ln = n.get_si(), ld = d.get_si();
+        if (ln > -kExactInDouble && ln < kExactInDouble && ld < kExactInDouble)
+            return static_cast<double>(ln) / static_cast<double>(ld);
+    }
+
     // q = floor(|value| · 2^shift) has 55 or 56 bits, so a 53-bit significand and the two
     // bits below it are exact; `sticky` says whether anything below q was cut off.
     const mpz_class num = abs(value.get_num());

@@ -228,6 +228,13 @@ TEST(ParseAffineForm, AgreesWithTheEvaluatorOnGeneratedLinearTexts) {
         SCOPED_TRACE(made.text);
         const AffineParse parse = ParseAffineForm(made.text);
         ASSERT_EQ(parse.code, kEvalOk);
+        // Small values are read with 64-bit rationals; a literal beyond them in front sends
+        // the whole text through GMP. Both are exact, so they must agree.
+        const AffineParse wide = ParseAffineForm("0*1e30+" + made.text);
+        ASSERT_EQ(wide.code, kEvalOk);
+        EXPECT_EQ(wide.form.a, parse.form.a);
+        EXPECT_EQ(wide.form.b, parse.form.b);
+        EXPECT_EQ(wide.form.c, parse.form.c);
         for (const auto& p : points) {
             int code = 99;
             const double evaluated = EvaluateExpression(made.text, code, p[0], p[1]);
