@@ -67,11 +67,9 @@ struct SmallArithmetic {
     static constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 
     static int Sign(const Value& v) { return (v.num > 0) - (v.num < 0); }
-    static mpq_class ToExact(const Value& v) {
-        mpq_class q;
-        mpz_set_si(q.get_num_mpz_t(), v.num);
-        mpz_set_si(q.get_den_mpz_t(), v.den);
-        return q; // already in lowest terms
+    static void Store(mpq_class& out, Value& v) {
+        mpz_set_si(out.get_num_mpz_t(), v.num);
+        mpz_set_si(out.get_den_mpz_t(), v.den); // already in lowest terms
     }
 
     // n / d in lowest terms with d > 0; a minimum int64 anywhere is refused, so that negating
@@ -139,7 +137,7 @@ struct ExactArithmetic {
     using Value = mpq_class;
 
     static int Sign(const Value& v) { return sgn(v); }
-    static const mpq_class& ToExact(const Value& v) { return v; }
+    static void Store(mpq_class& out, Value& v) { mpq_swap(out.get_mpq_t(), v.get_mpq_t()); }
 
     static Outcome Keep(Value& v) {
         if (sgn(v) == 0)
@@ -217,8 +215,9 @@ template <class Arithmetic> class AffineReader {
             out.code = kEvalFailed;
         } else {
             out.code = kEvalOk;
-            out.form = AffineForm{Arithmetic::ToExact(result.a), Arithmetic::ToExact(result.b),
-                                  Arithmetic::ToExact(result.c)};
+            Arithmetic::Store(out.form.a, result.a);
+            Arithmetic::Store(out.form.b, result.b);
+            Arithmetic::Store(out.form.c, result.c);
         }
         return out;
     }

@@ -72,7 +72,7 @@ InequalityParseOutcome ComputeInequalityParse(std::string_view text, int precisi
     v.relation = row.relation;
     v.A = NearestDouble(row.A);
     v.B = NearestDouble(row.B);
-    v.C = NearestDouble(row.C * precisionFactor);
+    v.C = precisionFactor == 1 ? NearestDouble(row.C) : NearestDouble(row.C * precisionFactor);
     // C times the factor can still leave the double range.
     if (v.status == kParseAccepted && !AllFinite(v.A, v.B, v.C))
         v.status = kParseNoRelationOrFailed;
