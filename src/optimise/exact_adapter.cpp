@@ -1,25 +1,23 @@
 #include "optimise/exact_adapter.h"
 
+#include "model/nearest_double.h"
+
+#include <algorithm>
 #include <cfloat>
-#include <cmath>
 
 namespace {
 
-/// The double nearest to q (beyond the double range: the largest finite double of its sign).
-double NearestDouble(const mpq_class& q) {
-    static const mpq_class kMax(DBL_MAX);
-    if (abs(q) >= kMax) return sgn(q) < 0 ? -DBL_MAX : DBL_MAX;
-    const double d = q.get_d(); // truncated toward zero
-    const double away = std::nextafter(d, sgn(q) < 0 ? -DBL_MAX : DBL_MAX);
-    if (!std::isfinite(away)) return d;
-    return abs(mpq_class(away) - q) < abs(q - mpq_class(d)) ? away : d;
+/// The nearest double, held to the finite range so that no result ever reads as infinite.
+double FiniteNearestDouble(const mpq_class& q) {
+    return std::clamp(NearestDouble(q), -DBL_MAX, DBL_MAX);
 }
 
 std::vector<SearchPoint> SearchPoints(const ExactOptimum& optimum, int precisionFactor) {
     std::vector<SearchPoint> points;
     points.reserve(optimum.points.size());
     for (const ExactPoint& p : optimum.points)
-        points.push_back({NearestDouble(p.x * precisionFactor), NearestDouble(p.y * precisionFactor)});
+        points.push_back({FiniteNearestDouble(p.x * precisionFactor),
+                          FiniteNearestDouble(p.y * precisionFactor)});
     return points;
 }
 
@@ -30,11 +28,11 @@ OptimumResult ToOptimumResult(const ExactSolution& solution, int precisionFactor
     result.HasMinimum = solution.minimum.exists;
     result.HasMaximum = solution.maximum.exists;
     if (result.HasMinimum) {
-        result.BestMinValue = NearestDouble(solution.minimum.value);
+        result.BestMinValue = FiniteNearestDouble(solution.minimum.value);
         result.MinPoints = SearchPoints(solution.minimum, precisionFactor);
     }
     if (result.HasMaximum) {
-        result.BestMaxValue = NearestDouble(solution.maximum.value);
+        result.BestMaxValue = FiniteNearestDouble(solution.maximum.value);
         result.MaxPoints = SearchPoints(solution.maximum, precisionFactor);
     }
     result.Sentence = ResultSentence(result.HasMinimum, result.HasMaximum);
@@ -47,4 +45,4 @@ std::string ExactText(const mpq_class& value) {
     return v.get_str(); // "3", "-5/2": lowest terms, sign in front
 }
 
-double NearestDoubleOf(const mpq_class& value) { return NearestDouble(value); }
+double NearestDoubleOf(const mpq_class& value) { return FiniteNearestDouble(value); }
