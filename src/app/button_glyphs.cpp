@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
+#include <QPolygonF>
 
 namespace {
 constexpr int kGlyphSize = 20;
@@ -59,6 +60,20 @@ QIcon MakeButtonGlyph(ButtonGlyph glyph) {
         p.drawRect(QRectF(3, 3, 14, 14));
         p.setBrush(Qt::white);
         p.drawRect(QRectF(6, 3, 8, 5));
+        break;
+    case ButtonGlyph::OpenProblem: // an open folder
+        p.setPen(dark);
+        p.setBrush(QColor(230, 190, 80));
+        p.drawPolygon(QPolygonF({QPointF(2, 5), QPointF(8, 5), QPointF(10, 7), QPointF(18, 7),
+                                 QPointF(18, 16), QPointF(2, 16)}));
+        break;
+    case ButtonGlyph::SaveProblem: // a disk with a line of text on its label
+        p.setPen(dark);
+        p.setBrush(QColor(40, 140, 90));
+        p.drawRect(QRectF(3, 3, 14, 14));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(5, 10, 10, 6));
+        p.drawLine(QPointF(7, 13), QPointF(13, 13));
         break;
     case ButtonGlyph::Text:
         CentredText(p, QStringLiteral("A"), 15, QColor(20, 20, 20));

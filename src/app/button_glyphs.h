@@ -4,7 +4,9 @@
 
 #include <QIcon>
 
-enum class ButtonGlyph { ZoomOut, Restore, ZoomIn, Reset, SaveImage, Text, List, Help, Decimals };
+enum class ButtonGlyph {
+    ZoomOut, Restore, ZoomIn, Reset, SaveImage, OpenProblem, SaveProblem, Text, List, Help, Decimals
+};
 
 QIcon MakeButtonGlyph(ButtonGlyph glyph);
 

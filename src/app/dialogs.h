@@ -12,6 +12,9 @@
 /// The picture a message box shows beside its text.
 enum class MessageIcon { None, Information };
 
+/// What to do with unsaved changes that are about to be lost.
+enum class UnsavedChoice { Save, Discard, Cancel };
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -29,4 +32,8 @@ public:
     /// The save-file dialog. filter uses the "description|*.ext|description|*.ext" form.
     virtual std::optional<QString> SaveFileName(const QString& filter, const QString& initialName,
                                                 const QString& defaultExtension) = 0;
+    /// The open-file dialog, same filter form; nothing when cancelled.
+    virtual std::optional<QString> OpenFileName(const QString& filter) = 0;
+    /// Asks whether to save the changes to `documentName` before they would be lost.
+    virtual UnsavedChoice AskUnsaved(const QString& documentName) = 0;
 };

@@ -1,5 +1,7 @@
 #include "app/form2.h"
 
+#include "app/problem_files.h"
+#include "app/problem_history.h"
 #include "app/shape_widget.h"
 #include "app/startup.h"
 #include "app/workspace.h"
@@ -14,7 +16,11 @@
 
 #include <QFont>
 #include <QFrame>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMouseEvent>
@@ -46,6 +52,7 @@ TForm2::TForm2(Workspace& workspace, QWidget* parent) : QWidget(parent), ws(work
     setToolTip(QStringLiteral("鼠标右键打开面板菜单"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    setAcceptDrops(true); // problem files dropped on the window
     setPalette(QPalette(Qt::white));
     resize(800, 600);
 
@@ -74,9 +81,11 @@ TForm2::~TForm2() {
 }
 
 void TForm2::CreatePanels() {
-    Panel5 = MakeToolPanel(this, QStringLiteral("操作面板"), {8, 0, 140, 32});
-    Panel4 = MakeToolPanel(this, QStringLiteral("缩放面板"), {160, 0, 110, 32});
-    Panel3 = MakeToolPanel(this, QStringLiteral("刻度面板"), {280, 0, 132, 32});
+    // The operation panel is wider than in the window design by the two problem-file
+    // buttons; the panels beside it keep their gaps.
+    Panel5 = MakeToolPanel(this, QStringLiteral("操作面板"), {8, 0, 190, 32});
+    Panel4 = MakeToolPanel(this, QStringLiteral("缩放面板"), {210, 0, 110, 32});
+    Panel3 = MakeToolPanel(this, QStringLiteral("刻度面板"), {330, 0, 132, 32});
 
     GroupBox1 = new QGroupBox(QStringLiteral("二元一次不等式（组）"), this);
     GroupBox1->setGeometry(0, 40, 353, 289);
@@ -93,6 +102,7 @@ void TForm2::CreatePanels() {
     SetupExportButtons(ws);
     SetupObjectivePanel(ws);
     SetupDecimalPanel(ws); // after the operation panel: it connects BitBtn12
+    SetupProblemFiles(ws); // after the operation panel and the pop-up menu
 }
 
 int TForm2::Width() const { return frameGeometry().width(); }
@@ -143,7 +153,36 @@ void TForm2::mouseMoveEvent(QMouseEvent* event) {
 
 void TForm2::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    if (!childAt(p)) FormMouseDown(ws, event->button(), p.x(), p.y());
+    if (childAt(p)) return;
+    RecordChange(ws, [this, button = event->button(), p] { FormMouseDown(ws, button, p.x(), p.y()); });
 }
 
 void TForm2::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
+
+void TForm2::closeEvent(QCloseEvent* event) {
+    if (MayDiscardChanges(ws))
+        event->accept();
+    else
+        event->ignore();
+}
+
+namespace {
+/// The one local problem file a drag carries, or an empty text.
+QString DroppedProblemFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().constFirst();
+    const QString path = url.isLocalFile() ? url.toLocalFile() : QString();
+    return IsProblemFileName(path) ? path : QString();
+}
+} // namespace
+
+void TForm2::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedProblemFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TForm2::dropEvent(QDropEvent* event) {
+    const QString path = DroppedProblemFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    OpenProblemPath(ws, path);
+}

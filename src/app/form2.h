@@ -60,6 +60,8 @@ public:
     QToolButton* ToolButton6 = nullptr;
     // Operation panel.
     QPushButton* BitBtn3 = nullptr;  ///< save image
+    QPushButton* BitBtn13 = nullptr; ///< open a problem file
+    QPushButton* BitBtn14 = nullptr; ///< save the problem file
     QPushButton* BitBtn4 = nullptr;  ///< text tool
     QPushButton* BitBtn1 = nullptr;  ///< show/hide constraint panel
     QPushButton* BitBtn2 = nullptr;  ///< help
@@ -115,6 +117,12 @@ public:
     QAction* N14 = nullptr; ///< hide the scale panel
     QAction* N15 = nullptr; ///< separator
     QAction* N16 = nullptr; ///< quit
+    // Problem file and history items, at the top of the pop-up menu.
+    QAction* NOpen = nullptr;   ///< open a problem file (Ctrl+O)
+    QAction* NSave = nullptr;   ///< save the problem file (Ctrl+S)
+    QAction* NSaveAs = nullptr; ///< save under another name
+    QAction* NUndo = nullptr;   ///< Ctrl+Z
+    QAction* NRedo = nullptr;   ///< Ctrl+Y, Ctrl+Shift+Z
     // Timers.
     QTimer* Timer1 = nullptr;        ///< deferred first layout
     QTimer* Timer2 = nullptr;        ///< settles the origin handle after a resize
@@ -126,6 +134,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void CreatePanels();

@@ -17,6 +17,8 @@ public:
     std::optional<QFont> PickFont(const QFont& initial) override;
     std::optional<QString> SaveFileName(const QString& filter, const QString& initialName,
                                         const QString& defaultExtension) override;
+    std::optional<QString> OpenFileName(const QString& filter) override;
+    UnsavedChoice AskUnsaved(const QString& documentName) override;
 
     /// "bmp文件|*.bmp|jpg文件|*.jpg" -> "bmp文件 (*.bmp);;jpg文件 (*.jpg)"
     static QString ToQtFilter(const QString& filter);

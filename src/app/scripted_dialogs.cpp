@@ -38,6 +38,19 @@ std::optional<QString> ScriptedDialogs::SaveFileName(const QString& filter,
     return Next(saveAnswers);
 }
 
+std::optional<QString> ScriptedDialogs::OpenFileName(const QString& filter) {
+    asked.push_back({"open", filter, {}, {}});
+    return Next(openAnswers);
+}
+
+UnsavedChoice ScriptedDialogs::AskUnsaved(const QString& documentName) {
+    asked.push_back({"unsaved", {}, documentName, {}});
+    if (unsavedAnswers.empty()) return UnsavedChoice::Cancel;
+    const UnsavedChoice answer = unsavedAnswers.front();
+    unsavedAnswers.pop_front();
+    return answer;
+}
+
 std::vector<ScriptedDialogs::Asked> ScriptedDialogs::Messages() const {
     std::vector<Asked> out;
     for (const auto& a : asked)

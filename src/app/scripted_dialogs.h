@@ -10,9 +10,10 @@
 class ScriptedDialogs final : public Dialogs {
 public:
     struct Asked {
-        QString kind;    ///< "input", "message", "colour", "font" or "save"
-        QString caption; ///< caption, or the filter for "save"
-        QString text;    ///< prompt or message text, or the initial name for "save"
+        QString kind;    ///< "input", "message", "colour", "font", "save", "open" or "unsaved"
+        QString caption; ///< caption, or the filter for "save" and "open"
+        QString text;    ///< prompt or message text, the initial name for "save", the
+                         ///< document's name for "unsaved"
         QString initial; ///< initial input text, or the default extension for "save"
         MessageIcon icon = MessageIcon::None; ///< for "message"
     };
@@ -21,6 +22,8 @@ public:
     std::deque<std::optional<QColor>> colourAnswers;
     std::deque<std::optional<QFont>> fontAnswers;
     std::deque<std::optional<QString>> saveAnswers;
+    std::deque<std::optional<QString>> openAnswers;
+    std::deque<UnsavedChoice> unsavedAnswers; ///< empty: Cancel
     std::vector<Asked> asked;
 
     std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
@@ -31,6 +34,8 @@ public:
     std::optional<QFont> PickFont(const QFont& initial) override;
     std::optional<QString> SaveFileName(const QString& filter, const QString& initialName,
                                         const QString& defaultExtension) override;
+    std::optional<QString> OpenFileName(const QString& filter) override;
+    UnsavedChoice AskUnsaved(const QString& documentName) override;
 
     /// The messages shown so far, in order.
     std::vector<Asked> Messages() const;

@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 #include "app/form2.h"
+#include "app/problem_files.h"
 #include "app/workspace.h"
 #include "interact/view_controls.h"
 #include "plot/redraw.h"
@@ -93,4 +94,6 @@ void Timer1Timer(Workspace& ws) {
     form.GroupBox1->show();
     form.SetOuterSize(kLaidOutWidth, kLaidOutHeight);
     BitBtn10Click(ws);
+    // A problem file named on the command line opens onto the laid-out window.
+    OpenCommandLineProblem(ws);
 }

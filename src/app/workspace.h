@@ -30,6 +30,7 @@
 
 class TForm2;
 class Dialogs;
+class QUndoStack;
 
 /// One row of the constraint list: the visible text and its hidden columns.
 struct ConstraintRow {
@@ -137,6 +138,10 @@ struct Workspace {
     bool HasMaximum = false, HasMinimum = false;
     std::vector<SearchPoint> MaxPoints, MinPoints; ///< empty when there is no accepted optimum
     double BestMaxValue = 0, BestMinValue = 0;
+
+    // The problem file and the undo history.
+    QUndoStack* History = nullptr; ///< undoable changes to the problem; owned by Form2
+    QString ProblemFileName;       ///< file the problem was opened from or saved to; empty: none
 
     // The objective sweep.
     int SweepPauseMs = kSweepPauseMs; ///< pause per step; tests shorten it

@@ -13,7 +13,7 @@ class QImage;
 enum class ImageFormat {
     Bmp,  ///< Windows bitmap, written by Qt; 24 bits per pixel for an opaque picture.
     Jpeg, ///< baseline colour JPEG, written by libjpeg (jpeg_encoder.h).
-    Png,  ///< written by Qt; not offered by the save dialog, only asked for by name.
+    Png,  ///< written by Qt; offered last by the save dialog.
 };
 
 /// The bytes of one image file, or the reason there are none.

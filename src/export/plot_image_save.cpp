@@ -3,6 +3,7 @@
 #include <QPainter>
 
 ImageFormat SaveFormatForName(const QString& fileName) {
+    if (fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return ImageFormat::Png;
     return fileName.toUpper().contains(QLatin1String(".BMP")) ? ImageFormat::Bmp
                                                               : ImageFormat::Jpeg;
 }

@@ -12,9 +12,9 @@
 #include <QSize>
 #include <QString>
 
-/// The format the save button writes for a chosen name: BMP when the name's upper-case form
-/// contains ".BMP" anywhere (so "a.bmp.jpg" is a BMP), JPEG for every other name ("plot.png"
-/// and "plot" included). The dialog's filter entry plays no part.
+/// The format the save button writes for a chosen name: PNG when the name ends in ".png" (any
+/// case); otherwise BMP when its upper-case form contains ".BMP" anywhere (so "a.bmp.jpg" is a
+/// BMP), JPEG for every other name ("plot" included). The dialog's filter entry plays no part.
 ImageFormat SaveFormatForName(const QString& fileName);
 
 /// The picture to save: exactly `clientSize` pixels (pixels of the client area), copied from

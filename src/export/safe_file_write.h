@@ -18,4 +18,6 @@ QString SaveErrorText(const QString& fileName, const QString& reason);
 /// directory). The bytes go to a temporary file in the same folder, which then replaces the
 /// target in one rename; on any failure (folder missing or unwritable, target read-only, disk
 /// full) the temporary file is removed and an existing file keeps every byte.
+/// A target that exists and is not a regular file (after following a symbolic link) is never
+/// replaced: a device or a FIFO is written into as it is, a folder is refused.
 FileSaveResult WriteFileSafely(const QString& fileName, const QByteArray& bytes);

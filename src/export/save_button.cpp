@@ -10,8 +10,9 @@
 #include <optional>
 
 namespace {
-// The save dialog as the window design sets it up.
-const QString kSaveFilter = QStringLiteral("bmp文件|*.bmp|jpg文件|*.jpg");
+// The save dialog as the window design sets it up; PNG comes after the design's own two, so
+// BMP stays the default.
+const QString kSaveFilter = QStringLiteral("bmp文件|*.bmp|jpg文件|*.jpg|PNG图像|*.png");
 const QString kInitialName = QStringLiteral("函数图像");
 const QString kDefaultExtension = QStringLiteral("*.bmp");
 const QString kErrorCaption = QStringLiteral("错误提示");

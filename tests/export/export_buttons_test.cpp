@@ -42,7 +42,7 @@ TEST_F(SaveButton, AsksWithTheDesignedDialogAndCancelWritesNothing) {
     ASSERT_EQ(dialogs.asked.size(), 1u);
     const auto& asked = dialogs.asked[0];
     EXPECT_EQ(asked.kind, "save");
-    EXPECT_EQ(asked.caption, "bmp文件|*.bmp|jpg文件|*.jpg");
+    EXPECT_EQ(asked.caption, "bmp文件|*.bmp|jpg文件|*.jpg|PNG图像|*.png");
     EXPECT_EQ(asked.text, "函数图像");
     EXPECT_EQ(asked.initial, "*.bmp");
     EXPECT_TRUE(FilesInFolder().isEmpty());

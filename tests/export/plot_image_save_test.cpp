@@ -34,7 +34,7 @@ bool IsJpeg(const QByteArray& bytes) {
 
 } // namespace
 
-TEST(SaveFormatForName, BmpAnywhereInTheNameMeansBmp) {
+TEST(SaveFormatForName, PngEndingFirstThenBmpAnywhereInTheName) {
     const struct {
         const char* name;
         ImageFormat format;
@@ -42,7 +42,9 @@ TEST(SaveFormatForName, BmpAnywhereInTheNameMeansBmp) {
         {"plot.bmp", ImageFormat::Bmp},   {"PLOT.BMP", ImageFormat::Bmp},
         {"a.bmp.jpg", ImageFormat::Bmp},  {"Plot.Bmp", ImageFormat::Bmp},
         {"dir.bmp/x", ImageFormat::Bmp},  {"plot.jpg", ImageFormat::Jpeg},
-        {"plot.jpeg", ImageFormat::Jpeg}, {"plot.png", ImageFormat::Jpeg},
+        {"plot.jpeg", ImageFormat::Jpeg}, {"plot.png", ImageFormat::Png},
+        {"PLOT.PnG", ImageFormat::Png},   {"a.bmp.png", ImageFormat::Png},
+        {"a.png.jpg", ImageFormat::Jpeg}, {"a.png.bmp", ImageFormat::Bmp},
         {"plot", ImageFormat::Jpeg},      {"plotbmp", ImageFormat::Jpeg},
         {"函数图像", ImageFormat::Jpeg},  {"函数图像.bmp", ImageFormat::Bmp},
     };
@@ -142,10 +144,13 @@ class PlotImageFiles : public ::testing::Test {
 TEST_F(PlotImageFiles, NameDecidesTheFormatAndIsUsedAsGiven) {
     const struct {
         const char* name;
-        bool bmp;
+        ImageFormat format;
     } cases[] = {
-        {"plot.bmp", true},   {"PLOT.BMP", true},  {"a.bmp.jpg", true}, {"plot.jpg", false},
-        {"plot.jpeg", false}, {"plot.png", false}, {"plot", false},     {"函数图像", false},
+        {"plot.bmp", ImageFormat::Bmp},   {"PLOT.BMP", ImageFormat::Bmp},
+        {"a.bmp.jpg", ImageFormat::Bmp},  {"plot.jpg", ImageFormat::Jpeg},
+        {"plot.jpeg", ImageFormat::Jpeg}, {"plot.png", ImageFormat::Png},
+        {"PLOT.PNG", ImageFormat::Png},   {"plot", ImageFormat::Jpeg},
+        {"函数图像", ImageFormat::Jpeg},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,7 +160,12 @@ TEST_F(PlotImageFiles, NameDecidesTheFormatAndIsUsedAsGiven) {
         EXPECT_EQ(FilesInFolder(), QStringList{name}) << "no extension added, no temporary left";
 
         const QByteArray bytes = ReadAll(PathOf(name));
-        if (c.bmp) {
+        if (c.format == ImageFormat::Png) {
+            EXPECT_TRUE(bytes.startsWith("\x89PNG"));
+            const QImage back = QImage::fromData(bytes, "PNG");
+            EXPECT_EQ(back.size(), QSize(784, 539));
+            EXPECT_EQ(back.pixelColor(783, 538), QColor(Qt::blue));
+        } else if (c.format == ImageFormat::Bmp) {
             EXPECT_TRUE(IsBmp(bytes));
             const QImage back = QImage::fromData(bytes, "BMP");
             EXPECT_EQ(back.size(), QSize(784, 539));

@@ -7,8 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -124,4 +132,80 @@ TEST_F(SafeFileWrite, ReadOnlyTargetIsReportedAndKept) {
     EXPECT_TRUE(result.error.contains(QDir::toNativeSeparators(PathOf("plot.jpg"))));
     EXPECT_EQ(ReadAll(PathOf("plot.jpg")), old);
     EXPECT_EQ(FilesInFolder(), QStringList{"plot.jpg"});
+}
+
+namespace {
+bool IsFifo(const QString& path) {
+    struct stat s {};
+    return ::lstat(QFile::encodeName(path).constData(), &s) == 0 && S_ISFIFO(s.st_mode);
+}
+} // namespace
+
+TEST_F(SafeFileWrite, FifoStaysAFifoAndItsReaderGetsTheBytes) {
+    const QString fifo = PathOf("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // The reader opens the FIFO first, as a program waiting for the picture would.
+    const int readEnd = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(readEnd, 0);
+    QByteArray received;
+    std::thread reader([&] {
+        ::fcntl(readEnd, F_SETFL, ::fcntl(readEnd, F_GETFL) & ~O_NONBLOCK);
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(readEnd, buffer, sizeof buffer);
+            if (n > 0) received.append(buffer, n);
+            else if (n == 0 && !received.isEmpty()) break; // the writer has closed
+            else if (n < 0 && errno != EINTR) break;
+        }
+    });
+    const FileSaveResult result = WriteFileSafely(fifo, picture);
+    reader.join();
+    ::close(readEnd);
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_EQ(received, picture);
+    EXPECT_TRUE(IsFifo(fifo));
+    EXPECT_EQ(FilesInFolder(), QStringList{}) << "no temporary file, no regular file";
+}
+
+TEST_F(SafeFileWrite, FifoWithoutReaderIsRefusedAtOnce) {
+    const QString fifo = PathOf("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const FileSaveResult result = WriteFileSafely(fifo, picture);
+    ASSERT_FALSE(result.ok());
+    EXPECT_TRUE(result.error.contains(QDir::toNativeSeparators(fifo)));
+    EXPECT_TRUE(IsFifo(fifo));
+}
+
+TEST_F(SafeFileWrite, DeviceNodeIsWrittenIntoAndStaysADevice) {
+    const QString device = PathOf("null");
+    // The null device's numbers: whatever is written vanishes, and the node must survive.
+    if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "making device nodes is not permitted here";
+    const FileSaveResult result = WriteFileSafely(device, picture);
+    struct stat s {};
+    ASSERT_EQ(::lstat(QFile::encodeName(device).constData(), &s), 0);
+    if (!result.ok() && result.error.contains(QStringLiteral("Permission")))
+        GTEST_SKIP() << "the folder's file system does not open device nodes (nodev)";
+    EXPECT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_TRUE(S_ISCHR(s.st_mode));
+    EXPECT_EQ(s.st_rdev, makedev(1, 3));
+    EXPECT_EQ(FilesInFolder(), QStringList{"null"}) << "no temporary file left beside it";
+}
+
+TEST_F(SafeFileWrite, SymbolicLinkToAFifoIsFollowed) {
+    const QString fifo = PathOf("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(fifo, PathOf("link")));
+    // No reader: the FIFO's own refusal shows that the link was followed to it.
+    EXPECT_FALSE(WriteFileSafely(PathOf("link"), picture).ok());
+    EXPECT_TRUE(QFileInfo(PathOf("link")).isSymLink());
+    EXPECT_TRUE(IsFifo(fifo));
+}
+
+TEST_F(SafeFileWrite, FolderIsRefusedAndKept) {
+    ASSERT_TRUE(QDir().mkdir(PathOf("plot.bmp")));
+    const FileSaveResult result = WriteFileSafely(PathOf("plot.bmp"), picture);
+    ASSERT_FALSE(result.ok());
+    EXPECT_TRUE(result.error.contains(QDir::toNativeSeparators(PathOf("plot.bmp"))));
+    EXPECT_TRUE(QFileInfo(PathOf("plot.bmp")).isDir());
 }

@@ -3,9 +3,9 @@
 #include "app/click_filter.h"
 #include "app/dialogs.h"
 #include "app/form2.h"
+#include "app/problem_history.h"
 #include "app/workspace.h"
-#include "model/inequality_parser.h"
-#include "model/normalise_entry.h"
+#include "model/constraint_entry.h"
 #include "plot/colour.h"
 #include "plot/constraint_lines.h"
 #include "plot/intersections.h"
@@ -105,19 +105,18 @@ void SyncConstraintListBox(Workspace& ws) {
 void Button3Click(Workspace& ws) {
     const auto entered = ws.dialogs->InputQuery(QStringLiteral("增加约束条件"), AddPrompt(), {});
     if (!entered) return;
-    const std::string text = NormaliseEntry(ToUtf8(*entered));
-    if (IsMembershipText(text)) {
-        if (AsksForWholeNumbers(text)) CheckGridBox(ws);
-        DrawConstraintLine(ws, text, 0, 0, 0, Relation::Equal, -kNoXLimit, kNoXLimit,
+    const ConstraintEntry entry = CheckConstraintEntry(ToUtf8(*entered), ws.PrecisionFactor);
+    if (!entry.accepted) {
+        ShowParseError(ws, entry.text);
+        return;
+    }
+    if (entry.membership) {
+        if (AsksForWholeNumbers(entry.text)) CheckGridBox(ws);
+        DrawConstraintLine(ws, entry.text, 0, 0, 0, Relation::Equal, -kNoXLimit, kNoXLimit,
                            ws.LineColour);
     } else {
-        InequalityParse parse;
-        ParseInequality(text, ws.PrecisionFactor, parse);
-        if (parse.status != kParseAccepted) {
-            ShowParseError(ws, text);
-            return;
-        }
-        DrawConstraintLine(ws, parse.normalised, parse.A, parse.B, parse.C, parse.relation,
+        const InequalityParse& parse = entry.parse;
+        DrawConstraintLine(ws, entry.text, parse.A, parse.B, parse.C, parse.relation,
                            -kNoXLimit, kNoXLimit, ws.LineColour);
     }
     RedrawPlot(ws);
@@ -133,23 +132,21 @@ void Button4Click(Workspace& ws) {
         QStringLiteral("修改约束条件"), ModifyPrompt(),
         QString::fromStdString(ws.ConstraintList[static_cast<size_t>(i)].text));
     if (!entered) return;
-    const std::string text = NormaliseEntry(ToUtf8(*entered));
+    const ConstraintEntry entry = CheckConstraintEntry(ToUtf8(*entered), ws.PrecisionFactor);
+    if (!entry.accepted) {
+        ShowParseError(ws, entry.text);
+        return;
+    }
     ConstraintRow& row = ws.ConstraintList[static_cast<size_t>(i)];
-    if (IsMembershipText(text)) {
-        if (AsksForWholeNumbers(text)) CheckGridBox(ws);
-        row.text = text;
+    row.text = entry.text;
+    if (entry.membership) {
+        if (AsksForWholeNumbers(entry.text)) CheckGridBox(ws);
         RedrawPlot(ws);
         return;
     }
-    InequalityParse parse;
-    ParseInequality(text, ws.PrecisionFactor, parse);
-    if (parse.status != kParseAccepted) {
-        ShowParseError(ws, text);
-        return;
-    }
-    row.text = parse.normalised;
-    DrawConstraintLine(ws, parse.normalised, parse.A, parse.B, parse.C, parse.relation,
-                       -kNoXLimit, kNoXLimit, ws.LineColour);
+    const InequalityParse& parse = entry.parse;
+    DrawConstraintLine(ws, entry.text, parse.A, parse.B, parse.C, parse.relation, -kNoXLimit,
+                       kNoXLimit, ws.LineColour);
     RedrawPlot(ws);
 }
 
@@ -260,12 +257,13 @@ void SetupConstraintPanel(Workspace& ws) {
     form.CheckBox2->setGeometry(238, 64, 100, 22);
     ShowSwatch(ws);
 
-    QObject::connect(form.Button3, &QPushButton::clicked, &form, [&ws] { Button3Click(ws); });
-    QObject::connect(form.Button4, &QPushButton::clicked, &form, [&ws] { Button4Click(ws); });
-    QObject::connect(form.Button1, &QPushButton::clicked, &form, [&ws] { Button1Click(ws); });
-    QObject::connect(form.Button2, &QPushButton::clicked, &form, [&ws] { Button2Click(ws); });
+    // Every change of the list, the grid and the note font is one undo step.
+    QObject::connect(form.Button3, &QPushButton::clicked, &form, Recorded(ws, Button3Click));
+    QObject::connect(form.Button4, &QPushButton::clicked, &form, Recorded(ws, Button4Click));
+    QObject::connect(form.Button1, &QPushButton::clicked, &form, Recorded(ws, Button1Click));
+    QObject::connect(form.Button2, &QPushButton::clicked, &form, Recorded(ws, Button2Click));
     QObject::connect(form.ListBox1, &QListWidget::itemPressed, &form, [&ws] { ListBox1MouseDown(ws); });
-    QObject::connect(form.CheckBox2, &QCheckBox::clicked, &form, [&ws] { CheckBox2Click(ws); });
+    QObject::connect(form.CheckBox2, &QCheckBox::clicked, &form, Recorded(ws, CheckBox2Click));
     OnClick(form.Label1, [&ws] { Label1Click(ws); });
-    OnClick(form.FontLabel, [&ws] { FontLabelClick(ws); });
+    OnClick(form.FontLabel, Recorded(ws, FontLabelClick));
 }

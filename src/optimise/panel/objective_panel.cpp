@@ -1,6 +1,7 @@
 #include "optimise/panel/objective_panel.h"
 
 #include "app/form2.h"
+#include "app/problem_history.h"
 #include "app/workspace.h"
 #include "optimise/panel/decimal_places.h"
 #include "optimise/panel/objective_entry.h"
@@ -103,9 +104,13 @@ void SetupObjectivePanel(Workspace& ws) {
     f.ComboBox1->hide();
 
     Workspace* w = &ws;
-    QObject::connect(f.Edit1, &QLineEdit::textChanged, panel, [w] { Edit1Change(*w); });
+    // The objective's text and switch, the decimal places and the accuracy are undoable;
+    // typing merges into one step.
+    QObject::connect(f.Edit1, &QLineEdit::textChanged, panel, [w] {
+        RecordChange(*w, [w] { Edit1Change(*w); }, ChangeKind::ObjectiveTyping);
+    });
     // toggled, not clicked: checking or unchecking in code runs the handler too.
-    QObject::connect(f.CheckBox1, &QCheckBox::toggled, panel, [w] { CheckBox1Click(*w); });
+    QObject::connect(f.CheckBox1, &QCheckBox::toggled, panel, Recorded(ws, CheckBox1Click));
     QObject::connect(f.Button5, &QPushButton::clicked, panel, [w] { Button5Click(*w); });
     QObject::connect(f.BitBtn9, &QPushButton::clicked, panel, [w] { BitBtn9Click(*w); });
     QObject::connect(f.BitBtn11, &QPushButton::clicked, panel, [w] { BitBtn11Click(*w); });
@@ -152,13 +157,13 @@ void SetupDecimalPanel(Workspace& ws) {
     // A radio button's click event runs when it becomes checked, by the user or in code.
     for (QRadioButton** button : placeButtons)
         QObject::connect(*button, &QRadioButton::toggled, box, [w](bool checked) {
-            if (checked) RadioButton1Click(*w);
+            if (checked) RecordChange(*w, [w] { RadioButton1Click(*w); });
         });
     for (QRadioButton* button : {f.RadioButton6, f.RadioButton7})
         QObject::connect(button, &QRadioButton::toggled, box, [w](bool checked) {
-            if (checked) RadioButton6Click(*w);
+            if (checked) RecordChange(*w, [w] { RadioButton6Click(*w); });
         });
-    QObject::connect(f.CheckBox3, &QCheckBox::toggled, box, [w] { CheckBox3Click(*w); });
+    QObject::connect(f.CheckBox3, &QCheckBox::toggled, box, Recorded(ws, CheckBox3Click));
 
     ConnectBitBtn12(ws);
 }

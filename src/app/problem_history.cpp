@@ -1,0 +1,93 @@
+#include "app/problem_history.h"
+
+#include "app/problem_state.h"
+#include "app/workspace.h"
+
+#include <QUndoCommand>
+#include <QUndoStack>
+
+#include <utility>
+
+namespace {
+class ProblemHistory final : public QUndoStack {
+public:
+    using QUndoStack::QUndoStack;
+    /// A change is being recorded or an undo step applied: changes made meanwhile belong to
+    /// that one step.
+    bool busy = false;
+};
+
+/// Sets the history's busy flag for as long as it lives.
+class BusyScope {
+public:
+    explicit BusyScope(QUndoStack* history) : history_(static_cast<ProblemHistory&>(*history)) {
+        history_.busy = true;
+    }
+    ~BusyScope() { history_.busy = false; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    ProblemHistory& history_;
+};
+
+class ProblemChange final : public QUndoCommand {
+public:
+    ProblemChange(Workspace& ws, ProblemFile before, ProblemFile after, ChangeKind kind)
+        : ws_(ws), before_(std::move(before)), after_(std::move(after)), kind_(kind) {}
+
+    int id() const override { return kind_ == ChangeKind::ObjectiveTyping ? 1 : -1; }
+
+    bool mergeWith(const QUndoCommand* other) override {
+        if (other->id() != id()) return false;
+        after_ = static_cast<const ProblemChange*>(other)->after_;
+        setObsolete(after_ == before_); // typed back to where it began
+        return true;
+    }
+
+    void undo() override { Apply(before_); }
+
+    void redo() override {
+        // The change has already been made when the step is pushed.
+        if (std::exchange(applied_, false)) return;
+        Apply(after_);
+    }
+
+private:
+    void Apply(const ProblemFile& state) {
+        const BusyScope busy(ws_.History);
+        ApplyProblem(ws_, state, false);
+    }
+
+    Workspace& ws_;
+    ProblemFile before_, after_;
+    ChangeKind kind_;
+    bool applied_ = true;
+};
+} // namespace
+
+QUndoStack* CreateProblemHistory(Workspace& ws, QObject* owner) {
+    ws.History = new ProblemHistory(owner);
+    return ws.History;
+}
+
+void RecordChange(Workspace& ws, const std::function<void()>& change, ChangeKind kind) {
+    if (!ws.History || static_cast<ProblemHistory*>(ws.History)->busy) {
+        change();
+        return;
+    }
+    ProblemFile before = CaptureUndoableProblem(ws);
+    {
+        const BusyScope busy(ws.History);
+        change();
+    }
+    ProblemFile after = CaptureUndoableProblem(ws);
+    if (after == before) return;
+    ws.History->push(new ProblemChange(ws, std::move(before), std::move(after), kind));
+}
+
+void ResetProblemHistory(Workspace& ws) {
+    if (!ws.History) return;
+    ws.History->clear();
+    ws.History->setClean();
+}
