@@ -31,7 +31,8 @@ void BM_ReadProblemFile(benchmark::State& state) {
     const std::string bytes = WriteProblemFile(ManyRows(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         ProblemFileRead read = ReadProblemFile(bytes, "bench.lumeqa");
-        if (!read.ok()) state.SkipWithError(read.error.c_str());
+        if (!read.ok())
+            state.SkipWithError(read.error.c_str());
         benchmark::DoNotOptimize(read);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
@@ -46,7 +47,8 @@ void BM_OpenProblemFileInWindow(benchmark::State& state) {
                        WriteProblemFile(ManyRows(static_cast<int>(state.range(0))))));
     BenchForm bench;
     for (auto _ : state) {
-        if (!OpenProblemPath(bench.ws, path)) state.SkipWithError("not opened");
+        if (!OpenProblemPath(bench.ws, path))
+            state.SkipWithError("not opened");
     }
     state.counters["rows"] = static_cast<double>(bench.ws.ConstraintList.size());
 }

@@ -10,7 +10,8 @@
 
 namespace {
 void Require(bool condition) {
-    if (!condition) std::abort();
+    if (!condition)
+        std::abort();
 }
 } // namespace
 

@@ -21,6 +21,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QUrl>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMouseEvent>

@@ -46,10 +46,13 @@ bool IsProblemFileName(const QString& path) {
     return path.endsWith(QLatin1String(".lumeqa"), Qt::CaseInsensitive);
 }
 
-bool HasUnsavedChanges(const Workspace& ws) { return ws.History && !ws.History->isClean(); }
+bool HasUnsavedChanges(const Workspace& ws) {
+    return ws.History && !ws.History->isClean();
+}
 
 void UpdateWindowTitle(Workspace& ws) {
-    if (!ws.Form2) return;
+    if (!ws.Form2)
+        return;
     const bool unsaved = HasUnsavedChanges(ws);
     if (ws.ProblemFileName.isEmpty() && !unsaved) {
         ws.Form2->setWindowTitle(kPlainTitle);
@@ -61,14 +64,14 @@ void UpdateWindowTitle(Workspace& ws) {
 
 bool SaveProblemTo(Workspace& ws, const QString& path) {
     const std::string text = WriteProblemFile(CaptureProblem(ws));
-    const FileSaveResult result =
-        WriteFileSafely(path, QByteArray::fromStdString(text));
+    const FileSaveResult result = WriteFileSafely(path, QByteArray::fromStdString(text));
     if (!result.ok()) {
         ws.dialogs->Message(result.error, kSaveErrorCaption);
         return false;
     }
     ws.ProblemFileName = path;
-    if (ws.History) ws.History->setClean();
+    if (ws.History)
+        ws.History->setClean();
     UpdateWindowTitle(ws);
     return true;
 }
@@ -81,12 +84,14 @@ bool SaveProblemAsClick(Workspace& ws) {
 }
 
 bool SaveProblemClick(Workspace& ws) {
-    if (ws.ProblemFileName.isEmpty()) return SaveProblemAsClick(ws);
+    if (ws.ProblemFileName.isEmpty())
+        return SaveProblemAsClick(ws);
     return SaveProblemTo(ws, ws.ProblemFileName);
 }
 
 bool MayDiscardChanges(Workspace& ws) {
-    if (!HasUnsavedChanges(ws)) return true;
+    if (!HasUnsavedChanges(ws))
+        return true;
     switch (ws.dialogs->AskUnsaved(DocumentName(ws))) {
     case UnsavedChoice::Save:
         return SaveProblemClick(ws);
@@ -117,27 +122,36 @@ bool OpenAnswered(Workspace& ws, const QString& path) {
 } // namespace
 
 bool OpenProblemPath(Workspace& ws, const QString& path) {
-    return MayDiscardChanges(ws) && OpenAnswered(ws, path);
+    return !ws.SweepRunning && MayDiscardChanges(ws) && OpenAnswered(ws, path);
 }
 
 void OpenProblemClick(Workspace& ws) {
-    if (!MayDiscardChanges(ws)) return;
-    if (const auto path = ws.dialogs->OpenFileName(kFilter)) OpenAnswered(ws, *path);
+    if (ws.SweepRunning || !MayDiscardChanges(ws))
+        return;
+    if (const auto path = ws.dialogs->OpenFileName(kFilter))
+        OpenAnswered(ws, *path);
 }
 
+// The objective sweep lets window events through while it runs; the problem it sweeps over
+// must not change under it.
 void UndoClick(Workspace& ws) {
-    if (ws.History) ws.History->undo();
+    if (ws.History && !ws.SweepRunning)
+        ws.History->undo();
 }
 
 void RedoClick(Workspace& ws) {
-    if (ws.History) ws.History->redo();
+    if (ws.History && !ws.SweepRunning)
+        ws.History->redo();
 }
 
 void OpenCommandLineProblem(Workspace& ws) {
-    if (ws.Arguments.isEmpty()) return;
+    if (ws.Arguments.isEmpty())
+        return;
     const QString& first = ws.Arguments.front();
-    if (first.isEmpty() || ParseDecimalInteger(first)) return;
-    if (IsProblemFileName(first) || QFileInfo(first).isFile()) OpenProblemPath(ws, first);
+    if (first.isEmpty() || ParseDecimalInteger(first))
+        return;
+    if (IsProblemFileName(first) || QFileInfo(first).isFile())
+        OpenProblemPath(ws, first);
 }
 
 void SetupProblemFiles(Workspace& ws) {
@@ -149,10 +163,11 @@ void SetupProblemFiles(Workspace& ws) {
     form.NSave = AddMenuItem(ws, first, QStringLiteral("保存…"), {QKeySequence::Save});
     form.NSaveAs = AddMenuItem(ws, first, QStringLiteral("另存为…"), {});
     form.PopupMenu1->insertSeparator(first);
-    form.NUndo = AddMenuItem(ws, first, QStringLiteral("撤销"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    form.NRedo = AddMenuItem(ws, first, QStringLiteral("重做"),
-                             {QKeySequence(Qt::CTRL | Qt::Key_Y),
-                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    form.NUndo =
+        AddMenuItem(ws, first, QStringLiteral("撤销"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    form.NRedo = AddMenuItem(
+        ws, first, QStringLiteral("重做"),
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     form.PopupMenu1->insertSeparator(first);
     form.NUndo->setEnabled(false);
     form.NRedo->setEnabled(false);
@@ -167,7 +182,9 @@ void SetupProblemFiles(Workspace& ws) {
     QObject::connect(history, &QUndoStack::cleanChanged, &form, [&ws] { UpdateWindowTitle(ws); });
 
     if (form.BitBtn13)
-        QObject::connect(form.BitBtn13, &QPushButton::clicked, &form, [&ws] { OpenProblemClick(ws); });
+        QObject::connect(form.BitBtn13, &QPushButton::clicked, &form,
+                         [&ws] { OpenProblemClick(ws); });
     if (form.BitBtn14)
-        QObject::connect(form.BitBtn14, &QPushButton::clicked, &form, [&ws] { SaveProblemClick(ws); });
+        QObject::connect(form.BitBtn14, &QPushButton::clicked, &form,
+                         [&ws] { SaveProblemClick(ws); });
 }

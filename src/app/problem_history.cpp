@@ -10,7 +10,7 @@
 
 namespace {
 class ProblemHistory final : public QUndoStack {
-public:
+  public:
     using QUndoStack::QUndoStack;
     /// A change is being recorded or an undo step applied: changes made meanwhile belong to
     /// that one step.
@@ -19,7 +19,7 @@ public:
 
 /// Sets the history's busy flag for as long as it lives.
 class BusyScope {
-public:
+  public:
     explicit BusyScope(QUndoStack* history) : history_(static_cast<ProblemHistory&>(*history)) {
         history_.busy = true;
     }
@@ -27,19 +27,20 @@ public:
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
-private:
+  private:
     ProblemHistory& history_;
 };
 
 class ProblemChange final : public QUndoCommand {
-public:
+  public:
     ProblemChange(Workspace& ws, ProblemFile before, ProblemFile after, ChangeKind kind)
         : ws_(ws), before_(std::move(before)), after_(std::move(after)), kind_(kind) {}
 
     int id() const override { return kind_ == ChangeKind::ObjectiveTyping ? 1 : -1; }
 
     bool mergeWith(const QUndoCommand* other) override {
-        if (other->id() != id()) return false;
+        if (other->id() != id())
+            return false;
         after_ = static_cast<const ProblemChange*>(other)->after_;
         setObsolete(after_ == before_); // typed back to where it began
         return true;
@@ -49,11 +50,12 @@ public:
 
     void redo() override {
         // The change has already been made when the step is pushed.
-        if (std::exchange(applied_, false)) return;
+        if (std::exchange(applied_, false))
+            return;
         Apply(after_);
     }
 
-private:
+  private:
     void Apply(const ProblemFile& state) {
         const BusyScope busy(ws_.History);
         ApplyProblem(ws_, state, false);
@@ -82,12 +84,14 @@ void RecordChange(Workspace& ws, const std::function<void()>& change, ChangeKind
         change();
     }
     ProblemFile after = CaptureUndoableProblem(ws);
-    if (after == before) return;
+    if (after == before)
+        return;
     ws.History->push(new ProblemChange(ws, std::move(before), std::move(after), kind));
 }
 
 void ResetProblemHistory(Workspace& ws) {
-    if (!ws.History) return;
+    if (!ws.History)
+        return;
     ws.History->clear();
     ws.History->setClean();
 }

@@ -27,7 +27,8 @@ std::array<QRadioButton*, 5> PlaceButtons(const TForm2& f) {
 
 int PlacesOf(int decimalFactor) {
     int places = 0;
-    for (int f = decimalFactor; f >= 10; f /= 10) ++places;
+    for (int f = decimalFactor; f >= 10; f /= 10)
+        ++places;
     return places;
 }
 
@@ -55,7 +56,8 @@ void ApplyDecimalsAndAccuracy(Workspace& ws, int places, int precisionFactor) {
     // Results found under other settings no longer hold; the integer search has no lattice.
     f.Button6->setEnabled(false);
     f.Button8->setEnabled(false);
-    if (accuracy) f.BitBtn11->setEnabled(false);
+    if (accuracy)
+        f.BitBtn11->setEnabled(false);
 }
 
 void ApplyObjective(Workspace& ws, const ProblemFile& problem, bool hasRows) {
@@ -84,7 +86,8 @@ void ApplyNotes(Workspace& ws, const std::vector<ProblemNote>& notes) {
     ws.TextNotes.clear();
     for (const ProblemNote& note : notes)
         ws.TextNotes.push_back({note.x, note.y, note.text, note.unit});
-    if (notes.empty()) return;
+    if (notes.empty())
+        return;
     // The window writes every note in one font and colour: the note font of FontLabel.
     QLabel& label = *ws.Form2->FontLabel;
     QFont font = label.font();
@@ -98,11 +101,21 @@ void ApplyNotes(Workspace& ws, const std::vector<ProblemNote>& notes) {
 void ApplyView(Workspace& ws, const ProblemView& view) {
     TForm2& f = *ws.Form2;
     switch (view.unit) {
-    case 10: ToolButton2Click(ws); break;
-    case 100: ToolButton3Click(ws); break;
-    case 1000: ToolButton4Click(ws); break;
-    case 10000: ToolButton6Click(ws); break;
-    default: ToolButton1Click(ws); break;
+    case 10:
+        ToolButton2Click(ws);
+        break;
+    case 100:
+        ToolButton3Click(ws);
+        break;
+    case 1000:
+        ToolButton4Click(ws);
+        break;
+    case 10000:
+        ToolButton6Click(ws);
+        break;
+    default:
+        ToolButton1Click(ws);
+        break;
     }
     ws.PixelsPerUnit = view.pixelsPerUnit.value_or(ws.RestorePixelsPerUnit / ws.AxisUnit);
     ws.OriginX = view.originX.value_or(f.Width() / 2);
@@ -152,7 +165,8 @@ void ApplyProblem(Workspace& ws, const ProblemFile& problem, bool withView) {
     }
     ws.GridVisible = problem.grid;
     ApplyNotes(ws, problem.notes);
-    if (withView) ApplyView(ws, problem.view);
+    if (withView)
+        ApplyView(ws, problem.view);
     ApplyObjective(ws, problem, hasRows);
     ApplyDecimalsAndAccuracy(ws, problem.decimals, problem.precisionFactor);
 

@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 namespace {
-QString SystemReason(int error) { return QString::fromLocal8Bit(strerror(error)); }
+QString SystemReason(int error) {
+    return QString::fromLocal8Bit(strerror(error));
+}
 
 /// Writes into an existing target that is not a regular file (a device, a FIFO, a socket):
 /// replacing it by a rename would turn it into a plain file. A FIFO with no reader is
@@ -26,12 +28,14 @@ FileSaveResult WriteInPlace(const QString& fileName, const QByteArray& bytes) {
     }
     // Opened without waiting; the bytes themselves may wait for the reader.
     const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     const char* data = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
         const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
-        if (written < 0 && errno == EINTR) continue;
+        if (written < 0 && errno == EINTR)
+            continue;
         if (written <= 0) {
             const int error = written < 0 ? errno : EIO;
             ::close(fd);
@@ -40,7 +44,8 @@ FileSaveResult WriteInPlace(const QString& fileName, const QByteArray& bytes) {
         data += written;
         left -= written;
     }
-    if (::close(fd) != 0) return {SaveErrorText(fileName, SystemReason(errno))};
+    if (::close(fd) != 0)
+        return {SaveErrorText(fileName, SystemReason(errno))};
     return {};
 }
 } // namespace
@@ -52,8 +57,7 @@ QString SaveErrorText(const QString& fileName, const QString& reason) {
 FileSaveResult WriteFileSafely(const QString& fileName, const QByteArray& bytes) {
     // stat follows a symbolic link, so a link is judged by what it points at.
     struct stat target {};
-    if (::stat(QFile::encodeName(fileName).constData(), &target) == 0 &&
-        !S_ISREG(target.st_mode)) {
+    if (::stat(QFile::encodeName(fileName).constData(), &target) == 0 && !S_ISREG(target.st_mode)) {
         if (S_ISDIR(target.st_mode))
             return {SaveErrorText(fileName, QStringLiteral("这是一个文件夹"))};
         return WriteInPlace(fileName, bytes);

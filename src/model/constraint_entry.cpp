@@ -11,7 +11,8 @@ ConstraintEntry CheckConstraintEntry(std::string_view entered, int precisionFact
         return entry;
     }
     ParseInequality(entry.text, precisionFactor, entry.parse);
-    if (entry.parse.status != kParseAccepted) return entry;
+    if (entry.parse.status != kParseAccepted)
+        return entry;
     entry.accepted = true;
     entry.text = entry.parse.normalised;
     return entry;

@@ -18,7 +18,6 @@ using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
 constexpr std::array<int, 5> kAxisUnits{1, 10, 100, 1000, 10000};
-constexpr std::array<int, 3> kPrecisionFactors{1, 10, 100};
 constexpr int kMaxDecimals = 4;
 constexpr std::size_t kMaxNotes = 255; // the window's note list holds no more
 // A view outside these bounds draws nothing useful; the zoom buttons stay far inside them.
@@ -32,9 +31,13 @@ struct Refusal {
     std::string reason;
 };
 
-[[noreturn]] void Refuse(std::string reason) { throw Refusal{std::move(reason)}; }
+[[noreturn]] void Refuse(std::string reason) {
+    throw Refusal{std::move(reason)};
+}
 
-std::string Quoted(std::string_view key) { return "“" + std::string(key) + "”"; }
+std::string Quoted(std::string_view key) {
+    return "“" + std::string(key) + "”";
+}
 
 /// Offset of the first byte that breaks UTF-8 (overlong forms, surrogates and code points
 /// past U+10FFFF included), or nothing.
@@ -57,13 +60,16 @@ std::optional<std::size_t> FirstBadUtf8(std::string_view bytes) {
         } else {
             return i;
         }
-        if (i + length > bytes.size()) return i;
+        if (i + length > bytes.size())
+            return i;
         for (int k = 1; k < length; ++k) {
             const auto c = static_cast<unsigned char>(bytes[i + k]);
-            if ((c & 0xC0) != 0x80) return i;
+            if ((c & 0xC0) != 0x80)
+                return i;
             cp = (cp << 6) | (c & 0x3F);
         }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return i;
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return i;
         i += static_cast<std::size_t>(length);
     }
     return std::nullopt;
@@ -85,7 +91,8 @@ bool NestsDeeperThan(std::string_view bytes, int limit) {
         } else if (ch == '"') {
             inString = true;
         } else if (ch == '[' || ch == '{') {
-            if (++depth > limit) return true;
+            if (++depth > limit)
+                return true;
         } else if (ch == ']' || ch == '}') {
             --depth;
         }
@@ -101,83 +108,100 @@ const Json* Member(const Json& object, std::string_view key) {
 }
 
 std::string GetString(const Json& value, const std::string& what) {
-    if (!value.is_string()) Refuse(what + "应为文字");
+    if (!value.is_string())
+        Refuse(what + "应为文字");
     return value.get<std::string>();
 }
 
 bool GetBool(const Json& value, const std::string& what) {
-    if (!value.is_boolean()) Refuse(what + "应为true或false");
+    if (!value.is_boolean())
+        Refuse(what + "应为true或false");
     return value.get<bool>();
 }
 
 double GetNumber(const Json& value, const std::string& what) {
-    if (!value.is_number()) Refuse(what + "应为数");
+    if (!value.is_number())
+        Refuse(what + "应为数");
     const double number = value.get<double>();
-    if (!std::isfinite(number)) Refuse(what + "应为有限的数");
+    if (!std::isfinite(number))
+        Refuse(what + "应为有限的数");
     return number;
 }
 
 /// A whole number; 2.0 counts, as scripts often write numbers as floating point.
 int GetInt(const Json& value, const std::string& what, int low, int high) {
-    const std::string range = what + "应为" + std::to_string(low) + "到" +
-                              std::to_string(high) + "之间的整数";
+    const std::string range =
+        what + "应为" + std::to_string(low) + "到" + std::to_string(high) + "之间的整数";
     if (value.is_number_integer()) {
         if (value.is_number_unsigned()) {
             const auto n = value.get<std::uint64_t>();
-            if (n > static_cast<std::uint64_t>(high)) Refuse(range);
+            if (n > static_cast<std::uint64_t>(high))
+                Refuse(range);
             return static_cast<int>(n);
         }
         const auto n = value.get<std::int64_t>();
-        if (n < low || n > high) Refuse(range);
+        if (n < low || n > high)
+            Refuse(range);
         return static_cast<int>(n);
     }
-    if (!value.is_number()) Refuse(range);
+    if (!value.is_number())
+        Refuse(range);
     const double n = value.get<double>();
-    if (!(n >= low && n <= high) || n != std::floor(n)) Refuse(range);
+    if (!(n >= low && n <= high) || n != std::floor(n))
+        Refuse(range);
     return static_cast<int>(n);
 }
 
 int GetOneOf(const Json& value, const std::string& what, const auto& allowed,
              const std::string& listed) {
     const std::string message = what + "只能是" + listed;
-    if (!value.is_number()) Refuse(message);
+    if (!value.is_number())
+        Refuse(message);
     const double n = value.get<double>();
     for (const int a : allowed)
-        if (n == a) return a;
+        if (n == a)
+            return a;
     Refuse(message);
 }
 
 std::string GetColour(const Json& value, const std::string& what) {
     const std::string text = GetString(value, what);
-    if (!IsColourText(text)) Refuse(what + "应为“#rrggbb”形式的颜色，如“#0000ff”");
+    if (!IsColourText(text))
+        Refuse(what + "应为“#rrggbb”形式的颜色，如“#0000ff”");
     return text;
 }
 
 const Json& RequireObject(const Json& value, const std::string& what) {
-    if (!value.is_object()) Refuse(what + "应为对象（{…}）");
+    if (!value.is_object())
+        Refuse(what + "应为对象（{…}）");
     return value;
 }
 
 const Json& RequireArray(const Json& value, const std::string& what) {
-    if (!value.is_array()) Refuse(what + "应为数组（[…]）");
+    if (!value.is_array())
+        Refuse(what + "应为数组（[…]）");
     return value;
 }
 
 void ReadHeader(const Json& root) {
     const Json* format = Member(root, "format");
-    if (!format) Refuse("缺少" + Quoted("format") + "，不是Lumeqa问题文件");
+    if (!format)
+        Refuse("缺少" + Quoted("format") + "，不是Lumeqa问题文件");
     if (!format->is_string() || format->get<std::string>() != kProblemFileFormat)
         Refuse(Quoted("format") + "不是“lumeqa”，不是Lumeqa问题文件");
     const Json* version = Member(root, "version");
-    if (!version) Refuse("缺少" + Quoted("version"));
-    if (!version->is_number_integer() && !(version->is_number_float() &&
-                                           version->get<double>() == std::floor(version->get<double>())))
+    if (!version)
+        Refuse("缺少" + Quoted("version"));
+    if (!version->is_number_integer() &&
+        !(version->is_number_float() &&
+          version->get<double>() == std::floor(version->get<double>())))
         Refuse(Quoted("version") + "应为整数");
     const double v = version->get<double>();
     if (v > kProblemFileVersion)
         Refuse("文件版本为" + version->dump() + "，比本程序能读的版本" +
                std::to_string(kProblemFileVersion) + "新，请使用新版Lumeqa打开");
-    if (v < 1) Refuse(Quoted("version") + "应为" + std::to_string(kProblemFileVersion));
+    if (v < 1)
+        Refuse(Quoted("version") + "应为" + std::to_string(kProblemFileVersion));
 }
 
 void AddRow(std::vector<ProblemRow>& rows, ProblemRow row) {
@@ -192,14 +216,16 @@ void AddRow(std::vector<ProblemRow>& rows, ProblemRow row) {
 
 void ReadRows(const Json& root, ProblemFile& file) {
     const Json* constraints = Member(root, "constraints");
-    if (!constraints) Refuse("缺少" + Quoted("constraints"));
+    if (!constraints)
+        Refuse("缺少" + Quoted("constraints"));
     RequireArray(*constraints, Quoted("constraints"));
     std::size_t number = 0;
     for (const Json& item : *constraints) {
         const std::string which = "第" + std::to_string(++number) + "条约束条件";
         RequireObject(item, which);
         const Json* text = Member(item, "text");
-        if (!text) Refuse(which + "缺少" + Quoted("text"));
+        if (!text)
+            Refuse(which + "缺少" + Quoted("text"));
         const std::string entered = GetString(*text, which + "的" + Quoted("text"));
         ProblemRow row;
         row.colour = std::string(kDefaultRowColour);
@@ -223,7 +249,8 @@ void ReadSettings(const Json& root, ProblemFile& file) {
     }
     if (const Json* accuracy = Member(root, "accuracy")) {
         const std::string message = Quoted("accuracy") + "只能是1、0.1或0.01";
-        if (!accuracy->is_number()) Refuse(message);
+        if (!accuracy->is_number())
+            Refuse(message);
         const double a = accuracy->get<double>();
         if (a == 1)
             file.precisionFactor = 1;
@@ -236,12 +263,14 @@ void ReadSettings(const Json& root, ProblemFile& file) {
     }
     if (const Json* decimals = Member(root, "decimals"))
         file.decimals = GetInt(*decimals, Quoted("decimals"), 0, kMaxDecimals);
-    if (const Json* grid = Member(root, "grid")) file.grid = GetBool(*grid, Quoted("grid"));
+    if (const Json* grid = Member(root, "grid"))
+        file.grid = GetBool(*grid, Quoted("grid"));
 }
 
 void ReadView(const Json& root, ProblemFile& file) {
     const Json* view = Member(root, "view");
-    if (!view) return;
+    if (!view)
+        return;
     const std::string where = Quoted("view") + "的";
     RequireObject(*view, Quoted("view"));
     if (const Json* unit = Member(*view, "unit"))
@@ -255,7 +284,8 @@ void ReadView(const Json& root, ProblemFile& file) {
     }
     if (const Json* origin = Member(*view, "origin")) {
         const std::string what = where + Quoted("origin");
-        if (!origin->is_array() || origin->size() != 2) Refuse(what + "应为两个整数，如[400, 300]");
+        if (!origin->is_array() || origin->size() != 2)
+            Refuse(what + "应为两个整数，如[400, 300]");
         file.view.originX = GetInt((*origin)[0], what, -kMaxOriginPixels, kMaxOriginPixels);
         file.view.originY = GetInt((*origin)[1], what, -kMaxOriginPixels, kMaxOriginPixels);
     }
@@ -263,7 +293,8 @@ void ReadView(const Json& root, ProblemFile& file) {
 
 void ReadNotes(const Json& root, ProblemFile& file) {
     const Json* notes = Member(root, "notes");
-    if (!notes) return;
+    if (!notes)
+        return;
     RequireArray(*notes, Quoted("notes"));
     if (notes->size() > kMaxNotes)
         Refuse("文字注释有" + std::to_string(notes->size()) + "条，最多" +
@@ -273,12 +304,16 @@ void ReadNotes(const Json& root, ProblemFile& file) {
         const std::string which = "第" + std::to_string(++number) + "条文字注释的";
         RequireObject(item, "第" + std::to_string(number) + "条文字注释");
         ProblemNote note;
-        if (const Json* v = Member(item, "text")) note.text = GetString(*v, which + Quoted("text"));
-        if (const Json* v = Member(item, "x")) note.x = GetNumber(*v, which + Quoted("x"));
-        if (const Json* v = Member(item, "y")) note.y = GetNumber(*v, which + Quoted("y"));
+        if (const Json* v = Member(item, "text"))
+            note.text = GetString(*v, which + Quoted("text"));
+        if (const Json* v = Member(item, "x"))
+            note.x = GetNumber(*v, which + Quoted("x"));
+        if (const Json* v = Member(item, "y"))
+            note.y = GetNumber(*v, which + Quoted("y"));
         if (const Json* v = Member(item, "unit"))
             note.unit = GetOneOf(*v, which + Quoted("unit"), kAxisUnits, "1、10、100、1000或10000");
-        if (const Json* v = Member(item, "font")) note.font = GetString(*v, which + Quoted("font"));
+        if (const Json* v = Member(item, "font"))
+            note.font = GetString(*v, which + Quoted("font"));
         if (const Json* v = Member(item, "colour"))
             note.colour = GetColour(*v, which + Quoted("colour"));
         file.notes.push_back(std::move(note));
@@ -312,9 +347,11 @@ ProblemFile ParseProblem(std::string_view bytes) {
 } // namespace
 
 bool IsColourText(std::string_view text) {
-    if (text.size() != 7 || text[0] != '#') return false;
+    if (text.size() != 7 || text[0] != '#')
+        return false;
     for (const char ch : text.substr(1))
-        if (!std::isxdigit(static_cast<unsigned char>(ch))) return false;
+        if (!std::isxdigit(static_cast<unsigned char>(ch)))
+            return false;
     return true;
 }
 
@@ -339,11 +376,13 @@ ProblemFileRead LoadProblemFile(const std::string& path) {
     if (std::filesystem::is_directory(path, ec))
         return {std::nullopt, ProblemFileErrorText(path, "这是一个文件夹")};
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, ProblemFileErrorText(path, "文件不存在或无法读取")};
+    if (!in)
+        return {std::nullopt, ProblemFileErrorText(path, "文件不存在或无法读取")};
     // One byte past the limit is enough to know the file is too big.
     std::string bytes(kProblemFileMaxBytes + 1, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return {std::nullopt, ProblemFileErrorText(path, "读取文件时出错")};
+    if (in.bad())
+        return {std::nullopt, ProblemFileErrorText(path, "读取文件时出错")};
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     return ReadProblemFile(bytes, path);
 }
@@ -365,14 +404,18 @@ std::string WriteProblemFile(const ProblemFile& file) {
     root["grid"] = file.grid;
     OrderedJson view;
     view["unit"] = file.view.unit;
-    if (file.view.pixelsPerUnit) view["pixelsPerUnit"] = *file.view.pixelsPerUnit;
+    if (file.view.pixelsPerUnit)
+        view["pixelsPerUnit"] = *file.view.pixelsPerUnit;
     if (file.view.originX && file.view.originY)
         view["origin"] = OrderedJson::array({*file.view.originX, *file.view.originY});
     root["view"] = std::move(view);
     OrderedJson notes = OrderedJson::array();
     for (const ProblemNote& note : file.notes)
-        notes.push_back(OrderedJson{{"text", note.text}, {"x", note.x}, {"y", note.y},
-                                    {"unit", note.unit}, {"font", note.font},
+        notes.push_back(OrderedJson{{"text", note.text},
+                                    {"x", note.x},
+                                    {"y", note.y},
+                                    {"unit", note.unit},
+                                    {"font", note.font},
                                     {"colour", note.colour}});
     root["notes"] = std::move(notes);
     // Invalid UTF-8 in a text (not possible from the window) is replaced, never thrown.

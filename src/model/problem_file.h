@@ -29,16 +29,16 @@ inline constexpr std::size_t kProblemFileMaxBytes = 4u << 20;
 inline constexpr int kProblemFileMaxDepth = 16;
 
 struct ProblemRow {
-    std::string text;             ///< as the list shows it (the add command's stored form)
+    std::string text;               ///< as the list shows it (the add command's stored form)
     std::string colour = "#0000ff"; ///< "#rrggbb"
     bool operator==(const ProblemRow&) const = default;
 };
 
 struct ProblemNote {
     std::string text;
-    double x = 0;    ///< grid steps right of the origin
-    double y = 0;    ///< grid steps above the origin
-    int unit = 1;    ///< the axis unit the note belongs to
+    double x = 0;     ///< grid steps right of the origin
+    double y = 0;     ///< grid steps above the origin
+    int unit = 1;     ///< the axis unit the note belongs to
     std::string font; ///< the font in the window toolkit's own description; empty: the default
     std::string colour = "#000000";
     bool operator==(const ProblemNote&) const = default;

@@ -10,7 +10,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QDropEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,7 +29,7 @@
 namespace {
 
 class ProblemFiles : public FormFixture {
-protected:
+  protected:
     void SetUp() override {
         FormFixture::SetUp();
         ASSERT_TRUE(folder.isValid());
@@ -75,7 +77,8 @@ protected:
     QImage Picture() const { return ws->PlotBitmap.copy(form->rect()); }
     QStringList Texts() const {
         QStringList out;
-        for (const auto& row : ws->ConstraintList) out << QString::fromStdString(row.text);
+        for (const auto& row : ws->ConstraintList)
+            out << QString::fromStdString(row.text);
         return out;
     }
 
@@ -163,7 +166,7 @@ TEST_F(ProblemFiles, BadFilesChangeNothingAndSayWhy) {
 
 // Makes every write past `limit` bytes fail, root or not, as a full disk would.
 class FileSizeLimit {
-public:
+  public:
     explicit FileSizeLimit(rlim_t limit) {
         getrlimit(RLIMIT_FSIZE, &saved_);
         previous_ = std::signal(SIGXFSZ, SIG_IGN);
@@ -179,7 +182,7 @@ public:
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
     bool active() const { return active_; }
 
-private:
+  private:
     rlimit saved_{};
     void (*previous_)(int) = nullptr;
     bool active_ = false;
@@ -189,7 +192,8 @@ TEST_F(ProblemFiles, FailedSaveKeepsTheOldFileAndTheUnsavedMark) {
     Add("x+y<=4");
     ASSERT_TRUE(SaveProblemTo(*ws, PathOf("p.lumeqa")));
     const QByteArray old = ReadAll(PathOf("p.lumeqa"));
-    for (int i = 0; i < 20; ++i) Add(QStringLiteral("x+%1y<=%2").arg(i + 2).arg(i));
+    for (int i = 0; i < 20; ++i)
+        Add(QStringLiteral("x+%1y<=%2").arg(i + 2).arg(i));
     bool saved = true;
     {
         FileSizeLimit limit(static_cast<rlim_t>(old.size()) + 16);
@@ -263,7 +267,8 @@ TEST_F(ProblemFiles, TypingTheObjectiveIsOneStepAndViewChangesAreNone) {
     form->CheckBox1->click();
     const int steps = ws->History->count();
     form->Edit1->clear();
-    for (const QString& text : {"x", "x+", "x+y"}) form->Edit1->setText(text);
+    for (const QString& text : {"x", "x+", "x+y"})
+        form->Edit1->setText(text);
     EXPECT_EQ(ws->History->count(), steps + 1);
     BitBtn8Click(*ws);
     ToolButton2Click(*ws);
@@ -367,8 +372,9 @@ TEST_F(ProblemFiles, MenuAndOperationPanelOfferTheFileCommands) {
     EXPECT_FALSE(form->NRedo->isEnabled());
     EXPECT_EQ(form->NOpen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     EXPECT_EQ(form->NSave->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-    EXPECT_EQ(form->NRedo->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+    EXPECT_EQ(form->NRedo->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
     EXPECT_TRUE(form->actions().contains(form->NUndo)) << "shortcuts work with the menu closed";
 
     Add("x+y<=4");

@@ -73,8 +73,9 @@ TEST(ProblemFile, RowsGoThroughTheAddCommandsCleanUpAndParse) {
         "n.lumeqa");
     ASSERT_TRUE(read.ok()) << read.error;
     // A text listed twice is one row that takes the later colour, as adding it twice does.
-    EXPECT_EQ(read.file->rows, (std::vector<ProblemRow>{
-                                   {"2x+3y≤1", "#222222"}, {"x,y∈N", "#00FF00"}, {"y≥0", "#111111"}}));
+    EXPECT_EQ(read.file->rows,
+              (std::vector<ProblemRow>{
+                  {"2x+3y≤1", "#222222"}, {"x,y∈N", "#00FF00"}, {"y≥0", "#111111"}}));
     EXPECT_EQ(read.file->precisionFactor, 100);
 }
 
@@ -113,7 +114,8 @@ TEST(ProblemFile, BadFilesAreRefusedWithTheirReasonAndName) {
         {"format not text", R"({"format":1,"version":1,"constraints":[]})", "不是“lumeqa”"},
         {"newer version", R"({"format":"lumeqa","version":2,"constraints":[]})", "版本为2"},
         {"version zero", R"({"format":"lumeqa","version":0,"constraints":[]})", "“version”应为1"},
-        {"version text", R"({"format":"lumeqa","version":"1","constraints":[]})", "“version”应为整数"},
+        {"version text", R"({"format":"lumeqa","version":"1","constraints":[]})",
+         "“version”应为整数"},
         {"no constraints", R"({"format":"lumeqa","version":1})", "缺少“constraints”"},
         {"constraints object", WithRows("{}"), "“constraints”应为数组"},
         {"row a string", WithRows(R"(["x>=0"])"), "第1条约束条件应为对象"},
@@ -134,17 +136,31 @@ TEST(ProblemFile, BadFilesAreRefusedWithTheirReasonAndName) {
         {"origin", WithRows("[]", R"(,"view":{"origin":[1]})"), "“origin”应为两个整数"},
         {"origin far", WithRows("[]", R"(,"view":{"origin":[1,1e12]})"), "“origin”应为"},
         {"note x", WithRows("[]", R"(,"notes":[{"x":"2"}])"), "第1条文字注释的“x”应为数"},
-        {"note colour", WithRows("[]", R"(,"notes":[{"colour":"#12345"}])"), "第1条文字注释的“colour”"},
-        {"too many notes", WithRows("[]", ",\"notes\":[" + [] {
-                                               std::string s = "{}";
-                                               for (int i = 0; i < 255; ++i) s += ",{}";
-                                               return s;
-                                           }() + "]"),
+        {"note colour", WithRows("[]", R"(,"notes":[{"colour":"#12345"}])"),
+         "第1条文字注释的“colour”"},
+        {"too many notes",
+         WithRows(
+             "[]", ",\"notes\":[" +
+                       [] {
+                           std::string s = "{}";
+                           for (int i = 0; i < 255; ++i)
+                               s += ",{}";
+                           return s;
+                       }() +
+                       "]"),
          "最多255条"},
         {"deep nesting", deep, "嵌套超过"},
         {"too big", big, "文件太大"},
-        {"bad UTF-8", WithRows(R"([{"text":"x)" "\xC0\xAF" R"(>=0"}])"), "不是有效的UTF-8"},
-        {"surrogate", WithRows(R"([{"text":")" "\xED\xA0\x80" R"("}])"), "不是有效的UTF-8"},
+        {"bad UTF-8",
+         WithRows(R"([{"text":"x)"
+                  "\xC0\xAF"
+                  R"(>=0"}])"),
+         "不是有效的UTF-8"},
+        {"surrogate",
+         WithRows(R"([{"text":")"
+                  "\xED\xA0\x80"
+                  R"("}])"),
+         "不是有效的UTF-8"},
     };
     for (const BadFile& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,7 +172,8 @@ TEST(ProblemFile, BadFilesAreRefusedWithTheirReasonAndName) {
 }
 
 TEST(ProblemFile, ColourTexts) {
-    for (const char* good : {"#000000", "#0000ff", "#ABCdef"}) EXPECT_TRUE(IsColourText(good)) << good;
+    for (const char* good : {"#000000", "#0000ff", "#ABCdef"})
+        EXPECT_TRUE(IsColourText(good)) << good;
     for (const char* bad : {"", "#00000", "#0000000", "000000f", "#00000g", "blue"})
         EXPECT_FALSE(IsColourText(bad)) << bad;
 }
