@@ -6,6 +6,7 @@
 #include <QUndoCommand>
 #include <QUndoStack>
 
+#include <string>
 #include <utility>
 
 namespace {
@@ -15,7 +16,20 @@ class ProblemHistory final : public QUndoStack {
     /// A change is being recorded or an undo step applied: changes made meanwhile belong to
     /// that one step.
     bool busy = false;
+    /// The objective's text and switch as last recorded. Their controls report a change only
+    /// after they show the new value, so the value before it must be kept here.
+    std::string objectiveText;
+    bool objectiveOn = false;
+
+    void Remember(const ProblemFile& state) {
+        objectiveText = state.objectiveText;
+        objectiveOn = state.objectiveOn;
+    }
 };
+
+ProblemHistory& HistoryOf(const Workspace& ws) {
+    return static_cast<ProblemHistory&>(*ws.History);
+}
 
 /// Sets the history's busy flag for as long as it lives.
 class BusyScope {
@@ -59,6 +73,7 @@ class ProblemChange final : public QUndoCommand {
     void Apply(const ProblemFile& state) {
         const BusyScope busy(ws_.History);
         ApplyProblem(ws_, state, false);
+        HistoryOf(ws_).Remember(state);
     }
 
     Workspace& ws_;
@@ -69,21 +84,27 @@ class ProblemChange final : public QUndoCommand {
 } // namespace
 
 QUndoStack* CreateProblemHistory(Workspace& ws, QObject* owner) {
-    ws.History = new ProblemHistory(owner);
-    return ws.History;
+    auto* history = new ProblemHistory(owner);
+    ws.History = history;
+    history->Remember(CaptureUndoableProblem(ws));
+    return history;
 }
 
 void RecordChange(Workspace& ws, const std::function<void()>& change, ChangeKind kind) {
-    if (!ws.History || static_cast<ProblemHistory*>(ws.History)->busy) {
+    if (!ws.History || HistoryOf(ws).busy) {
         change();
         return;
     }
+    ProblemHistory& history = HistoryOf(ws);
     ProblemFile before = CaptureUndoableProblem(ws);
+    before.objectiveText = history.objectiveText;
+    before.objectiveOn = history.objectiveOn;
     {
         const BusyScope busy(ws.History);
         change();
     }
     ProblemFile after = CaptureUndoableProblem(ws);
+    history.Remember(after);
     if (after == before)
         return;
     ws.History->push(new ProblemChange(ws, std::move(before), std::move(after), kind));
@@ -92,6 +113,7 @@ void RecordChange(Workspace& ws, const std::function<void()>& change, ChangeKind
 void ResetProblemHistory(Workspace& ws) {
     if (!ws.History)
         return;
+    HistoryOf(ws).Remember(CaptureUndoableProblem(ws));
     ws.History->clear();
     ws.History->setClean();
 }

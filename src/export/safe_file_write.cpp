@@ -64,8 +64,10 @@ FileSaveResult WriteFileSafely(const QString& fileName, const QByteArray& bytes)
     }
     // QSaveFile refuses a target it may not write and never falls back to writing the
     // target in place (setDirectWriteFallback stays off), which is what keeps the old file.
+    // Unbuffered: a buffered write of a small file only reaches the disk inside commit(),
+    // whose flush can lose a short write (a full disk) and rename half a file into place.
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {SaveErrorText(fileName, file.errorString())};
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();

@@ -4,6 +4,7 @@
 #include "app/problem_state.h"
 #include "interact/text_notes.h"
 #include "interact/view_controls.h"
+#include "plot/redraw.h"
 #include "support/file_bytes.h"
 #include "support/form_fixture.h"
 
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +27,11 @@
 
 #include <csignal>
 #include <sys/resource.h>
+
+// Failures show the problem as its file text.
+void PrintTo(const ProblemFile& problem, std::ostream* out) {
+    *out << WriteProblemFile(problem);
+}
 
 namespace {
 
@@ -159,6 +166,7 @@ TEST_F(ProblemFiles, BadFilesChangeNothingAndSayWhy) {
         EXPECT_EQ(form->windowTitle(), title);
     }
     dialogs.asked.clear();
+    dialogs.unsavedAnswers.push_back(UnsavedChoice::Discard);
     EXPECT_FALSE(OpenProblemPath(*ws, PathOf("missing.lumeqa")));
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_EQ(CaptureProblem(*ws), before);
@@ -200,7 +208,8 @@ TEST_F(ProblemFiles, FailedSaveKeepsTheOldFileAndTheUnsavedMark) {
         ASSERT_TRUE(limit.active());
         saved = SaveProblemClick(*ws);
     }
-    EXPECT_FALSE(saved);
+    EXPECT_FALSE(saved) << old.size() << " " << ReadAll(PathOf("p.lumeqa")).size() << " "
+                        << ws->ConstraintList.size();
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_TRUE(dialogs.Messages()[0].text.contains(PathOf("p.lumeqa")));
     EXPECT_EQ(ReadAll(PathOf("p.lumeqa")), old);
@@ -213,8 +222,10 @@ TEST_F(ProblemFiles, UndoAndRedoWalkBackAndForthThroughExactStates) {
     std::vector<QImage> pictures{Picture()};
     const auto step = [&](auto change) {
         change();
+        RedrawPlot(*ws); // the lasting picture of the state, notes drawn where a redraw puts them
         states.push_back(CaptureProblem(*ws));
         pictures.push_back(Picture());
+        EXPECT_EQ(ws->History->count(), static_cast<int>(states.size()) - 1);
     };
     step([&] { Add("x+y<=4"); });
     step([&] { Add("x>=0"); });
@@ -267,8 +278,8 @@ TEST_F(ProblemFiles, TypingTheObjectiveIsOneStepAndViewChangesAreNone) {
     form->CheckBox1->click();
     const int steps = ws->History->count();
     form->Edit1->clear();
-    for (const QString& text : {"x", "x+", "x+y"})
-        form->Edit1->setText(text);
+    for (const char* text : {"x", "x+", "x+y"})
+        form->Edit1->setText(QString::fromUtf8(text));
     EXPECT_EQ(ws->History->count(), steps + 1);
     BitBtn8Click(*ws);
     ToolButton2Click(*ws);

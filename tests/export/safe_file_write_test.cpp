@@ -102,6 +102,21 @@ TEST_F(SafeFileWrite, FailedWriteKeepsTheOldFileByteForByte) {
     EXPECT_EQ(FilesInFolder(), QStringList{"plot.bmp"}) << "the temporary file is removed";
 }
 
+TEST_F(SafeFileWrite, FailedSmallWriteKeepsTheOldFileByteForByte) {
+    // Small enough to sit in a write buffer until the commit: the failure must still show.
+    const QByteArray small(old.size() + 100, 's');
+    ASSERT_TRUE(WriteAll(PathOf("p.lumeqa"), old));
+    FileSaveResult result;
+    {
+        FileSizeLimit limit(static_cast<rlim_t>(old.size()) + 16);
+        ASSERT_TRUE(limit.active());
+        result = WriteFileSafely(PathOf("p.lumeqa"), small);
+    }
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(ReadAll(PathOf("p.lumeqa")), old);
+    EXPECT_EQ(FilesInFolder(), QStringList{"p.lumeqa"});
+}
+
 TEST_F(SafeFileWrite, ReadOnlyFolderIsReportedAndKeepsTheOldFile) {
     if (!PermissionsAreEnforced(folder.path()))
         GTEST_SKIP() << "permission bits do not stop this process (root)";
@@ -153,9 +168,12 @@ TEST_F(SafeFileWrite, FifoStaysAFifoAndItsReaderGetsTheBytes) {
         char buffer[65536];
         for (;;) {
             const ssize_t n = ::read(readEnd, buffer, sizeof buffer);
-            if (n > 0) received.append(buffer, n);
-            else if (n == 0 && !received.isEmpty()) break; // the writer has closed
-            else if (n < 0 && errno != EINTR) break;
+            if (n > 0)
+                received.append(buffer, n);
+            else if (n == 0 && !received.isEmpty())
+                break; // the writer has closed
+            else if (n < 0 && errno != EINTR)
+                break;
         }
     });
     const FileSaveResult result = WriteFileSafely(fifo, picture);
@@ -189,7 +207,9 @@ TEST_F(SafeFileWrite, DeviceNodeIsWrittenIntoAndStaysADevice) {
     EXPECT_TRUE(result.ok()) << result.error.toStdString();
     EXPECT_TRUE(S_ISCHR(s.st_mode));
     EXPECT_EQ(s.st_rdev, makedev(1, 3));
-    EXPECT_EQ(FilesInFolder(), QStringList{"null"}) << "no temporary file left beside it";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"null"})
+        << "no temporary file left beside it";
 }
 
 TEST_F(SafeFileWrite, SymbolicLinkToAFifoIsFollowed) {
