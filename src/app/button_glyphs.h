@@ -5,7 +5,17 @@
 #include <QIcon>
 
 enum class ButtonGlyph {
-    ZoomOut, Restore, ZoomIn, Reset, SaveImage, OpenProblem, SaveProblem, Text, List, Help, Decimals
+    ZoomOut,
+    Restore,
+    ZoomIn,
+    Reset,
+    SaveImage,
+    OpenProblem,
+    SaveProblem,
+    Text,
+    List,
+    Help,
+    Decimals
 };
 
 QIcon MakeButtonGlyph(ButtonGlyph glyph);

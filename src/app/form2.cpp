@@ -5,29 +5,29 @@
 #include "app/shape_widget.h"
 #include "app/startup.h"
 #include "app/workspace.h"
+#include "export/export_buttons.h"
 #include "interact/hover.h"
 #include "interact/panels.h"
 #include "interact/text_notes.h"
-#include "export/export_buttons.h"
 #include "interact/view_controls.h"
 #include "model/panel/constraint_panel.h"
 #include "optimise/panel/objective_panel.h"
 #include "plot/sizing.h"
 
-#include <QFont>
-#include <QFrame>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
+#include <QFont>
+#include <QFrame>
 #include <QGroupBox>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 constexpr int kTimerIntervalMs = 100;
@@ -154,8 +154,10 @@ void TForm2::mouseMoveEvent(QMouseEvent* event) {
 
 void TForm2::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    if (childAt(p)) return;
-    RecordChange(ws, [this, button = event->button(), p] { FormMouseDown(ws, button, p.x(), p.y()); });
+    if (childAt(p))
+        return;
+    RecordChange(ws,
+                 [this, button = event->button(), p] { FormMouseDown(ws, button, p.x(), p.y()); });
 }
 
 void TForm2::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
@@ -170,7 +172,8 @@ void TForm2::closeEvent(QCloseEvent* event) {
 namespace {
 /// The one local problem file a drag carries, or an empty text.
 QString DroppedProblemFile(const QMimeData* data) {
-    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return {};
     const QUrl url = data->urls().constFirst();
     const QString path = url.isLocalFile() ? url.toLocalFile() : QString();
     return IsProblemFileName(path) ? path : QString();
@@ -178,12 +181,14 @@ QString DroppedProblemFile(const QMimeData* data) {
 } // namespace
 
 void TForm2::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DroppedProblemFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    if (!DroppedProblemFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
 }
 
 void TForm2::dropEvent(QDropEvent* event) {
     const QString path = DroppedProblemFile(event->mimeData());
-    if (path.isEmpty()) return;
+    if (path.isEmpty())
+        return;
     event->acceptProposedAction();
     OpenProblemPath(ws, path);
 }

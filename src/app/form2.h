@@ -138,7 +138,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-private:
+  private:
     void CreatePanels();
     bool shownOnce_ = false;
 };

@@ -45,7 +45,8 @@ std::optional<QString> ScriptedDialogs::OpenFileName(const QString& filter) {
 
 UnsavedChoice ScriptedDialogs::AskUnsaved(const QString& documentName) {
     asked.push_back({"unsaved", {}, documentName, {}});
-    if (unsavedAnswers.empty()) return UnsavedChoice::Cancel;
+    if (unsavedAnswers.empty())
+        return UnsavedChoice::Cancel;
     const UnsavedChoice answer = unsavedAnswers.front();
     unsavedAnswers.pop_front();
     return answer;

@@ -3,7 +3,8 @@
 #include <QPainter>
 
 ImageFormat SaveFormatForName(const QString& fileName) {
-    if (fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return ImageFormat::Png;
+    if (fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        return ImageFormat::Png;
     return fileName.toUpper().contains(QLatin1String(".BMP")) ? ImageFormat::Bmp
                                                               : ImageFormat::Jpeg;
 }

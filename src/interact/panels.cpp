@@ -33,8 +33,10 @@ void CreateOperationButtons(Workspace& ws) {
     layout->setContentsMargins(3, 3, 3, 3);
     layout->setSpacing(1);
     form.BitBtn3 = MakePanelButton(form.Panel5, ButtonGlyph::SaveImage, QStringLiteral("保存函数图像"));
-    form.BitBtn13 = MakePanelButton(form.Panel5, ButtonGlyph::OpenProblem, QStringLiteral("打开问题文件"));
-    form.BitBtn14 = MakePanelButton(form.Panel5, ButtonGlyph::SaveProblem, QStringLiteral("保存问题文件"));
+    form.BitBtn13 =
+        MakePanelButton(form.Panel5, ButtonGlyph::OpenProblem, QStringLiteral("打开问题文件"));
+    form.BitBtn14 =
+        MakePanelButton(form.Panel5, ButtonGlyph::SaveProblem, QStringLiteral("保存问题文件"));
     form.BitBtn4 = MakePanelButton(form.Panel5, ButtonGlyph::Text, QStringLiteral("输入文字"));
     form.BitBtn1 = MakePanelButton(form.Panel5, ButtonGlyph::List, {});
     form.BitBtn2 = MakePanelButton(form.Panel5, ButtonGlyph::Help, {});

@@ -69,7 +69,8 @@ TEST_F(Panels, MenuItemsInOrder) {
     for (QAction* a : form->PopupMenu1->actions()) captions << (a->isSeparator() ? "-" : a->text());
     // The problem-file and history items come first, then the panel items of the design.
     EXPECT_EQ(captions.join('|'),
-              QStringLiteral("打开…|保存…|另存为…|-|撤销|重做|-|隐藏所有面板|打开所有面板|-|打开二元一次不等式（组）面板|"
+              QStringLiteral("打开…|保存…|另存为…|-|撤销|重做|-|隐藏所有面板|打开所有面板|-|"
+                             "打开二元一次不等式（组）面板|"
                              "关闭二元一次不等式（组）面板|-|打开操作面板|关闭操作面板|-|"
                              "打开缩放面板|关闭缩放面板|-|打开刻度面板|关闭刻度面板|-|退出"));
     EXPECT_TRUE(form->N5->isSeparator());
@@ -95,9 +96,9 @@ TEST_F(Panels, OperationPanelButtons) {
     QList<QPushButton*> order = form->Panel5->findChildren<QPushButton*>();
     std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
     ASSERT_EQ(order.size(), 7);
-    EXPECT_EQ(order, (QList<QPushButton*>{form->BitBtn3, form->BitBtn13, form->BitBtn14,
-                                          form->BitBtn4, form->BitBtn1, form->BitBtn2,
-                                          form->BitBtn12}));
+    EXPECT_EQ(order,
+              (QList<QPushButton*>{form->BitBtn3, form->BitBtn13, form->BitBtn14, form->BitBtn4,
+                                   form->BitBtn1, form->BitBtn2, form->BitBtn12}));
     EXPECT_EQ(form->BitBtn13->toolTip(), QStringLiteral("打开问题文件"));
     EXPECT_EQ(form->BitBtn14->toolTip(), QStringLiteral("保存问题文件"));
     EXPECT_EQ(form->BitBtn3->toolTip(), QStringLiteral("保存函数图像"));

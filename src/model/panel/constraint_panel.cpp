@@ -111,13 +111,14 @@ void Button3Click(Workspace& ws) {
         return;
     }
     if (entry.membership) {
-        if (AsksForWholeNumbers(entry.text)) CheckGridBox(ws);
+        if (AsksForWholeNumbers(entry.text))
+            CheckGridBox(ws);
         DrawConstraintLine(ws, entry.text, 0, 0, 0, Relation::Equal, -kNoXLimit, kNoXLimit,
                            ws.LineColour);
     } else {
         const InequalityParse& parse = entry.parse;
-        DrawConstraintLine(ws, entry.text, parse.A, parse.B, parse.C, parse.relation,
-                           -kNoXLimit, kNoXLimit, ws.LineColour);
+        DrawConstraintLine(ws, entry.text, parse.A, parse.B, parse.C, parse.relation, -kNoXLimit,
+                           kNoXLimit, ws.LineColour);
     }
     RedrawPlot(ws);
     SetListCommandsEnabled(ws, true);
@@ -140,7 +141,8 @@ void Button4Click(Workspace& ws) {
     ConstraintRow& row = ws.ConstraintList[static_cast<size_t>(i)];
     row.text = entry.text;
     if (entry.membership) {
-        if (AsksForWholeNumbers(entry.text)) CheckGridBox(ws);
+        if (AsksForWholeNumbers(entry.text))
+            CheckGridBox(ws);
         RedrawPlot(ws);
         return;
     }

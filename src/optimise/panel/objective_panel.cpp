@@ -4,9 +4,9 @@
 #include "app/problem_history.h"
 #include "app/workspace.h"
 #include "optimise/panel/decimal_places.h"
+#include "optimise/panel/min_max_commands.h"
 #include "optimise/panel/objective_entry.h"
 #include "optimise/panel/optimum_command.h"
-#include "optimise/panel/min_max_commands.h"
 #include "optimise/panel/solve_commands.h"
 
 #include <QButtonGroup>
@@ -107,7 +107,8 @@ void SetupObjectivePanel(Workspace& ws) {
     // The objective's text and switch, the decimal places and the accuracy are undoable;
     // typing merges into one step.
     QObject::connect(f.Edit1, &QLineEdit::textChanged, panel, [w] {
-        RecordChange(*w, [w] { Edit1Change(*w); }, ChangeKind::ObjectiveTyping);
+        RecordChange(
+            *w, [w] { Edit1Change(*w); }, ChangeKind::ObjectiveTyping);
     });
     // toggled, not clicked: checking or unchecking in code runs the handler too.
     QObject::connect(f.CheckBox1, &QCheckBox::toggled, panel, Recorded(ws, CheckBox1Click));
@@ -157,11 +158,13 @@ void SetupDecimalPanel(Workspace& ws) {
     // A radio button's click event runs when it becomes checked, by the user or in code.
     for (QRadioButton** button : placeButtons)
         QObject::connect(*button, &QRadioButton::toggled, box, [w](bool checked) {
-            if (checked) RecordChange(*w, [w] { RadioButton1Click(*w); });
+            if (checked)
+                RecordChange(*w, [w] { RadioButton1Click(*w); });
         });
     for (QRadioButton* button : {f.RadioButton6, f.RadioButton7})
         QObject::connect(button, &QRadioButton::toggled, box, [w](bool checked) {
-            if (checked) RecordChange(*w, [w] { RadioButton6Click(*w); });
+            if (checked)
+                RecordChange(*w, [w] { RadioButton6Click(*w); });
         });
     QObject::connect(f.CheckBox3, &QCheckBox::toggled, box, Recorded(ws, CheckBox3Click));
 
