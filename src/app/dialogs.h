@@ -15,6 +15,12 @@ enum class MessageIcon { None, Information };
 /// What to do with unsaved changes that are about to be lost.
 enum class UnsavedChoice { Save, Discard, Cancel };
 
+/// What the text-note style dialog chooses: the face, size and style, and the text colour.
+struct NoteFont {
+    QFont font;
+    QColor colour;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -27,8 +33,9 @@ public:
                          MessageIcon icon = MessageIcon::None) = 0;
     /// The colour dialog; nothing when cancelled.
     virtual std::optional<QColor> PickColour(const QColor& initial) = 0;
-    /// The font dialog; nothing when cancelled.
-    virtual std::optional<QFont> PickFont(const QFont& initial) = 0;
+    /// The font dialog with a text colour, chosen together; it opens at the given font and
+    /// colour. Nothing when cancelled.
+    virtual std::optional<NoteFont> PickNoteFont(const QFont& font, const QColor& colour) = 0;
     /// The save-file dialog. filter uses the "description|*.ext|description|*.ext" form.
     virtual std::optional<QString> SaveFileName(const QString& filter, const QString& initialName,
                                                 const QString& defaultExtension) = 0;

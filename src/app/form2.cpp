@@ -4,6 +4,7 @@
 #include "app/problem_history.h"
 #include "app/shape_widget.h"
 #include "app/startup.h"
+#include "app/tooltip_time.h"
 #include "app/workspace.h"
 #include "export/export_buttons.h"
 #include "interact/hover.h"
@@ -66,6 +67,7 @@ TForm2::TForm2(Workspace& workspace, QWidget* parent) : QWidget(parent), ws(work
     Shape1->hide();
 
     CreatePanels();
+    new TooltipTime(ws, this);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(kTimerIntervalMs);

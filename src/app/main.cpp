@@ -3,6 +3,7 @@
 #include "app/qt_dialogs.h"
 #include "app/startup.h"
 #include "app/tooltip_style.h"
+#include "app/translation.h"
 #include "app/workspace.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setStyle(new TooltipStyle);
     InstallFontSubstitutions();
+    InstallQtTranslation(app);
 
     Workspace ws;
     QtDialogs dialogs;

@@ -1,9 +1,10 @@
 #include "app/qt_dialogs.h"
 
+#include "app/note_font_dialog.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QStringList>
@@ -30,11 +31,11 @@ std::optional<QColor> QtDialogs::PickColour(const QColor& initial) {
     return colour;
 }
 
-std::optional<QFont> QtDialogs::PickFont(const QFont& initial) {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, parent_);
-    if (!ok) return std::nullopt;
-    return font;
+std::optional<NoteFont> QtDialogs::PickNoteFont(const QFont& font, const QColor& colour) {
+    NoteFontDialog dialog(font, colour, parent_);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return NoteFont{dialog.SelectedFont(), dialog.SelectedColour()};
 }
 
 QString QtDialogs::ToQtFilter(const QString& filter) {

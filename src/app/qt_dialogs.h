@@ -14,7 +14,7 @@ public:
     void Message(const QString& text, const QString& caption,
                  MessageIcon icon = MessageIcon::None) override;
     std::optional<QColor> PickColour(const QColor& initial) override;
-    std::optional<QFont> PickFont(const QFont& initial) override;
+    std::optional<NoteFont> PickNoteFont(const QFont& font, const QColor& colour) override;
     std::optional<QString> SaveFileName(const QString& filter, const QString& initialName,
                                         const QString& defaultExtension) override;
     std::optional<QString> OpenFileName(const QString& filter) override;

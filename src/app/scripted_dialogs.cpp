@@ -26,8 +26,8 @@ std::optional<QColor> ScriptedDialogs::PickColour(const QColor& initial) {
     return Next(colourAnswers);
 }
 
-std::optional<QFont> ScriptedDialogs::PickFont(const QFont& initial) {
-    asked.push_back({"font", {}, initial.family(), {}});
+std::optional<NoteFont> ScriptedDialogs::PickNoteFont(const QFont& font, const QColor& colour) {
+    asked.push_back({"font", {}, font.family(), colour.name()});
     return Next(fontAnswers);
 }
 

@@ -13,14 +13,15 @@ public:
         QString kind;    ///< "input", "message", "colour", "font", "save", "open" or "unsaved"
         QString caption; ///< caption, or the filter for "save" and "open"
         QString text;    ///< prompt or message text, the initial name for "save", the
-                         ///< document's name for "unsaved"
-        QString initial; ///< initial input text, or the default extension for "save"
+                         ///< document's name for "unsaved", the font family for "font"
+        QString initial; ///< initial input text, the default extension for "save", the
+                         ///< colour name for "font"
         MessageIcon icon = MessageIcon::None; ///< for "message"
     };
 
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<std::optional<QColor>> colourAnswers;
-    std::deque<std::optional<QFont>> fontAnswers;
+    std::deque<std::optional<NoteFont>> fontAnswers;
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<QString>> openAnswers;
     std::deque<UnsavedChoice> unsavedAnswers; ///< empty: Cancel
@@ -31,7 +32,7 @@ public:
     void Message(const QString& text, const QString& caption,
                  MessageIcon icon = MessageIcon::None) override;
     std::optional<QColor> PickColour(const QColor& initial) override;
-    std::optional<QFont> PickFont(const QFont& initial) override;
+    std::optional<NoteFont> PickNoteFont(const QFont& font, const QColor& colour) override;
     std::optional<QString> SaveFileName(const QString& filter, const QString& initialName,
                                         const QString& defaultExtension) override;
     std::optional<QString> OpenFileName(const QString& filter) override;

@@ -25,6 +25,7 @@ constexpr int kBitmapDotsPerMeter = 3780; // 96 dpi: font point sizes as on the 
 void Form2Create(Workspace& ws) {
     TForm2& form = *ws.Form2;
     form.move((ws.ScreenWidth - form.Width()) / 2, (ws.ScreenHeight - form.Height()) / 2);
+    ws.TooltipDisplayMs = kHintDisplayMs;
     ws.FirstSizing = true;
     ws.DragArmed = {};
     ws.TextNotes.clear();

@@ -1,5 +1,5 @@
 #pragma once
-// Tooltips show at once and stay five seconds, across the application.
+// Tooltips show at once, across the application. How long they stay is app/tooltip_time.h.
 
 #include <QProxyStyle>
 

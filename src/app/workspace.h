@@ -59,6 +59,8 @@ struct DragArmedFlags {
 };
 
 inline constexpr int kTextNoteCapacity = 255;
+/// How long a tooltip stays up from start-up until the hover read-outs set another time.
+inline constexpr int kHintDisplayMs = 5000;
 
 /// One line under the pointer's column: where it crosses the column and its equation.
 struct LineHoverEntry {
@@ -119,6 +121,7 @@ struct Workspace {
     DragArmedFlags DragArmed;
 
     LineHoverTable LineHover;
+    int TooltipDisplayMs = kHintDisplayMs; ///< how long any tooltip stays up; application-wide
 
     // Objective (drawn line: ObjectiveA·x + ObjectiveB·y = ObjectiveLevel).
     double ObjectiveA = 0, ObjectiveB = 0, ObjectiveLevel = 0;

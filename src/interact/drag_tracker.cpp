@@ -54,6 +54,8 @@ bool DragTracker::eventFilter(QObject* watched, QEvent* event) {
         return Press(item, static_cast<QMouseEvent*>(event));
     case QEvent::MouseButtonRelease:
         if (dragged_ && watched == dragged_) {
+            // The drop lands where the button goes up, also when no move was reported there.
+            ReportMove(static_cast<QMouseEvent*>(event));
             EndDrag();
             return true;
         }
@@ -93,6 +95,22 @@ bool DragTracker::Press(QWidget* item, QMouseEvent* event) {
     return true;
 }
 
+namespace {
+/// The child control of the window at client pixel p, looking through `ignored`: the dragged
+/// item sits under the pointer after every step, and must not hide the plot beneath it.
+QWidget* ChildAtIgnoring(QWidget& form, QPoint p, const QWidget* ignored) {
+    const QObjectList& children = form.children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) { // topmost first
+        auto* child = qobject_cast<QWidget*>(*it);
+        if (!child || child == ignored || child->isWindow() || child->isHidden())
+            continue;
+        if (child->geometry().contains(p))
+            return child;
+    }
+    return nullptr;
+}
+} // namespace
+
 void DragTracker::ReportMove(QMouseEvent* event) {
     TForm2& form = *ws_.Form2;
     const QPoint global = event->globalPosition().toPoint();
@@ -102,7 +120,7 @@ void DragTracker::ReportMove(QMouseEvent* event) {
     }
     const QPoint p = form.mapFromGlobal(global);
     bool accepted = false;
-    if (form.rect().contains(p) && !form.childAt(p))
+    if (form.rect().contains(p) && !ChildAtIgnoring(form, p, dragged_))
         accepted = FormDragOver(ws_, dragged_, p.x(), p.y());
     Qt::CursorShape shape = Qt::ForbiddenCursor;
     if (accepted)

@@ -8,7 +8,6 @@
 #include "model/intersections.h"
 #include "model/number_format.h"
 #include "model/text_replace.h"
-#include "model/view.h"
 
 #include <QCursor>
 #include <QGroupBox>
@@ -26,27 +25,22 @@ std::optional<ObjectiveLine> ShownObjective(const Workspace& ws) {
     return ObjectiveLine{ws.ObjectiveText, ws.ObjectiveLevel, ws.ObjectiveOffset};
 }
 
-/// Tooltip colour and display time are application-wide and stay as last set.
-void SetTooltipLook(TForm2& form, const QColor& base, int displayMs) {
+/// Tooltip colour and display time are application-wide and stay as last set; the display
+/// time reaches every widget through app/tooltip_time.h.
+void SetTooltipLook(Workspace& ws, const QColor& base, int displayMs) {
     QPalette palette = QToolTip::palette();
     if (palette.color(QPalette::ToolTipBase) != base) {
         palette.setColor(QPalette::ToolTipBase, base);
         palette.setColor(QPalette::ToolTipText, Qt::black);
         QToolTip::setPalette(palette);
     }
-    if (form.toolTipDuration() == displayMs) return;
-    form.setToolTipDuration(displayMs);
-    for (QWidget* w : form.findChildren<QWidget*>()) w->setToolTipDuration(displayMs);
-    if (form.GroupBox1) { // may float in a window of its own
-        form.GroupBox1->setToolTipDuration(displayMs);
-        for (QWidget* w : form.GroupBox1->findChildren<QWidget*>())
-            w->setToolTipDuration(displayMs);
-    }
+    ws.TooltipDisplayMs = displayMs;
 }
 
-void ShowHoverText(TForm2& form, const std::string& text, const QColor& base, int displayMs) {
+void ShowHoverText(Workspace& ws, const std::string& text, const QColor& base, int displayMs) {
+    TForm2& form = *ws.Form2;
     const QString tip = QString::fromStdString(text);
-    SetTooltipLook(form, base, displayMs);
+    SetTooltipLook(ws, base, displayMs);
     if (form.toolTip() == tip) return;
     form.setToolTip(tip);
     // A tooltip already up keeps its old text unless it is shown again.
@@ -119,24 +113,23 @@ std::string LineHoverText(const Workspace& ws, int j) {
 }
 
 std::string CoordinateHoverText(const Workspace& ws, int X, int Y) {
-    const View view{ws.OriginX, ws.OriginY, ws.PixelsPerUnit};
-    const auto hundredths = [](double units) {
-        return FormatGeneral(RoundHalfEven(units * kHundredths) / kHundredths);
+    // d × 100 / P in this order: d / P first would put halves such as 1007.5 a rounding
+    // error away from the half and round them the wrong way.
+    const auto hundredths = [&ws](int pixels) {
+        return FormatGeneral(RoundHalfEven(pixels * kHundredths / ws.PixelsPerUnit) / kHundredths);
     };
-    return "(" + hundredths(PixelToWorldX(view, X)) + "," + hundredths(PixelToWorldY(view, Y)) +
-           ")";
+    return "(" + hundredths(X - ws.OriginX) + "," + hundredths(ws.OriginY - Y) + ")";
 }
 
 void FormMouseMove(Workspace& ws, int X, int Y) {
-    TForm2& form = *ws.Form2;
     if (ws.PixelsPerUnit != 0) {
         const int k = HitPoint(ws, X, Y);
         if (k != -1) {
-            ShowHoverText(form, PointHoverText(ws, k), Qt::yellow, kPointTooltipMs);
+            ShowHoverText(ws, PointHoverText(ws, k), Qt::yellow, kPointTooltipMs);
         } else {
             BuildLineHoverTable(ws, X);
             const int j = HitLine(ws, X, Y);
-            ShowHoverText(form, j == -1 ? CoordinateHoverText(ws, X, Y) : LineHoverText(ws, j),
+            ShowHoverText(ws, j == -1 ? CoordinateHoverText(ws, X, Y) : LineHoverText(ws, j),
                           Qt::white, kLineTooltipMs);
         }
     }

@@ -84,8 +84,10 @@ void BitBtn8Click(Workspace& ws) {
     else
         ws.PixelsPerUnit = RoundHalfEven(g * kZoomInFactor) / ws.AxisUnit;
     ws.Form2->BitBtn6->setEnabled(true);
-    RedrawPlot(ws);
+    // The handle first: the redraw derives the origin from it at the new scale, and a handle
+    // still placed for the old scale would shift the origin by the change of the gap.
     PlaceOriginHandle(ws);
+    RedrawPlot(ws);
 }
 
 void BitBtn6Click(Workspace& ws) {

@@ -4,6 +4,7 @@
 #include "app/workspace.h"
 #include "model/number_format.h"
 #include "plot/strokes.h"
+#include "plot/text_painter.h"
 
 #include <QColor>
 
@@ -20,6 +21,19 @@ constexpr int kXValueMargin = 40;   // no x value or mark this close to the righ
 constexpr int kXWideValueMargin = 60;
 constexpr int kYMarkMargin = 40;    // no y mark this close to the top edge
 constexpr int kYValueMargin = 50;   // no y value this close to the top edge
+
+/// A tick value is written only where it shows whole. With the origin left of or above the
+/// window the values of the far axis would otherwise be cut at the window's edge.
+bool ShowsWhole(const Workspace& ws, int x, int y, int points, const QString& text) {
+    const QRect cell = OpaqueTextCell(ws.PlotBitmap, ws.OriginX + x, ws.OriginY - y,
+                                      LabelFont(kTickLabelFamily, points, false), text);
+    return ws.Form2->rect().contains(cell);
+}
+
+void DrawTickValue(Workspace& ws, int x, int y, int points, const QString& text) {
+    if (ShowsWhole(ws, x, y, points, text))
+        DrawTickLabel(ws, x, y, kAxisColour, points, kTickLabelFamily, text);
+}
 
 int Offset(int k, double step) { return RoundToInt(k * step); }
 int Column(int k, double step, int originX) { return RoundToInt(k * step + originX); }
@@ -113,10 +127,10 @@ void DrawAxes(Workspace& ws, int originX, int originY, double pixelsPerUnit) {
         if (t.grid) SolidSegment(ws, t.offset, originY, t.offset, -hb, kGridWidth, kGridColour);
         const int valueX = t.k < 0 ? t.offset - 8 : t.offset - 4;
         if (t.value && t.valueInFirstPass)
-            DrawTickLabel(ws, valueX, -10, kAxisColour, T, kTickLabelFamily, tickValue(t.k));
+            DrawTickValue(ws, valueX, -10, T, tickValue(t.k));
         if (t.mark) SolidSegment(ws, t.offset, 5, t.offset, 0, kAxisWidth, kAxisColour);
         if (t.value && !t.valueInFirstPass)
-            DrawTickLabel(ws, valueX, -10, kAxisColour, T, kTickLabelFamily, tickValue(t.k));
+            DrawTickValue(ws, valueX, -10, T, tickValue(t.k));
     }
     SolidSegment(ws, wr, 1, wr - 15, 4, kAxisWidth, kAxisColour);
     SolidSegment(ws, wr, 0, wr - 15, -4, kAxisWidth, kAxisColour);
@@ -126,10 +140,10 @@ void DrawAxes(Workspace& ws, int originX, int originY, double pixelsPerUnit) {
     for (const AxisTick& t : PlanYTicks(g)) {
         if (t.grid) SolidSegment(ws, -originX, t.offset, wr + 20, t.offset, kGridWidth, kGridColour);
         if (t.value && t.valueInFirstPass)
-            DrawTickLabel(ws, 10, t.offset + 10, kAxisColour, T, kTickLabelFamily, tickValue(t.k));
+            DrawTickValue(ws, 10, t.offset + 10, T, tickValue(t.k));
         if (t.mark) SolidSegment(ws, 0, t.offset, 5, t.offset, kAxisWidth, kAxisColour);
         if (t.value && !t.valueInFirstPass)
-            DrawTickLabel(ws, 10, t.offset + 10, kAxisColour, T, kTickLabelFamily, tickValue(t.k));
+            DrawTickValue(ws, 10, t.offset + 10, T, tickValue(t.k));
     }
     SolidSegment(ws, 0, originY, 4, originY - 15, kAxisWidth, kAxisColour);
     SolidSegment(ws, 0, originY, -4, originY - 15, kAxisWidth, kAxisColour);

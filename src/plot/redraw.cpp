@@ -33,6 +33,9 @@ void DeriveOriginFromHandle(Workspace& ws) {
 
 void RedrawPlot(Workspace& ws) {
     ClearBitmap(ws);
+    // Every picture starts in copy mode: only the objective's own strokes invert, and the
+    // axes and grid of the next picture must not inherit the mode of the last stroke.
+    ws.ObjectiveStroke = false;
     DeriveOriginFromHandle(ws);
     DrawAxes(ws, ws.OriginX, ws.OriginY, ws.PixelsPerUnit);
     DrawConstraintRows(ws);

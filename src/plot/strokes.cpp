@@ -28,12 +28,17 @@ void DashedSegment(Workspace& ws, int x1, int y1, int x2, int y2, int, const QCo
     Segment(ws, x1, y1, x2, y2, 1, colour, Qt::DashLine);
 }
 
-void DrawLabel(Workspace& ws, int x, int y, const QColor& colour, int points,
-               const QString& family, bool italic, const QString& text) {
+QFont LabelFont(const QString& family, int points, bool italic) {
     QFont font(family);
     font.setPointSize(points);
     font.setItalic(italic);
-    DrawOpaqueText(ws.PlotBitmap, ws.OriginX + x, ws.OriginY - y, font, colour, text);
+    return font;
+}
+
+void DrawLabel(Workspace& ws, int x, int y, const QColor& colour, int points, const QString& family,
+               bool italic, const QString& text) {
+    DrawOpaqueText(ws.PlotBitmap, ws.OriginX + x, ws.OriginY - y, LabelFont(family, points, italic),
+                   colour, text);
 }
 
 void DrawAxisLabel(Workspace& ws, int x, int y, const QColor& colour, int points,

@@ -2,6 +2,7 @@
 // The stroke and text primitives with which every line and label of the plot is drawn into
 // PlotBitmap. Positions are origin-relative pixel offsets, y upward.
 
+#include <QFont>
 #include <QString>
 
 class QColor;
@@ -11,6 +12,9 @@ struct Workspace;
 void SolidSegment(Workspace& ws, int x1, int y1, int x2, int y2, int width, const QColor& colour);
 /// As SolidSegment, dashed and always one pixel wide.
 void DashedSegment(Workspace& ws, int x1, int y1, int x2, int y2, int width, const QColor& colour);
+
+/// The font of the axis and tick labels: "family" at "points" size.
+QFont LabelFont(const QString& family, int points, bool italic);
 
 /// Writes text with its top-left corner at the origin-relative offset (x, y), on an opaque
 /// white cell. The font is "family" at "points" size.

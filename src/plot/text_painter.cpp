@@ -4,13 +4,18 @@
 #include <QImage>
 #include <QPainter>
 
+QRect OpaqueTextCell(const QImage& image, int left, int top, const QFont& font,
+                     const QString& text) {
+    const QFontMetrics metrics(font, &image);
+    return {left, top, metrics.horizontalAdvance(text), metrics.height()};
+}
+
 void DrawOpaqueText(QImage& image, int left, int top, const QFont& font, const QColor& colour,
                     const QString& text) {
     QPainter painter(&image);
     painter.setFont(font);
     const QFontMetrics metrics = painter.fontMetrics();
-    const QRect cell(left, top, metrics.horizontalAdvance(text), metrics.height());
-    painter.fillRect(cell, Qt::white);
+    painter.fillRect(OpaqueTextCell(image, left, top, font, text), Qt::white);
     painter.setPen(colour);
     painter.drawText(left, top + metrics.ascent(), text);
 }

@@ -3,10 +3,15 @@
 // opaque white cell, not antialiased against anything but that cell.
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 class QColor;
 class QImage;
+
+/// The cell DrawOpaqueText fills for the same arguments.
+QRect OpaqueTextCell(const QImage& image, int left, int top, const QFont& font,
+                     const QString& text);
 
 /// Writes text with its top-left corner at pixel (left, top).
 void DrawOpaqueText(QImage& image, int left, int top, const QFont& font, const QColor& colour,

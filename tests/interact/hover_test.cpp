@@ -18,7 +18,7 @@ TEST_F(Hover, BarePlotShowsWorldCoordinates) {
     EXPECT_EQ(Tip(500, 250), QStringLiteral("(2,1)"));
     EXPECT_EQ(Tip(400 - 33, 300 + 1), QStringLiteral("(-0.66,-0.02)"));
     EXPECT_EQ(TipColour(), QColor(Qt::white));
-    EXPECT_EQ(form->toolTipDuration(), kLineTooltipMs);
+    EXPECT_EQ(ws->TooltipDisplayMs, kLineTooltipMs);
 }
 
 TEST_F(Hover, PointWithinNineteenPixelsShowsItsLabel) {
@@ -29,8 +29,7 @@ TEST_F(Hover, PointWithinNineteenPixelsShowsItsLabel) {
     for (QPoint d : {QPoint(19, 19), QPoint(-19, -19), QPoint(19, -19)})
         EXPECT_EQ(Tip(p.x() + d.x(), p.y() + d.y()), label);
     EXPECT_EQ(TipColour(), QColor(Qt::yellow));
-    EXPECT_EQ(form->toolTipDuration(), kPointTooltipMs);
-    EXPECT_EQ(form->Panel5->toolTipDuration(), kPointTooltipMs); // application-wide
+    EXPECT_EQ(ws->TooltipDisplayMs, kPointTooltipMs); // application-wide
     for (QPoint d : {QPoint(20, 0), QPoint(0, -20), QPoint(-20, 19)})
         EXPECT_NE(Tip(p.x() + d.x(), p.y() + d.y()), label);
     EXPECT_EQ(TipColour(), QColor(Qt::white));

@@ -116,9 +116,10 @@ TEST_F(Panels, ToolPanelMovesOnlyOverTheBarePlot) {
     // Over the constraint panel nothing is reported.
     Drag(panel, grab, {QPoint(120, 200)});
     EXPECT_EQ(panel->pos(), QPoint(210, 0));
-    // Over the bare plot the panel follows; the next move lies on the moved panel itself.
+    // Over the bare plot the panel follows, also when the next move lies on the moved panel
+    // itself: the dragged item never hides the plot beneath it.
     Drag(panel, grab, {QPoint(480, 20), QPoint(485, 25)});
-    EXPECT_EQ(panel->pos(), QPoint(480, 20));
+    EXPECT_EQ(panel->pos(), QPoint(485, 25));
     EXPECT_FALSE(ws->DragArmed.Panel4);
 }
 

@@ -46,9 +46,10 @@ TEST_F(OptimiseFixture, SolveButtonsFollowTextBoxAndList) {
     Add({"x+y<=4"});
     Objective("");
     EXPECT_FALSE(form->BitBtn9->isEnabled());
-    EXPECT_TRUE(form->BitBtn11->isEnabled()); // offered whenever no accuracy is chosen
+    EXPECT_FALSE(form->BitBtn11->isEnabled()); // only together with the real command
     form->Edit1->setText("x");
     EXPECT_TRUE(form->BitBtn9->isEnabled());
+    EXPECT_TRUE(form->BitBtn11->isEnabled());
     Button2Click(*ws);
     form->Edit1->setText("x+y");
     EXPECT_FALSE(form->BitBtn9->isEnabled());
@@ -136,6 +137,8 @@ TEST_F(OptimiseFixture, SetUpAgainErasesTheOldLine) {
 }
 
 TEST_F(OptimiseFixture, AccuracyChoices) {
+    Add({"x+y<=4"});
+    Objective("x+y");
     form->CheckBox3->setChecked(true);
     EXPECT_EQ(ws->PrecisionFactor, 10);
     EXPECT_TRUE(form->RadioButton2->isChecked());

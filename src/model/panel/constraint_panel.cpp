@@ -1,5 +1,6 @@
 #include "model/panel/constraint_panel.h"
 
+#include "app/caption_colour.h"
 #include "app/click_filter.h"
 #include "app/dialogs.h"
 #include "app/form2.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -71,6 +73,11 @@ void ResetObjectiveArea(Workspace& ws) {
     form.Label3->setText(QString());
 }
 
+/// No row selected and none current, as after a delete.
+void ClearListSelection(QListWidget& list) {
+    list.selectionModel()->clear();
+}
+
 void ShowParseError(Workspace& ws, const std::string& text) {
     ws.dialogs->Message(ConstraintErrorText(QString::fromStdString(text)), kErrorCaption);
 }
@@ -89,17 +96,33 @@ QString ConstraintErrorText(const QString& normalised) {
 
 void SyncConstraintListBox(Workspace& ws) {
     QListWidget& list = *ws.Form2->ListBox1;
-    bool same = list.count() == static_cast<int>(ws.ConstraintList.size());
-    for (int i = 0; same && i < list.count(); ++i)
-        same = list.item(i)->text() == QString::fromStdString(ws.ConstraintList[i].text);
-    if (same) return;
-    const int current = list.currentRow();
-    list.clear();
-    for (const ConstraintRow& row : ws.ConstraintList) {
-        auto* item = new QListWidgetItem(QString::fromStdString(row.text), &list);
-        item->setSizeHint(QSize(0, kRowHeight));
+    const int rows = static_cast<int>(ws.ConstraintList.size());
+    const auto textOf = [&ws](int i) {
+        return QString::fromStdString(ws.ConstraintList[static_cast<std::size_t>(i)].text);
+    };
+    if (list.count() == rows) {
+        // Texts changed in place (modify): the rows keep their selection and the current row.
+        for (int i = 0; i < rows; ++i)
+            if (list.item(i)->text() != textOf(i))
+                list.item(i)->setText(textOf(i));
+        return;
     }
-    if (current >= 0 && current < list.count()) list.setCurrentRow(current);
+    // Rows came or went: rebuild, and keep selected exactly the rows that were (by their
+    // text; the list holds no two equal rows). Nothing becomes selected by itself.
+    QStringList selected;
+    for (const QListWidgetItem* item : list.selectedItems())
+        selected << item->text();
+    const QString current = list.currentItem() ? list.currentItem()->text() : QString();
+    list.clear();
+    for (int i = 0; i < rows; ++i) {
+        auto* item = new QListWidgetItem(textOf(i), &list);
+        item->setSizeHint(QSize(0, kRowHeight));
+        if (selected.contains(item->text()))
+            item->setSelected(true);
+        if (!current.isNull() && item->text() == current)
+            list.selectionModel()->setCurrentIndex(list.indexFromItem(item),
+                                                   QItemSelectionModel::NoUpdate);
+    }
 }
 
 void Button3Click(Workspace& ws) {
@@ -126,8 +149,9 @@ void Button3Click(Workspace& ws) {
 
 void Button4Click(Workspace& ws) {
     QListWidget& list = *ws.Form2->ListBox1;
+    // Any selected row lets the command act; it edits the current row.
     const int i = list.currentRow();
-    if (i < 0 || i >= static_cast<int>(ws.ConstraintList.size()) || !list.item(i)->isSelected())
+    if (list.selectedItems().isEmpty() || i < 0 || i >= static_cast<int>(ws.ConstraintList.size()))
         return;
     const auto entered = ws.dialogs->InputQuery(
         QStringLiteral("修改约束条件"), ModifyPrompt(),
@@ -156,8 +180,11 @@ void Button1Click(Workspace& ws) {
     QListWidget& list = *ws.Form2->ListBox1;
     const int i = list.currentRow();
     if (!list.selectedItems().isEmpty() && i >= 0 &&
-        i < static_cast<int>(ws.ConstraintList.size()))
+        i < static_cast<int>(ws.ConstraintList.size())) {
         ws.ConstraintList.erase(ws.ConstraintList.begin() + i);
+        // Nothing stays selected: a second press must not delete the row that moved up.
+        ClearListSelection(list);
+    }
     if (ws.ConstraintList.empty()) {
         SetListCommandsEnabled(ws, false);
         ResetObjectiveArea(ws);
@@ -178,11 +205,8 @@ void Button2Click(Workspace& ws) {
                        static_cast<QWidget*>(form.BitBtn11), static_cast<QWidget*>(form.Button6),
                        static_cast<QWidget*>(form.Button8)})
         w->setEnabled(false);
-    for (QPushButton* b : {form.BitBtn9, form.BitBtn11}) {
-        QPalette palette = b->palette();
-        palette.setColor(QPalette::ButtonText, Qt::black);
-        b->setPalette(palette);
-    }
+    for (QPushButton* b : {form.BitBtn9, form.BitBtn11})
+        SetEnabledCaptionColour(b, Qt::black);
     form.Label3->setEnabled(false);
     ResetObjectiveArea(ws);
 }
@@ -206,9 +230,15 @@ void Label1Click(Workspace& ws) {
 
 void FontLabelClick(Workspace& ws) {
     QLabel& label = *ws.Form2->FontLabel;
-    const auto font = ws.dialogs->PickFont(label.font());
-    if (!font) return;
-    label.setFont(*font);
+    const auto chosen =
+        ws.dialogs->PickNoteFont(label.font(), label.palette().color(QPalette::WindowText));
+    if (!chosen)
+        return;
+    // The sample shows what every note is written with (interact/text_notes.cpp).
+    label.setFont(chosen->font);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, chosen->colour);
+    label.setPalette(palette);
 }
 
 void CheckBox2Click(Workspace& ws) {
@@ -264,7 +294,10 @@ void SetupConstraintPanel(Workspace& ws) {
     QObject::connect(form.Button4, &QPushButton::clicked, &form, Recorded(ws, Button4Click));
     QObject::connect(form.Button1, &QPushButton::clicked, &form, Recorded(ws, Button1Click));
     QObject::connect(form.Button2, &QPushButton::clicked, &form, Recorded(ws, Button2Click));
+    // A press on a row makes it current first (itemPressed comes after); a press on the
+    // empty part below the rows leaves the current row as it is.
     QObject::connect(form.ListBox1, &QListWidget::itemPressed, &form, [&ws] { ListBox1MouseDown(ws); });
+    OnPressBesideItems(form.ListBox1, [&ws] { ListBox1MouseDown(ws); });
     QObject::connect(form.CheckBox2, &QCheckBox::clicked, &form, Recorded(ws, CheckBox2Click));
     OnClick(form.Label1, [&ws] { Label1Click(ws); });
     OnClick(form.FontLabel, Recorded(ws, FontLabelClick));

@@ -1,5 +1,7 @@
 #include "optimise/panel/control_helpers.h"
 
+#include "app/caption_colour.h"
+
 #include <QPalette>
 #include <QPushButton>
 
@@ -11,10 +13,7 @@ QString TrimmedOfControls(const QString& text) {
 }
 
 void SetCaptionColour(QPushButton* button, Qt::GlobalColor colour) {
-    if (!button) return;
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, colour);
-    button->setPalette(palette);
+    SetEnabledCaptionColour(button, colour);
 }
 
 void SetEnabledIfPresent(QWidget* control, bool enabled) {

@@ -13,7 +13,7 @@ QString TrimmedOfControls(const QString& text);
 
 inline QString ToQ(const std::string& text) { return QString::fromStdString(text); }
 
-/// Caption colour of a solve button: red marks the command last used.
+/// Caption colour of a solve button: red marks the command last used. Only while enabled.
 void SetCaptionColour(QPushButton* button, Qt::GlobalColor colour);
 
 /// Enables a control that may not have been created (panels built by other subsystems).

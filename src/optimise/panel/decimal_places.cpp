@@ -3,6 +3,7 @@
 #include "app/form2.h"
 #include "app/workspace.h"
 #include "optimise/decimal_settings.h"
+#include "optimise/panel/solve_ready.h"
 #include "plot/redraw.h"
 
 #include <QCheckBox>
@@ -41,7 +42,7 @@ void CheckBox3Click(Workspace& ws) {
         RadioButton6Click(ws);
     } else {
         ws.PrecisionFactor = PrecisionFactorFor(Accuracy::Off);
-        f.BitBtn11->setEnabled(true);
+        f.BitBtn11->setEnabled(WholeNumberSolveReady(f));
     }
     RedrawPlot(ws);
 }

@@ -13,6 +13,7 @@
 #include "optimise/panel/decimal_places.h"
 #include "optimise/panel/objective_line.h"
 #include "optimise/panel/panel_constants.h"
+#include "optimise/panel/solve_ready.h"
 #include "plot/redraw.h"
 
 #include <QCheckBox>
@@ -26,9 +27,7 @@
 
 void Edit1Change(Workspace& ws) {
     TForm2& f = *ws.Form2;
-    // The clear-all button is enabled exactly while the constraint list holds rows.
-    const bool listHasRows = f.Button2 && f.Button2->isEnabled();
-    const bool ready = !f.Edit1->text().isEmpty() && f.CheckBox1->isChecked() && listHasRows;
+    const bool ready = SolveReady(f);
     f.Button5->setEnabled(ready);
     f.BitBtn9->setEnabled(ready);
     f.BitBtn11->setEnabled(ready);
@@ -46,13 +45,13 @@ void Edit1Change(Workspace& ws) {
         f.RadioButton6->setEnabled(accuracy);
         f.RadioButton7->setEnabled(accuracy);
     }
-    // The integer command is offered exactly when no accuracy is chosen.
+    // The integer command is offered exactly when the real one is and no accuracy is chosen.
     f.BitBtn11->setEnabled(false);
     if (f.CheckBox3 && f.CheckBox3->isChecked()) {
         RadioButton6Click(ws);
     } else {
         ws.PrecisionFactor = 1;
-        f.BitBtn11->setEnabled(true);
+        f.BitBtn11->setEnabled(ready);
     }
 }
 

@@ -1,0 +1,101 @@
+// The text-note style: chosen in one dialog step (face, size, style and colour), shown by
+// the sample and used for every note.
+
+#include "app/note_font_dialog.h"
+#include "interact/text_notes.h"
+#include "model/panel/constraint_panel.h"
+#include "plot/redraw.h"
+#include "support/form_fixture.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+QFont Font(const char* family, int pixels, bool bold, bool italic) {
+    QFont font(QString::fromUtf8(family));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+} // namespace
+
+class NoteStyle : public FormFixture {
+  protected:
+    /// Places a note with the text tool at the client pixel (x, y).
+    void PlaceNote(int x, int y, const QString& text) {
+        BitBtn4Click(*ws);
+        dialogs.inputAnswers.push_back(text);
+        FormMouseDown(*ws, Qt::LeftButton, x, y);
+    }
+
+    /// The text as written with `font` and `colour` on white, top-left at (x, y), in a
+    /// picture of PlotBitmap's kind.
+    QImage Reference(int x, int y, const QFont& font, const QColor& colour, const QString& text) {
+        QImage image(ws->PlotBitmap.size(), ws->PlotBitmap.format());
+        image.setDotsPerMeterX(ws->PlotBitmap.dotsPerMeterX());
+        image.setDotsPerMeterY(ws->PlotBitmap.dotsPerMeterY());
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(colour);
+        painter.drawText(x, y + painter.fontMetrics().ascent(), text);
+        return image;
+    }
+};
+
+TEST_F(NoteStyle, TheDialogOpensAtTheSampleAndItsChoiceWritesEveryNote) {
+    const QFont chosen = Font("DejaVu Serif", 22, true, true);
+    const QColor ink(200, 0, 40);
+    dialogs.fontAnswers.push_back(NoteFont{chosen, ink});
+    FontLabelClick(*ws);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].kind, QStringLiteral("font"));
+    EXPECT_EQ(dialogs.asked[0].text, QStringLiteral("宋体"));
+    EXPECT_EQ(dialogs.asked[0].initial, QColor(Qt::black).name());
+
+    const QRect area(600, 400, 120, 40); // right of and below the origin, off the axes
+    PlaceNote(area.left(), area.top(), QStringLiteral("Ab"));
+    RedrawPlot(*ws);
+    const QImage expected = Reference(area.left(), area.top(), chosen, ink, QStringLiteral("Ab"));
+    EXPECT_EQ(ws->PlotBitmap.copy(area), expected.copy(area));
+    bool solid = false; // glyph strokes carry the colour itself, not only its antialiased edges
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            solid |= Pixel(x, y) == (ink.rgb() & 0xFFFFFFu);
+    EXPECT_TRUE(solid);
+
+    // The next time the dialog opens at the choice.
+    FontLabelClick(*ws);
+    EXPECT_EQ(dialogs.asked.back().text, QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(dialogs.asked.back().initial, ink.name());
+}
+
+TEST(NoteFontDialog, OpensAtTheFontAndColourAndReturnsThemPixelSized) {
+    const QFont font = Font("DejaVu Sans", 16, true, false);
+    NoteFontDialog dialog(font, QColor(0, 128, 0));
+    EXPECT_EQ(dialog.SelectedColour(), QColor(0, 128, 0));
+    const QFont selected = dialog.SelectedFont();
+    EXPECT_EQ(selected.family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(selected.pixelSize(), 16);
+    EXPECT_TRUE(selected.bold());
+    EXPECT_FALSE(selected.italic());
+    dialog.SetColour(Qt::blue);
+    EXPECT_EQ(dialog.SelectedColour(), QColor(Qt::blue));
+}
+
+TEST(NoteFontDialog, PointsAtNinetySixDotsPerInch) {
+    const struct {
+        int pixels;
+        double points;
+    } cases[] = {{16, 12}, {12, 9}, {20, 15}, {13, 9.75}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pixels);
+        QFont font;
+        font.setPixelSize(c.pixels);
+        const QFont points = PointSizedFont(font);
+        EXPECT_DOUBLE_EQ(points.pointSizeF(), c.points);
+        EXPECT_EQ(PixelSizedFont(points).pixelSize(), c.pixels);
+    }
+}

@@ -1,0 +1,60 @@
+// Qt's own texts in Chinese, and how long tooltips stay up.
+
+#include "app/translation.h"
+#include "interact/hover.h"
+#include "interact/interact_limits.h"
+#include "model/panel/constraint_panel.h"
+#include "support/form_fixture.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolTip>
+#include <QTranslator>
+
+#include <utility>
+
+TEST(QtTranslation, StandardButtonsSpeakChinese) {
+    QTranslator* translator = InstallQtTranslation(*QCoreApplication::instance());
+    ASSERT_NE(translator, nullptr) << "qtbase_zh_CN.qm is not installed";
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Ok)->text(), QStringLiteral("确定"));
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+}
+
+class HintDisplayTime : public FormFixture {
+  protected:
+    /// Asks `w` for its tooltip as the pointer resting over it does. Returns the text shown
+    /// and how long the widget that showed it keeps it up.
+    std::pair<QString, int> ShowTooltip(QWidget* w) {
+        const QPoint at = w->rect().center();
+        QHelpEvent help(QEvent::ToolTip, at, w->mapToGlobal(at));
+        QApplication::sendEvent(w, &help);
+        const QString text = QToolTip::text();
+        QToolTip::hideText();
+        for (QWidget* shower = w; shower; shower = shower->parentWidget())
+            if (!shower->toolTip().isEmpty())
+                return {text, shower->toolTipDuration()};
+        return {text, 0};
+    }
+};
+
+TEST_F(HintDisplayTime, HintsStayFiveSecondsUntilTheHoverSetsAnotherTime) {
+    using Shown = std::pair<QString, int>;
+    EXPECT_EQ(ShowTooltip(form->Button3), Shown(QStringLiteral("增加一个二元一次不等式"), 5000));
+    // A label without a hint: the request goes on to the constraint panel.
+    EXPECT_EQ(ShowTooltip(form->Label2), Shown(QStringLiteral("可手工拖动"), 5000));
+
+    for (const char* row : {"x+y<=4", "x-y>=2"}) { // crossing at (3, 1): pixel (550, 250)
+        dialogs.inputAnswers.push_back(QString::fromUtf8(row));
+        Button3Click(*ws);
+    }
+    FormMouseMove(*ws, 550, 250);
+    EXPECT_EQ(ShowTooltip(form->Button3).second, kPointTooltipMs);
+    FormMouseMove(*ws, 700, 550);
+    EXPECT_EQ(ShowTooltip(form->Button3).second, kLineTooltipMs);
+}
