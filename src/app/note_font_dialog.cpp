@@ -1,94 +1,101 @@
 #include "app/note_font_dialog.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
-#include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QFontDialog>
-#include <QGroupBox>
+#include <QFontComboBox>
+#include <QFontInfo>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
-// The plot is written at 96 dots per inch (PlotBitmap's resolution), where a point is 4/3
-// pixels; the font dialog lists sizes in points.
-constexpr double kPixelsPerPoint = 96.0 / 72.0;
+constexpr int kSmallestPixels = 6;
+constexpr int kLargestPixels = 144;
 constexpr int kSwatchWidth = 48;
 constexpr int kSwatchHeight = 20;
-
-/// The font dialog's own sample line: the one line edit that sits in a group box.
-QLineEdit* SampleOf(QFontDialog* fonts) {
-    for (QLineEdit* edit : fonts->findChildren<QLineEdit*>())
-        if (qobject_cast<QGroupBox*>(edit->parentWidget()))
-            return edit;
-    return nullptr;
-}
+constexpr int kSampleHeight = 80;
 } // namespace
 
-QFont PointSizedFont(const QFont& font) {
-    if (font.pixelSize() <= 0)
-        return font;
-    QFont out = font;
-    out.setPointSizeF(font.pixelSize() / kPixelsPerPoint);
-    return out;
-}
-
-QFont PixelSizedFont(const QFont& font) {
-    if (font.pointSizeF() <= 0)
-        return font;
-    QFont out = font;
-    out.setPixelSize(
-        std::max(1, static_cast<int>(std::lround(font.pointSizeF() * kPixelsPerPoint))));
-    return out;
-}
-
 NoteFontDialog::NoteFontDialog(const QFont& font, const QColor& colour, QWidget* parent)
-    : QDialog(parent) {
-    // Qt's own title, so that its translation applies.
-    setWindowTitle(QCoreApplication::translate("QFontDialog", "Select Font"));
+    : QDialog(parent), base_(font) {
+    setWindowTitle(QStringLiteral("文字颜色"));
 
-    fonts_ = new QFontDialog(PointSizedFont(font), this);
-    fonts_->setWindowFlags(Qt::Widget);
-    fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-
-    auto* colourRow = new QHBoxLayout;
-    colourRow->addWidget(new QLabel(QStringLiteral("文字颜色："), this));
+    family_ = new QFontComboBox(this);
+    // The face actually drawn: a name such as 宋体 stands for an installed substitute.
+    family_->setCurrentFont(QFont(QFontInfo(font).family()));
+    size_ = new QSpinBox(this);
+    size_->setRange(kSmallestPixels, kLargestPixels);
+    size_->setSuffix(QStringLiteral(" 像素"));
+    size_->setValue(QFontInfo(font).pixelSize());
+    bold_ = new QCheckBox(QStringLiteral("粗体"), this);
+    bold_->setChecked(font.bold());
+    italic_ = new QCheckBox(QStringLiteral("斜体"), this);
+    italic_->setChecked(font.italic());
+    underline_ = new QCheckBox(QStringLiteral("下划线"), this);
+    underline_->setChecked(font.underline());
+    strikeOut_ = new QCheckBox(QStringLiteral("删除线"), this);
+    strikeOut_->setChecked(font.strikeOut());
     colourButton_ = new QPushButton(this);
     colourButton_->setFixedSize(kSwatchWidth, kSwatchHeight);
-    colourRow->addWidget(colourButton_);
-    colourRow->addStretch();
-    connect(colourButton_, &QPushButton::clicked, this, &NoteFontDialog::PickColour);
+    sample_ = new QLabel(QStringLiteral("[样字] 2x+3y=1"), this);
+    sample_->setAlignment(Qt::AlignCenter);
+    sample_->setMinimumHeight(kSampleHeight);
+    sample_->setAutoFillBackground(true);
+
+    auto* styles = new QHBoxLayout;
+    for (QCheckBox* box : {bold_, italic_, underline_, strikeOut_})
+        styles->addWidget(box);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("字体："), family_);
+    form->addRow(QStringLiteral("大小："), size_);
+    form->addRow(QStringLiteral("字形："), styles);
+    form->addRow(QStringLiteral("文字颜色："), colourButton_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(sample_);
+    layout->addWidget(buttons);
+
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(fonts_);
-    layout->addLayout(colourRow);
-    layout->addWidget(buttons);
-    fonts_->show();
+    connect(colourButton_, &QPushButton::clicked, this, &NoteFontDialog::PickColour);
+    connect(family_, &QFontComboBox::currentFontChanged, this, &NoteFontDialog::ShowSample);
+    connect(size_, &QSpinBox::valueChanged, this, &NoteFontDialog::ShowSample);
+    for (QCheckBox* box : {bold_, italic_, underline_, strikeOut_})
+        connect(box, &QCheckBox::toggled, this, &NoteFontDialog::ShowSample);
     SetColour(colour);
 }
 
 QFont NoteFontDialog::SelectedFont() const {
-    return PixelSizedFont(fonts_->currentFont());
+    QFont font = base_;
+    // Unchanged, the face keeps the name it came with (a substitute name stays valid).
+    if (family_->currentFont().family() != QFontInfo(base_).family())
+        font.setFamily(family_->currentFont().family());
+    font.setPixelSize(size_->value());
+    font.setBold(bold_->isChecked());
+    font.setItalic(italic_->isChecked());
+    font.setUnderline(underline_->isChecked());
+    font.setStrikeOut(strikeOut_->isChecked());
+    return font;
 }
 
 void NoteFontDialog::SetColour(const QColor& colour) {
     colour_ = colour;
     colourButton_->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour.name()));
-    // The font dialog's sample shows the text in the chosen colour too.
-    if (QLineEdit* sample = SampleOf(fonts_)) {
-        QPalette palette = sample->palette();
-        palette.setColor(QPalette::Text, colour);
-        sample->setPalette(palette);
-    }
+    ShowSample();
+}
+
+void NoteFontDialog::ShowSample() {
+    sample_->setFont(SelectedFont());
+    QPalette palette = sample_->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, colour_);
+    sample_->setPalette(palette);
 }
 
 void NoteFontDialog::PickColour() {

@@ -1,13 +1,18 @@
 #pragma once
-// The text-note style dialog: Qt's font dialog with a text colour beside it, so that face,
-// size, style and colour of the notes are chosen in one step.
+// The text-note style dialog: face, size, style and text colour of the notes in one step.
+// A dialog of its own rather than Qt's font dialog, which lists only the styles a font file
+// has (no bold for a face that is emboldened when drawn, as the default 宋体 is) and knows
+// no colour.
 
 #include <QColor>
 #include <QDialog>
 #include <QFont>
 
-class QFontDialog;
+class QCheckBox;
+class QFontComboBox;
+class QLabel;
 class QPushButton;
+class QSpinBox;
 
 class NoteFontDialog : public QDialog {
     Q_OBJECT
@@ -15,23 +20,29 @@ class NoteFontDialog : public QDialog {
     /// Opens at the given font (pixel-sized, as the plot uses it) and colour.
     NoteFontDialog(const QFont& font, const QColor& colour, QWidget* parent = nullptr);
 
-    /// The chosen font, pixel-sized at the plot's 96 dots per inch.
+    /// The chosen font, pixel-sized.
     QFont SelectedFont() const;
     QColor SelectedColour() const { return colour_; }
     /// Sets the colour as the colour button would.
     void SetColour(const QColor& colour);
 
-    QPushButton* ColourButton() const { return colourButton_; }
+    QFontComboBox* FamilyBox() const { return family_; }
+    QSpinBox* SizeBox() const { return size_; }
+    QCheckBox* BoldBox() const { return bold_; }
+    QCheckBox* ItalicBox() const { return italic_; }
 
   private:
     void PickColour();
+    void ShowSample();
 
-    QFontDialog* fonts_;
+    QFont base_; ///< the font it opened at: what the controls do not change stays as it was
+    QFontComboBox* family_;
+    QSpinBox* size_;
+    QCheckBox* bold_;
+    QCheckBox* italic_;
+    QCheckBox* underline_;
+    QCheckBox* strikeOut_;
     QPushButton* colourButton_;
+    QLabel* sample_;
     QColor colour_;
 };
-
-/// A pixel-sized font as the font dialog shows it: in points at 96 dots per inch. A font
-/// already in points is returned unchanged; PixelSizedFont is the inverse.
-QFont PointSizedFont(const QFont& font);
-QFont PixelSizedFont(const QFont& font);

@@ -5,17 +5,28 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStringList>
 
 std::optional<QString> QtDialogs::InputQuery(const QString& caption, const QString& prompt,
                                              const QString& initial) {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(parent_, caption, prompt, QLineEdit::Normal, initial, &ok);
-    if (!ok) return std::nullopt;
-    return text;
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(initial);
+    // A long entry scrolls inside the field instead of widening the dialog off the screen.
+    dialog.setMaximumWidth(InputDialogMaximumWidth(parent_));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+int QtDialogs::InputDialogMaximumWidth(const QWidget* parent) {
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    return screen->availableGeometry().width() * 2 / 3;
 }
 
 void QtDialogs::Message(const QString& text, const QString& caption, MessageIcon icon) {

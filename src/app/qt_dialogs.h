@@ -20,6 +20,9 @@ public:
     std::optional<QString> OpenFileName(const QString& filter) override;
     UnsavedChoice AskUnsaved(const QString& documentName) override;
 
+    /// The text input stays within two thirds of the screen's width, however long the entry.
+    static int InputDialogMaximumWidth(const QWidget* parent);
+
     /// "bmp文件|*.bmp|jpg文件|*.jpg" -> "bmp文件 (*.bmp);;jpg文件 (*.jpg)"
     static QString ToQtFilter(const QString& filter);
 

@@ -7,9 +7,13 @@
 #include "plot/redraw.h"
 #include "support/form_fixture.h"
 
+#include <QCheckBox>
+#include <QFontComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpinBox>
 
 namespace {
 QFont Font(const char* family, int pixels, bool bold, bool italic) {
@@ -72,30 +76,26 @@ TEST_F(NoteStyle, TheDialogOpensAtTheSampleAndItsChoiceWritesEveryNote) {
     EXPECT_EQ(dialogs.asked.back().initial, ink.name());
 }
 
-TEST(NoteFontDialog, OpensAtTheFontAndColourAndReturnsThemPixelSized) {
-    const QFont font = Font("DejaVu Sans", 16, true, false);
-    NoteFontDialog dialog(font, QColor(0, 128, 0));
+TEST(NoteFontDialog, OpensAtTheFontAndColourAndReturnsTheChoice) {
+    // The default note font: 宋体 names an installed substitute that has no bold face file.
+    const QFont song = Font("宋体", 16, true, false);
+    NoteFontDialog dialog(song, QColor(0, 128, 0));
+    EXPECT_EQ(dialog.FamilyBox()->currentFont().family(), QFontInfo(song).family());
+    EXPECT_EQ(dialog.SizeBox()->value(), 16);
+    EXPECT_TRUE(dialog.BoldBox()->isChecked());
+    EXPECT_FALSE(dialog.ItalicBox()->isChecked());
     EXPECT_EQ(dialog.SelectedColour(), QColor(0, 128, 0));
-    const QFont selected = dialog.SelectedFont();
-    EXPECT_EQ(selected.family(), QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(selected.pixelSize(), 16);
-    EXPECT_TRUE(selected.bold());
-    EXPECT_FALSE(selected.italic());
-    dialog.SetColour(Qt::blue);
-    EXPECT_EQ(dialog.SelectedColour(), QColor(Qt::blue));
-}
+    EXPECT_EQ(dialog.SelectedFont(), song) << "confirmed unchanged, the font stays as it was";
 
-TEST(NoteFontDialog, PointsAtNinetySixDotsPerInch) {
-    const struct {
-        int pixels;
-        double points;
-    } cases[] = {{16, 12}, {12, 9}, {20, 15}, {13, 9.75}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.pixels);
-        QFont font;
-        font.setPixelSize(c.pixels);
-        const QFont points = PointSizedFont(font);
-        EXPECT_DOUBLE_EQ(points.pointSizeF(), c.points);
-        EXPECT_EQ(PixelSizedFont(points).pixelSize(), c.pixels);
-    }
+    dialog.FamilyBox()->setCurrentFont(QFont(QStringLiteral("DejaVu Serif")));
+    dialog.SizeBox()->setValue(22);
+    dialog.BoldBox()->setChecked(false);
+    dialog.ItalicBox()->setChecked(true);
+    dialog.SetColour(Qt::blue);
+    const QFont chosen = dialog.SelectedFont();
+    EXPECT_EQ(chosen.family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(chosen.pixelSize(), 22);
+    EXPECT_FALSE(chosen.bold());
+    EXPECT_TRUE(chosen.italic());
+    EXPECT_EQ(dialog.SelectedColour(), QColor(Qt::blue));
 }

@@ -108,10 +108,21 @@ const WindowCase kCases[] = {
          t.form->Button8->setFocus(Qt::MouseFocusReason);
          t.form->Button8->click();
          EXPECT_TRUE(t.SelectedRows().isEmpty());
+         EXPECT_EQ(t.form->ListBox1->currentRow(), -1) << "the list shows a row as current";
+         EXPECT_TRUE(t.form->Button8->hasFocus());
          Button1Click(*t.ws);
          EXPECT_EQ(t.ws->ConstraintList.size(), 3u);
          Button4Click(*t.ws);
          EXPECT_EQ(t.dialogs.asked.size(), 3u); // the three adds; modify asked nothing
+     }},
+    {"FocusFromTheTabOrderMakesNoRowCurrent",
+     [](WindowFixture& t) {
+         // A focused list shows its current row highlighted, as if the student had chosen it.
+         QApplication::setActiveWindow(t.form.get());
+         t.AddTriangle();
+         t.form->ListBox1->setFocus(Qt::TabFocusReason);
+         EXPECT_EQ(t.form->ListBox1->currentRow(), -1);
+         EXPECT_TRUE(t.SelectedRows().isEmpty());
      }},
     {"DeleteLeavesNoRowSelected",
      [](WindowFixture& t) {

@@ -7,6 +7,7 @@
 #include "app/problem_history.h"
 #include "app/workspace.h"
 #include "model/constraint_entry.h"
+#include "model/panel/constraint_list_box.h"
 #include "plot/colour.h"
 #include "plot/constraint_lines.h"
 #include "plot/intersections.h"
@@ -252,7 +253,7 @@ void SetupConstraintPanel(Workspace& ws) {
     form.Panel1->setGeometry(4, 22, 345, 148);
     form.Panel1->setFont(QFont(QStringLiteral("宋体")));
 
-    form.ListBox1 = new QListWidget(form.Panel1);
+    form.ListBox1 = new ConstraintListBox(form.Panel1);
     form.ListBox1->setGeometry(0, 0, 230, 118);
     form.ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     form.ListBox1->setToolTip(QStringLiteral("二元一次不等式（组）"));

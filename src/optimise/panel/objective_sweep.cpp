@@ -11,6 +11,7 @@
 #include "optimise/panel/panel_constants.h"
 #include "optimise/sweep_plan.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -36,8 +38,17 @@ class ControlLock {
 public:
     explicit ControlLock(Workspace& ws)
         : ws_(ws), form_(ws.Form2), wasVisible_(ws.Form2->isVisible()) {
-        for (std::size_t i = 0; i < controls_.size(); ++i) {
+        for (std::size_t i = 0; i < controls_.size(); ++i)
             controls_[i] = SweepLockedControls(*ws.Form2)[i];
+        // Disabling the focused control would hand the focus on along the tab order, possibly
+        // to the constraint list, which would then show its first row as the current one.
+        // The window holds the focus meanwhile and gives it back afterwards.
+        focused_ = QApplication::focusWidget();
+        if (std::find(controls_.begin(), controls_.end(), focused_) != controls_.end())
+            form_->setFocus(Qt::OtherFocusReason);
+        else
+            focused_ = nullptr;
+        for (std::size_t i = 0; i < controls_.size(); ++i) {
             wasEnabled_[i] = controls_[i] && controls_[i]->isEnabled();
             SetEnabledIfPresent(controls_[i], false);
         }
@@ -48,6 +59,8 @@ public:
         if (!form_) return;
         for (std::size_t i = 0; i < controls_.size(); ++i)
             if (controls_[i]) SetEnabledIfPresent(controls_[i], wasEnabled_[i]);
+        if (focused_ && focused_->isEnabled() && form_->hasFocus())
+            focused_->setFocus(Qt::OtherFocusReason);
     }
     ControlLock(const ControlLock&) = delete;
     ControlLock& operator=(const ControlLock&) = delete;
@@ -61,6 +74,7 @@ private:
     bool wasVisible_ = false;
     std::array<QPointer<QWidget>, 10> controls_{};
     std::array<bool, 10> wasEnabled_{};
+    QPointer<QWidget> focused_; ///< the locked control that had the focus, if any
 };
 } // namespace
 
