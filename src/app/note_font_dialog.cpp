@@ -1,5 +1,7 @@
 #include "app/note_font_dialog.h"
 
+#include "model/panel/note_sample_label.h"
+
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -41,8 +43,8 @@ NoteFontDialog::NoteFontDialog(const QFont& font, const QColor& colour, QWidget*
     strikeOut_->setChecked(font.strikeOut());
     colourButton_ = new QPushButton(this);
     colourButton_->setFixedSize(kSwatchWidth, kSwatchHeight);
-    sample_ = new QLabel(QStringLiteral("[样字] 2x+3y=1"), this);
-    sample_->setAlignment(Qt::AlignCenter);
+    // Written as a note is written on the plot.
+    sample_ = new NoteSampleLabel(QStringLiteral("[样字] 2x+3y=1"), this);
     sample_->setMinimumHeight(kSampleHeight);
     sample_->setAutoFillBackground(true);
 

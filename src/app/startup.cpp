@@ -6,6 +6,7 @@
 #include "app/workspace.h"
 #include "interact/view_controls.h"
 #include "plot/redraw.h"
+#include "plot/text_painter.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -19,7 +20,6 @@ constexpr int kLaidOutHeight = 600;
 constexpr int kNarrowScreenWidth = 800;
 constexpr double kWideScreenPixelsPerUnit = 50.0;
 constexpr double kNarrowScreenPixelsPerUnit = 40.0;
-constexpr int kBitmapDotsPerMeter = 3780; // 96 dpi: font point sizes as on the screen
 } // namespace
 
 void Form2Create(Workspace& ws) {
@@ -40,8 +40,8 @@ void Form2Create(Workspace& ws) {
 void MainFormCreate(Workspace& ws) {
     const QSize screen(ws.ScreenWidth, ws.ScreenHeight);
     ws.PlotBitmap = QImage(screen, QImage::Format_RGB32);
-    ws.PlotBitmap.setDotsPerMeterX(kBitmapDotsPerMeter);
-    ws.PlotBitmap.setDotsPerMeterY(kBitmapDotsPerMeter);
+    ws.PlotBitmap.setDotsPerMeterX(kPlotDotsPerMeter);
+    ws.PlotBitmap.setDotsPerMeterY(kPlotDotsPerMeter);
     ws.PlotBitmap.fill(Qt::white);
     ws.PixelsPerUnit = screen.width() > kNarrowScreenWidth ? kWideScreenPixelsPerUnit
                                                            : kNarrowScreenPixelsPerUnit;

@@ -9,6 +9,9 @@
 class QColor;
 class QImage;
 
+/// Resolution of the plot's pictures: 96 dots per inch, font point sizes as on the screen.
+inline constexpr int kPlotDotsPerMeter = 3780;
+
 /// The cell DrawOpaqueText fills for the same arguments.
 QRect OpaqueTextCell(const QImage& image, int left, int top, const QFont& font,
                      const QString& text);

@@ -5,6 +5,7 @@
 #include "interact/text_notes.h"
 #include "model/panel/constraint_panel.h"
 #include "plot/redraw.h"
+#include "plot/text_painter.h"
 #include "support/form_fixture.h"
 
 #include <QCheckBox>
@@ -69,6 +70,17 @@ TEST_F(NoteStyle, TheDialogOpensAtTheSampleAndItsChoiceWritesEveryNote) {
         for (int x = area.left(); x <= area.right(); ++x)
             solid |= Pixel(x, y) == (ink.rgb() & 0xFFFFFFu);
     EXPECT_TRUE(solid);
+
+    // The sample shows the note exactly: its text cell holds the pixels of the note's cell.
+    QLabel& sample = *form->FontLabel;
+    const QRect cell = OpaqueTextCell(ws->PlotBitmap, 0, 0, chosen, sample.text());
+    const int top = (sample.height() - cell.height()) / 2;
+    const QImage shown = sample.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    PlaceNote(area.left(), area.top(), sample.text());
+    const QRect visible = cell.translated(0, top) & sample.rect(); // a large face is cut off
+    ASSERT_FALSE(visible.isEmpty());
+    EXPECT_EQ(shown.copy(visible),
+              ws->PlotBitmap.copy(visible.translated(area.topLeft() - QPoint(0, top))));
 
     // The next time the dialog opens at the choice.
     FontLabelClick(*ws);

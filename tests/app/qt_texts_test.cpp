@@ -1,5 +1,6 @@
-// Qt's own texts in Chinese, and how long tooltips stay up.
+// Qt's own dialogs and texts: Chinese, within the screen, and how long tooltips stay up.
 
+#include "app/qt_dialogs.h"
 #include "app/translation.h"
 #include "interact/hover.h"
 #include "interact/interact_limits.h"
@@ -8,9 +9,13 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHelpEvent>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 #include <QTranslator>
 
@@ -57,4 +62,21 @@ TEST_F(HintDisplayTime, HintsStayFiveSecondsUntilTheHoverSetsAnotherTime) {
     EXPECT_EQ(ShowTooltip(form->Button3).second, kPointTooltipMs);
     FormMouseMove(*ws, 700, 550);
     EXPECT_EQ(ShowTooltip(form->Button3).second, kLineTooltipMs);
+}
+
+TEST(InputDialog, StaysWithinTwoThirdsOfTheScreenForALongEntry) {
+    QtDialogs dialogs;
+    int width = 0;
+    QTimer::singleShot(0, [&width] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* input = qobject_cast<QInputDialog*>(w); input && input->isVisible()) {
+                width = input->width();
+                input->reject();
+            }
+    });
+    const auto answer = dialogs.InputQuery(
+        QStringLiteral("修改约束条件"), QStringLiteral("请输入:"), QString(600, QLatin1Char('x')));
+    EXPECT_FALSE(answer);
+    EXPECT_GT(width, 0);
+    EXPECT_LE(width, QGuiApplication::primaryScreen()->availableGeometry().width() * 2 / 3);
 }

@@ -8,6 +8,7 @@
 #include "app/workspace.h"
 #include "model/constraint_entry.h"
 #include "model/panel/constraint_list_box.h"
+#include "model/panel/note_sample_label.h"
 #include "plot/colour.h"
 #include "plot/constraint_lines.h"
 #include "plot/intersections.h"
@@ -278,7 +279,7 @@ void SetupConstraintPanel(Workspace& ws) {
     form.Label1->setGeometry(70, 126, 16, 16);
     form.Label1->setToolTip(QStringLiteral("设置曲线色彩"));
     form.Label1->setCursor(Qt::PointingHandCursor);
-    form.FontLabel = new QLabel(QStringLiteral("[样字]"), form.Panel1);
+    form.FontLabel = new NoteSampleLabel(QStringLiteral("[样字]"), form.Panel1);
     form.FontLabel->setGeometry(170, 122, 64, 24);
     form.FontLabel->setToolTip(QStringLiteral("设置文字色彩"));
     form.FontLabel->setCursor(Qt::PointingHandCursor);
