@@ -280,7 +280,8 @@ void SetupConstraintPanel(Workspace& ws) {
     form.Label1->setToolTip(QStringLiteral("设置曲线色彩"));
     form.Label1->setCursor(Qt::PointingHandCursor);
     form.FontLabel = new NoteSampleLabel(QStringLiteral("[样字]"), form.Panel1);
-    form.FontLabel->setGeometry(170, 122, 64, 24);
+    // Clear of the colon that ends Label2: the sample paints its whole cell, as a note does.
+    form.FontLabel->setGeometry(174, 122, 60, 24);
     form.FontLabel->setToolTip(QStringLiteral("设置文字色彩"));
     form.FontLabel->setCursor(Qt::PointingHandCursor);
     QFont sampleFont(QStringLiteral("宋体"));
