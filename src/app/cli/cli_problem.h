@@ -1,0 +1,16 @@
+#pragma once
+// The tool's options as the core's problem: the same rows, objective and settings a user
+// would give the window, and the plotted window the window would show at that size.
+
+#include "app/cli/cli_options.h"
+#include "optimise/solve_problem.h"
+
+/// Pixels per world unit of the window on any screen wider than 800 pixels, which is the
+/// screen the picture mode assumes.
+inline constexpr double kCliPixelsPerUnit = 50.0;
+
+/// The plotted window, world units, of a client area of width × height pixels with the origin
+/// in its centre (where the reset of the axes puts it).
+WorldBox CliPlottedWindow(int width, int height);
+
+Problem ProblemFromOptions(const CliOptions& options);
