@@ -27,7 +27,8 @@ Problem Polygon(int sides) {
         const double angle = 2 * std::numbers::pi * k / sides;
         const long a = std::lround(100000 * std::cos(angle));
         const long b = std::lround(100000 * std::sin(angle));
-        const long c = std::lround(1000 * std::hypot(static_cast<double>(a), static_cast<double>(b)));
+        const long c =
+            std::lround(1000 * std::hypot(static_cast<double>(a), static_cast<double>(b)));
         problem.constraints.push_back(TypedRow(a, b, c));
     }
     problem.objective = "2x+y";

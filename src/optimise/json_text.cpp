@@ -126,14 +126,14 @@ void AppendJsonNumber(std::string& out, double value) {
     const int count = static_cast<int>(digits.size());
     const int point = exponent + 1; // digits before the decimal point in the plain form
 
-    // The plain form unless the exponent form is shorter: an exponent takes "e+NN" (four
-    // characters, more beyond 99) and saves the point when one digit is left.
-    const int exponentCost = 4 - (count == 1 ? 1 : 0);
+    // The shorter of the two forms, the plain one on a tie. The exponent form costs the
+    // point (when more than one digit) and "e+NN"; the plain one its zeros and its point.
+    const int exponentLength = count + (count > 1 ? 1 : 0) + 4;
     bool plain = false;
     if (point <= 0)
-        plain = 1 - point <= exponentCost;
+        plain = 2 - point + count <= exponentLength;
     else
-        plain = point <= count || point <= count + exponentCost;
+        plain = point <= count || point <= exponentLength;
 
     if (negative)
         out += '-';

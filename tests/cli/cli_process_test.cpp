@@ -44,7 +44,8 @@ ProcessRun RunProcess(const QStringList& arguments, const QByteArray& input = {}
     process.write(input);
     process.closeWriteChannel();
     ProcessRun run;
-    if (!process.waitForFinished(kProcessTimeoutMs)) return run;
+    if (!process.waitForFinished(kProcessTimeoutMs))
+        return run;
     run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
@@ -59,28 +60,35 @@ std::vector<std::string> NeededLibraries(const QByteArray& elf) {
                size <= static_cast<std::uint64_t>(elf.size()) - offset;
     };
     Elf64_Ehdr header;
-    if (!fits(0, sizeof header)) return needed;
+    if (!fits(0, sizeof header))
+        return needed;
     std::memcpy(&header, elf.constData(), sizeof header);
     if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64)
         return needed;
     const auto section = [&](std::size_t index) {
         Elf64_Shdr s{};
         const std::uint64_t at = header.e_shoff + index * sizeof(Elf64_Shdr);
-        if (fits(at, sizeof s)) std::memcpy(&s, elf.constData() + at, sizeof s);
+        if (fits(at, sizeof s))
+            std::memcpy(&s, elf.constData() + at, sizeof s);
         return s;
     };
     for (std::size_t i = 0; i < header.e_shnum; ++i) {
         const Elf64_Shdr dynamic = section(i);
-        if (dynamic.sh_type != SHT_DYNAMIC) continue;
+        if (dynamic.sh_type != SHT_DYNAMIC)
+            continue;
         const Elf64_Shdr strings = section(dynamic.sh_link);
         for (std::uint64_t at = dynamic.sh_offset;
-             at + sizeof(Elf64_Dyn) <= dynamic.sh_offset + dynamic.sh_size; at += sizeof(Elf64_Dyn)) {
+             at + sizeof(Elf64_Dyn) <= dynamic.sh_offset + dynamic.sh_size;
+             at += sizeof(Elf64_Dyn)) {
             Elf64_Dyn entry;
-            if (!fits(at, sizeof entry)) break;
+            if (!fits(at, sizeof entry))
+                break;
             std::memcpy(&entry, elf.constData() + at, sizeof entry);
-            if (entry.d_tag == DT_NULL) break;
+            if (entry.d_tag == DT_NULL)
+                break;
             const std::uint64_t name = strings.sh_offset + entry.d_un.d_val;
-            if (entry.d_tag == DT_NEEDED && fits(name, 1)) needed.emplace_back(elf.constData() + name);
+            if (entry.d_tag == DT_NEEDED && fits(name, 1))
+                needed.emplace_back(elf.constData() + name);
         }
     }
     return needed;
@@ -100,13 +108,15 @@ QByteArray WindowPictureBytes(const std::vector<std::string>& arguments, ImageFo
 
 QStringList ToQ(const std::vector<std::string>& arguments) {
     QStringList list;
-    for (const std::string& argument : arguments) list.append(QString::fromStdString(argument));
+    for (const std::string& argument : arguments)
+        list.append(QString::fromStdString(argument));
     return list;
 }
 } // namespace
 
 TEST(CliProcess, TheExecutableNeedsNoQtLibrary) {
-    const std::vector<std::string> needed = NeededLibraries(ReadAll(QStringLiteral(LUMEQA_CLI_PATH)));
+    const std::vector<std::string> needed =
+        NeededLibraries(ReadAll(QStringLiteral(LUMEQA_CLI_PATH)));
     ASSERT_FALSE(needed.empty()) << "no dynamic section read";
     bool libc = false;
     for (const std::string& library : needed) {
@@ -133,7 +143,9 @@ TEST(CliProcess, ErrorExitsKeepStandardOutputEmpty) {
     const Case cases[] = {
         {"bad row", {"x>=0", "2x+"}, 2, "二元一次不等式2x+错误!"},
         {"leading minus without --", {"-x+y<=2"}, 2, "after '--'"},
-        {"integer with accuracy", {"--integer", "--accuracy", "0.01", "-z", "x", "x>=0"}, 2,
+        {"integer with accuracy",
+         {"--integer", "--accuracy", "0.01", "-z", "x", "x>=0"},
+         2,
          "--integer"},
         {"unwritable picture", {"--export", "/nonexistent-folder/p.png", "x>=0"}, 1, "p.png"},
         {"missing batch file", {"--batch", "/nonexistent-folder/p.jsonl"}, 2, "p.jsonl"},
@@ -150,8 +162,8 @@ TEST(CliProcess, ErrorExitsKeepStandardOutputEmpty) {
 
 TEST(CliProcess, ExportWritesTodaysPicture) {
     QTemporaryDir dir;
-    const std::vector<std::string> problem = {"--size", "640x480", "-z", "3x+2y", "--",
-                                              "x+y<=3.5", "x>=0", "y>=0", "-x+y<=2"};
+    const std::vector<std::string> problem = {"--size",   "640x480", "-z",   "3x+2y",  "--",
+                                              "x+y<=3.5", "x>=0",    "y>=0", "-x+y<=2"};
     struct Case {
         const char* name;
         std::vector<std::string> options;

@@ -3,7 +3,9 @@
 #include "model/view.h"
 
 WorldBox CliPlottedWindow(int width, int height) {
-    return PlottedWindow(View{width / 2, height / 2, kCliPixelsPerUnit}, width, height);
+    const View view{(width + 2 * kHiddenFrameMargin) / 2, (height + 2 * kHiddenFrameMargin) / 2,
+                    kCliPixelsPerUnit};
+    return PlottedWindow(view, width, height);
 }
 
 Problem ProblemFromOptions(const CliOptions& options) {

@@ -9,8 +9,12 @@
 /// screen the picture mode assumes.
 inline constexpr double kCliPixelsPerUnit = 50.0;
 
-/// The plotted window, world units, of a client area of width × height pixels with the origin
-/// in its centre (where the reset of the axes puts it).
+/// The hidden window's frame adds this many pixels on each side of the client area, and the
+/// reset of the axes centres the origin in the frame, not in the client area.
+inline constexpr int kHiddenFrameMargin = 2;
+
+/// The plotted window, world units, of the hidden window with a client area of width × height
+/// pixels after the reset of the axes: what the picture shows.
 WorldBox CliPlottedWindow(int width, int height);
 
 Problem ProblemFromOptions(const CliOptions& options);
