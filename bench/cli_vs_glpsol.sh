@@ -11,7 +11,7 @@ runs=${2:-21}
 lines=${3:-100000}
 cli="$build/lumeqa-cli"
 [ -x "$cli" ] || { echo "no $cli: build it first (./dev bench-cli does)" >&2; exit 2; }
-command -v glpsol >/dev/null || { echo "glpsol missing (Debian glpk-utils)" >&2; exit 2; }
+[ -n "$(type -P glpsol)" ] || { echo "glpsol missing (Debian glpk-utils)" >&2; exit 2; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -53,13 +53,13 @@ now() { date +%s%N; }
 median_ms() { sort -n | awk '{ v[NR] = $1 } END { printf "%.2f", v[int((NR + 1) / 2)] / 1e6 }'; }
 
 "$cli" "${cli_args[@]}" >"$work/answer.json"
-glpsol --lp "$work/problem.lp" -o "$work/glpsol.txt" >/dev/null
+glpsol --lp "$work/problem.lp" -o "$work/glpsol.txt" >"$work/discard.txt"
 : >"$work/cli.ns"
 : >"$work/glpsol.ns"
 for ((r = 0; r < runs; ++r)); do
-    t0=$(now); "$cli" "${cli_args[@]}" >/dev/null; t1=$(now)
+    t0=$(now); "$cli" "${cli_args[@]}" >"$work/discard.txt"; t1=$(now)
     echo $((t1 - t0)) >>"$work/cli.ns"
-    t0=$(now); glpsol --lp "$work/problem.lp" -o "$work/glpsol.txt" >/dev/null; t1=$(now)
+    t0=$(now); glpsol --lp "$work/problem.lp" -o "$work/glpsol.txt" >"$work/discard.txt"; t1=$(now)
     echo $((t1 - t0)) >>"$work/glpsol.ns"
 done
 echo "20 constraints, $runs runs each, median wall time:"
