@@ -42,7 +42,10 @@ done <"$work/rows"
     echo " z: 2 x + y"
     echo "Subject To"
     i=0
-    while read -r a b; do echo " c$i: $a x + $b y <= 50"; i=$((i + 1)); done <"$work/rows"
+    while read -r a b; do
+        if [ "$b" -lt 0 ]; then echo " c$i: $a x - ${b#-} y <= 50"; else echo " c$i: $a x + $b y <= 50"; fi
+        i=$((i + 1))
+    done <"$work/rows"
     echo "Bounds"
     echo " x free"
     echo " y free"
