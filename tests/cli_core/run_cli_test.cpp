@@ -57,6 +57,15 @@ TEST(RunCli, ErrorsLeaveStandardOutputEmpty) {
          kCliExitBadInput,
          "目标函数错误!\n"},
         {"blank objective", {"-z", "  ", "x+y<=4"}, kCliExitBadInput, "目标函数错误!\n"},
+        {"objective not linear", {"-z", "1/x+y", "x+y<=4"}, kCliExitBadInput, "目标函数错误!\n"},
+        {"objective with an equation",
+         {"-z", "x+y=5", "x+y<=4"},
+         kCliExitBadInput,
+         "目标函数错误!\n"},
+        {"row not linear",
+         {"-z", "x+y", "x*x+y<=4", "x>=0", "y>=0"},
+         kCliExitBadInput,
+         "二元一次不等式x*x+y<=4错误!\n"},
         {"option Qt would claim",
          {"x>=0", "--", "-style"},
          kCliExitBadInput,
@@ -72,6 +81,33 @@ TEST(RunCli, ErrorsLeaveStandardOutputEmpty) {
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.rfind(c.err, 0), 0u) << run.err;
+    }
+}
+
+TEST(RunCli, ExactAnswersOfRowsTheDoubleSearchGotWrong) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"huge finite optimum prints as a number",
+         {"-z", "x+y", "x<=1e307", "x>=0", "y>=0", "y<=1"},
+         "有最小值和最大值\n最小值 Zmin=0\n通过点:(0,0)\n(0,0)\n"
+         "最大值 Zmax=1E307\n通过点:(1E307,1)\n(1E307,1)\n"},
+        {"bracketed negative is a row, not a membership sign",
+         {"-z", "x+y", "x+(-y)<=3", "x>=0", "y>=0", "y<=1"},
+         "有最小值和最大值\n最小值 Zmin=0\n通过点:(0,0)\n(0,0)\n"
+         "最大值 Zmax=5\n通过点:(4,1)\n(4,1)\n"},
+        {"objective along a boundary without corners",
+         {"-z", "y", "y<=3"},
+         "有最大值,没有最小值\n最大值 Zmax=3\n通过点:(0,3)\n(0,3)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run = RunTool(c.arguments);
+        EXPECT_EQ(run.status, kCliExitDone) << run.err;
+        EXPECT_EQ(run.out, c.out);
     }
 }
 
