@@ -54,15 +54,20 @@ SolveOutcome SolveStoredRows(const SolveRequest& request) {
     problem.window = request.window;
     problem.rows.reserve(request.rows.size());
     int line = 0;
-    for (const std::string& row : request.rows) {
-        if (row.find(kElementSign) != std::string::npos)
-            continue;
-        // Stored rows were accepted when they were added; a row that no longer parses (the
-        // list is edited elsewhere too) keeps its place in the line order but bounds nothing.
-        ExactInequalityParse parse = ParseExactInequality(row);
-        if (parse.row)
-            problem.rows.push_back({std::move(*parse.row), line});
-        ++line;
+    if (request.parsedLines) {
+        for (const ExactInequality& parsed : *request.parsedLines)
+            problem.rows.push_back({parsed, line++});
+    } else {
+        for (const std::string& row : request.rows) {
+            if (row.find(kElementSign) != std::string::npos)
+                continue;
+            // Stored rows were accepted when they were added; a row that no longer parses (the
+            // list is edited elsewhere too) keeps its place in the line order but bounds nothing.
+            ExactInequalityParse parse = ParseExactInequality(row);
+            if (parse.row)
+                problem.rows.push_back({std::move(*parse.row), line});
+            ++line;
+        }
     }
 
     const ExactSolution solution = SolveExact(problem);
@@ -135,12 +140,15 @@ ProblemOutcome SolveProblem(const Problem& problem) {
     answer.precisionFactor = problem.precisionFactor;
     std::vector<std::string>& rows = answer.constraints;
     rows.reserve(problem.constraints.size() + 1);
+    // The lines as the add path read them; the solve commands change only membership rows.
+    std::vector<ExactInequality> lines;
+    lines.reserve(problem.constraints.size());
     for (std::size_t i = 0; i < problem.constraints.size(); ++i) {
         EnteredRow entry = EnterConstraint(problem.constraints[i]);
         if (entry.error)
             outcome.refused.push_back({i, std::move(*entry.error)});
-        else
-            StoreConstraintRow(rows, entry.stored);
+        else if (StoreConstraintRow(rows, entry.stored) && entry.row)
+            lines.push_back(std::move(*entry.row));
     }
     if (!outcome.refused.empty() || !problem.objective)
         return outcome;
@@ -151,7 +159,7 @@ ProblemOutcome SolveProblem(const Problem& problem) {
         DropWholeNumberRows(rows);
     const std::string objective = LowerObjectiveLetters(*problem.objective);
     const SolveOutcome solved =
-        SolveStoredRows({rows, objective, problem.precisionFactor, problem.window});
+        SolveStoredRows({rows, objective, problem.precisionFactor, problem.window, &lines});
     if (!solved.objectiveAccepted) {
         outcome.objectiveError = std::string(kObjectiveError);
         return outcome;

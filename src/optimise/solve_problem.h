@@ -27,6 +27,9 @@ struct SolveRequest {
     std::string_view objective;        ///< the objective text as the solve reads it
     int precisionFactor = 1;           ///< 1, 10 or 100
     WorldBox window;                   ///< the plotted window, for unending lattice optima
+    /// When given: the rows with a line (no "∈"), already parsed, in list order; their texts
+    /// are then not read again.
+    const std::vector<ExactInequality>* parsedLines = nullptr;
 };
 
 /// The exact side of one optimum, beside the doubles the window keeps.
