@@ -36,7 +36,8 @@ EnteredRow EnterConstraint(std::string_view typed) {
     }
     entered.membership = checked.membership;
     entered.stored = std::move(checked.text);
-    if (entered.membership) return entered;
+    if (entered.membership)
+        return entered;
     ExactInequalityParse exact = ParseExactInequality(entered.stored);
     if (exact.status != kParseAccepted || !exact.row) {
         entered.error = ConstraintErrorMessage(NormaliseEntry(typed));
@@ -47,7 +48,8 @@ EnteredRow EnterConstraint(std::string_view typed) {
 }
 
 bool StoreConstraintRow(std::vector<std::string>& rows, const std::string& stored) {
-    if (std::find(rows.begin(), rows.end(), stored) != rows.end()) return false;
+    if (std::find(rows.begin(), rows.end(), stored) != rows.end())
+        return false;
     rows.push_back(stored);
     return true;
 }

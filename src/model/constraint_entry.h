@@ -31,8 +31,8 @@ ConstraintEntry CheckConstraintEntry(std::string_view entered, int precisionFact
 /// a refused entry, and the accepted inequality read exactly (world units), so that the solve
 /// need not read the text again.
 struct EnteredRow {
-    std::string stored;      ///< as the list stores it
-    bool membership = false; ///< a row with "∈"
+    std::string stored;               ///< as the list stores it
+    bool membership = false;          ///< a row with "∈"
     std::optional<std::string> error; ///< "二元一次不等式" + cleaned text + "错误!"
     std::optional<ExactInequality> row;
 };
