@@ -1,17 +1,19 @@
 // lumeqa-cli on a 20-constraint problem: the whole process from start to exit, and the same
-// run in-process, which separates the application's start-up from the work.
+// run in-process, which separates the process's start-up from the work.
 
 #include "app/cli/run_cli.h"
 
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <QTextStream>
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 constexpr int kPolygonSides = 20;
@@ -19,16 +21,19 @@ constexpr double kCoefficientScale = 10.0;
 constexpr int kPolygonReach = 50;
 
 QString Term(int coefficient, char variable, bool first) {
-    if (coefficient == 0) return {};
-    QString text = coefficient < 0 ? QStringLiteral("-") : (first ? QString() : QStringLiteral("+"));
-    if (std::abs(coefficient) != 1) text += QString::number(std::abs(coefficient));
+    if (coefficient == 0)
+        return {};
+    QString text =
+        coefficient < 0 ? QStringLiteral("-") : (first ? QString() : QStringLiteral("+"));
+    if (std::abs(coefficient) != 1)
+        text += QString::number(std::abs(coefficient));
     return text + QLatin1Char(variable);
 }
 
 /// A regular 20-gon round the origin: a·x + b·y <= 50 for 20 directions (a, b).
 QStringList PolygonArguments() {
-    QStringList arguments = {QStringLiteral("--json"), QStringLiteral("-z"),
-                             QStringLiteral("2x+y"), QStringLiteral("--")};
+    QStringList arguments = {QStringLiteral("--json"), QStringLiteral("-z"), QStringLiteral("2x+y"),
+                             QStringLiteral("--")};
     for (int k = 0; k < kPolygonSides; ++k) {
         const double angle = 2 * std::numbers::pi * k / kPolygonSides;
         const int a = static_cast<int>(std::lround(kCoefficientScale * std::cos(angle)));
@@ -54,11 +59,12 @@ void BM_CliProcessJson20Constraints(benchmark::State& state) {
 BENCHMARK(BM_CliProcessJson20Constraints)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RunCliInProcessJson20Constraints(benchmark::State& state) {
-    const QStringList arguments = PolygonArguments();
+    std::vector<std::string> arguments;
+    for (const QString& argument : PolygonArguments())
+        arguments.push_back(argument.toStdString());
     for (auto _ : state) {
-        QString out, err;
-        QTextStream outStream(&out), errStream(&err);
-        if (RunCli(arguments, outStream, errStream) != kCliExitDone) {
+        std::ostringstream out, err;
+        if (RunCli(arguments, out, err, {}) != kCliExitDone) {
             state.SkipWithError("RunCli failed");
             break;
         }

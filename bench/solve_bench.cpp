@@ -46,7 +46,7 @@ void RunSearch(benchmark::State& state, double radius, double centre, bool whole
     BenchForm bench;
     AddPolygon(bench, radius, centre, wholeNumbers);
     if (!bench.ws.HasMaximum || !bench.ws.HasMinimum) state.SkipWithError("no optimum found");
-    for (auto _ : state) benchmark::DoNotOptimize(SearchWorkspaceOptimum(bench.ws));
+    for (auto _ : state) benchmark::DoNotOptimize(SolveWorkspace(bench.ws));
     state.counters["corners"] = static_cast<double>(bench.ws.Intersections.points.size());
 }
 

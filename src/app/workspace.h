@@ -15,6 +15,7 @@
 #include "model/relation.h"
 #include "optimise/exact_solver.h"
 #include "optimise/optimum_search.h"
+#include "optimise/solve_problem.h"
 #include "optimise/panel/panel_constants.h"
 #include "plot/intersections.h"
 
@@ -141,6 +142,8 @@ struct Workspace {
     bool HasMaximum = false, HasMinimum = false;
     std::vector<SearchPoint> MaxPoints, MinPoints; ///< empty when there is no accepted optimum
     double BestMaxValue = 0, BestMinValue = 0;
+    /// The whole latest solve, exact answers included; the fields above are its doubles.
+    SolveOutcome LastSolve;
 
     // The problem file and the undo history.
     QUndoStack* History = nullptr; ///< undoable changes to the problem; owned by Form2

@@ -56,15 +56,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "有最小值和最大值", true, true, 0, 3, {{0, 0}},
                   {{0, 3}, {1, 2}, {2, 1}, {3, 0}}},
         SolveCase{"Tenths", {"x+y<=0.25", "x>=0", "y>=0"}, "x+y", true,
-                  "有最小值和最大值", true, true, 0, 2, {{0, 0}}, {{0, 2}, {1, 1}, {2, 0}}},
-        SolveCase{"EqualityRow", {"x+y=2", "x>=0"}, "x+y", false, "没有最小值和最大值", false,
-                  false, 0, 0, {}, {}}),
+                  "有最小值和最大值", true, true, 0, 0.2, {{0, 0}}, {{0, 2}, {1, 1}, {2, 0}}},
+        // An "=" row is met exactly: z is 2 all along the ray from (0, 2).
+        SolveCase{"EqualityRow", {"x+y=2", "x>=0"}, "x+y", false, "有最小值和最大值", true,
+                  true, 2, 2, {{0, 2}}, {{0, 2}}}),
     [](const testing::TestParamInfo<SolveCase>& caseInfo) {
         return std::string(caseInfo.param.name);
     });
 
 TEST_F(OptimiseFixture, NoOptimumGreysTheThroughPointLabel) {
-    Add({"x+y=2", "x>=0"});
+    Add({"x+y<=-1", "x>=0", "y>=0"});
     Objective("x+y");
     Button5Click(*ws);
     EXPECT_FALSE(form->Label3->isEnabled());

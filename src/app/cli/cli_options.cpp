@@ -1,143 +1,242 @@
 #include "app/cli/cli_options.h"
 
-#include <QRegularExpression>
+#include <array>
+#include <charconv>
 
 namespace {
-bool IsKnownWithValue(const QString& name) {
-    return name == QLatin1String("--accuracy") || name == QLatin1String("--decimals") ||
-           name == QLatin1String("--export") || name == QLatin1String("--size") ||
-           name == QLatin1String("--show") || name == QLatin1String("-z");
+constexpr std::array<std::string_view, 9> kOptionsWithValue = {
+    "--accuracy", "--decimals", "--export", "--format", "--size",
+    "--show",     "-z",         "--batch",  "--file"};
+
+bool TakesValue(std::string_view name) {
+    for (std::string_view option : kOptionsWithValue)
+        if (option == name)
+            return true;
+    return false;
 }
 
-std::optional<QSize> ParseSize(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,5})[xX]([0-9]{1,5})$"));
-    const auto match = pattern.match(text);
-    if (!match.hasMatch()) return std::nullopt;
-    const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
-    const auto inRange = [](int side) { return side >= kCliMinSide && side <= kCliMaxSide; };
-    if (!inRange(size.width()) || !inRange(size.height())) return std::nullopt;
-    return size;
+std::optional<int> WholeNumber(std::string_view text, std::size_t maxDigits) {
+    if (text.empty() || text.size() > maxDigits)
+        return std::nullopt;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+bool ParseSize(std::string_view text, CliOptions& options) {
+    const std::size_t cross = text.find_first_of("xX");
+    if (cross == std::string_view::npos)
+        return false;
+    const auto width = WholeNumber(text.substr(0, cross), 5);
+    const auto height = WholeNumber(text.substr(cross + 1), 5);
+    const auto inRange = [](std::optional<int> side) {
+        return side && *side >= kCliMinSide && *side <= kCliMaxSide;
+    };
+    if (!inRange(width) || !inRange(height))
+        return false;
+    options.width = *width;
+    options.height = *height;
+    return true;
+}
+
+std::string Quoted(std::string_view value) {
+    std::string text = "'";
+    text += value;
+    text += "'";
+    return text;
 }
 
 /// Stores one option's value; an error text when the value is not one the option takes.
-QString ApplyValue(CliOptions& options, const QString& name, const QString& value) {
-    if (name == QLatin1String("--accuracy")) {
-        if (value == QLatin1String("0.1"))
+std::string ApplyValue(CliOptions& options, std::string_view name, const std::string& value) {
+    if (name == "--accuracy") {
+        if (value == "0.1")
             options.precisionFactor = 10;
-        else if (value == QLatin1String("0.01"))
+        else if (value == "0.01")
             options.precisionFactor = 100;
         else
-            return QStringLiteral("--accuracy takes 0.1 or 0.01, not '%1'").arg(value);
-    } else if (name == QLatin1String("--decimals")) {
-        bool ok = false;
-        const int places = value.toInt(&ok);
-        if (!ok || places < 0 || places > kCliMaxDecimals || value.size() != 1)
-            return QStringLiteral("--decimals takes 0 to %1, not '%2'")
-                .arg(kCliMaxDecimals)
-                .arg(value);
+            return "--accuracy takes 0.1 or 0.01, not " + Quoted(value);
+        options.accuracyGiven = true;
+    } else if (name == "--decimals") {
+        const auto places = WholeNumber(value, 1);
+        if (!places || *places > kCliMaxDecimals)
+            return "--decimals takes 0 to " + std::to_string(kCliMaxDecimals) + ", not " +
+                   Quoted(value);
         options.decimalPlaces = places;
-    } else if (name == QLatin1String("--export")) {
-        if (value.isEmpty()) return QStringLiteral("--export needs a file name");
+    } else if (name == "--export") {
+        if (value.empty())
+            return "--export needs a file name";
         options.exportFile = value;
-    } else if (name == QLatin1String("--size")) {
-        const auto size = ParseSize(value);
-        if (!size)
-            return QStringLiteral("--size takes WxH, each side %1 to %2 pixels, not '%3'")
-                .arg(kCliMinSide)
-                .arg(kCliMaxSide)
-                .arg(value);
-        options.size = *size;
-    } else if (name == QLatin1String("--show")) {
-        if (value == QLatin1String("min"))
+    } else if (name == "--format") {
+        if (value == "bmp")
+            options.format = CliPictureFormat::Bmp;
+        else if (value == "jpeg")
+            options.format = CliPictureFormat::Jpeg;
+        else if (value == "png")
+            options.format = CliPictureFormat::Png;
+        else
+            return "--format takes bmp, jpeg or png, not " + Quoted(value);
+    } else if (name == "--size") {
+        if (!ParseSize(value, options))
+            return "--size takes WxH, each side " + std::to_string(kCliMinSide) + " to " +
+                   std::to_string(kCliMaxSide) + " pixels, not " + Quoted(value);
+    } else if (name == "--show") {
+        if (value == "min")
             options.show = CliShow::Minimum;
-        else if (value == QLatin1String("max"))
+        else if (value == "max")
             options.show = CliShow::Maximum;
         else
-            return QStringLiteral("--show takes min or max, not '%1'").arg(value);
+            return "--show takes min or max, not " + Quoted(value);
+    } else if (name == "--batch") {
+        if (value.empty())
+            return "--batch needs a file name or -";
+        options.batchFile = value;
+    } else if (name == "--file") {
+        if (value.empty())
+            return "--file needs a file name";
+        options.problemFile = value;
     } else { // -z
         options.objective = value;
+        options.objectiveGiven = true;
     }
     return {};
 }
 
-/// Combinations the window itself would not allow, or that have nothing to act on.
-QString CheckCombination(const CliOptions& options) {
-    if (options.integer && options.precisionFactor != 1)
-        return QStringLiteral("--integer cannot be combined with --accuracy (the window "
-                              "disables the integer command while an accuracy is chosen)");
-    if (options.integer && !options.objective)
-        return QStringLiteral("--integer needs an objective (-z)");
-    if (options.show != CliShow::None && !options.objective)
-        return QStringLiteral("--show needs an objective (-z)");
-    if (options.show != CliShow::None && options.exportFile.isEmpty())
-        return QStringLiteral("--show needs --export");
-    if (options.constraints.isEmpty()) return QStringLiteral("no constraint given");
+std::string_view FormatName(CliPictureFormat format) {
+    switch (format) {
+    case CliPictureFormat::Bmp:
+        return "bmp";
+    case CliPictureFormat::Jpeg:
+        return "jpeg";
+    case CliPictureFormat::Png:
+        return "png";
+    case CliPictureFormat::ByName:
+        break;
+    }
     return {};
 }
 } // namespace
 
-CliParse ParseCliArguments(const QStringList& arguments) {
+CliParse ParseCliArguments(const std::vector<std::string>& arguments) {
     CliParse result;
     CliOptions options;
     bool optionsEnded = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument.size() == 1) {
-            options.constraints.append(argument);
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument.size() <= 1 || argument.front() != '-') {
+            options.constraints.push_back(argument);
             continue;
         }
-        if (argument == QLatin1String("--")) {
+        if (argument == "--") {
             optionsEnded = true;
             continue;
         }
-        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+        if (argument == "--help" || argument == "-h") {
             result.helpRequested = true;
             return result;
         }
-        if (argument == QLatin1String("--integer")) {
+        if (argument == "--integer") {
             options.integer = true;
+            options.integerGiven = true;
             continue;
         }
-        if (argument == QLatin1String("--json")) {
+        if (argument == "--json") {
             options.json = true;
             continue;
         }
-        QString name = argument;
-        std::optional<QString> value;
-        const qsizetype equals = argument.indexOf(QLatin1Char('='));
-        if (argument.startsWith(QLatin1String("--")) && equals > 2) {
-            name = argument.left(equals);
-            value = argument.mid(equals + 1);
+        std::string_view name = argument;
+        std::optional<std::string> value;
+        const std::size_t equals = argument.find('=');
+        if (argument.starts_with("--") && equals != std::string::npos && equals > 2) {
+            name = std::string_view(argument).substr(0, equals);
+            value = argument.substr(equals + 1);
         }
-        if (!IsKnownWithValue(name)) {
-            result.error = QStringLiteral("unknown option '%1' (a constraint that starts "
-                                          "with '-' goes after '--')")
-                               .arg(argument);
+        if (!TakesValue(name)) {
+            result.error = "unknown option " + Quoted(argument) +
+                           " (a constraint that starts with '-' goes after '--')";
             return result;
         }
         if (!value) {
             if (i + 1 >= arguments.size()) {
-                result.error = QStringLiteral("%1 needs a value").arg(name);
+                result.error = std::string(name) + " needs a value";
                 return result;
             }
             value = arguments[++i];
         }
         result.error = ApplyValue(options, name, *value);
-        if (!result.error.isEmpty()) return result;
+        if (!result.error.empty())
+            return result;
     }
-    result.error = CheckCombination(options);
-    if (result.error.isEmpty()) result.options = options;
+    result.options = std::move(options);
     return result;
 }
 
-QString CliUsage() {
-    return QStringLiteral(
-        "usage: lumeqa-cli [--integer] [--accuracy 0.1|0.01] [--decimals 0..4] [--json]\n"
-        "                  [--export FILE] [--size WxH] [--show min|max]\n"
-        "                  [-z OBJECTIVE] [--] CONSTRAINT...\n"
-        "Adds each CONSTRAINT as the window's add command does, then with -z solves for\n"
-        "the objective (real solutions, or whole numbers with --integer) and reports the\n"
-        "minimum and maximum. --export writes the plot (BMP, JPEG or PNG by the name).\n"
-        "Put -- before a constraint that starts with '-'.\n"
-        "Exit status: 0 done, 1 the picture could not be written, 2 bad input or options.\n");
+std::string CheckCliCombination(const CliOptions& options) {
+    if (!options.batchFile.empty()) {
+        if (!options.constraints.empty() || options.objective || options.integer ||
+            options.precisionFactor != 1 || options.decimalPlaces || !options.exportFile.empty() ||
+            options.show != CliShow::None || !options.problemFile.empty() ||
+            options.format != CliPictureFormat::ByName)
+            return "--batch takes its problems from the file: no other option or constraint";
+        return {};
+    }
+    if (options.integer && options.precisionFactor != 1)
+        return "--integer cannot be combined with --accuracy (the window disables the integer "
+               "command while an accuracy is chosen)";
+    if (options.integer && !options.objective)
+        return "--integer needs an objective (-z)";
+    if (options.show != CliShow::None && !options.objective)
+        return "--show needs an objective (-z)";
+    if (options.show != CliShow::None && options.exportFile.empty())
+        return "--show needs --export";
+    if (options.format != CliPictureFormat::ByName && options.exportFile.empty())
+        return "--format needs --export";
+    if (options.exportFile == kStandardStream && options.format == CliPictureFormat::ByName)
+        return "--export - needs --format bmp, jpeg or png";
+    if (options.constraints.empty())
+        return "no constraint given";
+    return {};
+}
+
+std::vector<std::string> CliArgumentsFor(const CliOptions& options) {
+    std::vector<std::string> arguments;
+    if (options.integer)
+        arguments.emplace_back("--integer");
+    if (options.precisionFactor != 1)
+        arguments.insert(arguments.end(),
+                         {"--accuracy", options.precisionFactor == 10 ? "0.1" : "0.01"});
+    if (options.decimalPlaces)
+        arguments.insert(arguments.end(), {"--decimals", std::to_string(*options.decimalPlaces)});
+    if (options.json)
+        arguments.emplace_back("--json");
+    if (!options.exportFile.empty())
+        arguments.insert(arguments.end(), {"--export", options.exportFile});
+    if (options.format != CliPictureFormat::ByName)
+        arguments.insert(arguments.end(), {"--format", std::string(FormatName(options.format))});
+    arguments.insert(arguments.end(), {"--size", std::to_string(options.width) + "x" +
+                                                     std::to_string(options.height)});
+    if (options.show != CliShow::None)
+        arguments.insert(arguments.end(),
+                         {"--show", options.show == CliShow::Minimum ? "min" : "max"});
+    if (options.objective)
+        arguments.insert(arguments.end(), {"-z", *options.objective});
+    arguments.emplace_back("--");
+    arguments.insert(arguments.end(), options.constraints.begin(), options.constraints.end());
+    return arguments;
+}
+
+std::string CliUsage() {
+    return "usage: lumeqa-cli [--integer] [--accuracy 0.1|0.01] [--decimals 0..4] [--json]\n"
+           "                  [--export FILE|- [--format bmp|jpeg|png]] [--size WxH]\n"
+           "                  [--show min|max] [--file PROBLEM.lumeqa]\n"
+           "                  [-z OBJECTIVE] [--] CONSTRAINT...\n"
+           "       lumeqa-cli --batch FILE|-\n"
+           "Adds each CONSTRAINT as the window's add command does, then with -z solves for\n"
+           "the objective (real solutions, or whole numbers with --integer) and reports the\n"
+           "minimum and maximum. --export writes the plot (BMP, JPEG or PNG by the name, or\n"
+           "as --format says; '-' is standard output, which then carries only the picture).\n"
+           "--batch answers one JSON problem a line with one JSON answer a line.\n"
+           "Put -- before a constraint that starts with '-'.\n"
+           "Exit status: 0 done, 1 the picture could not be written, 2 bad input or options.\n";
 }

@@ -1,46 +1,67 @@
 #pragma once
-// The command line of lumeqa-cli, parsed into what the run needs. Nothing here touches the
-// window: a bad option is found before anything is built or printed.
-
-#include <QSize>
-#include <QString>
-#include <QStringList>
+// The command line of lumeqa-cli, parsed into what the run needs. Plain C++: the tool answers
+// without Qt, and the window program's picture mode reads the same options.
 
 #include <optional>
+#include <string>
+#include <vector>
 
 /// Limits of --size, in pixels of the window's client area. The picture is held three times
 /// while it is saved (plot bitmap, copy, encoded file), so the side is kept moderate.
 inline constexpr int kCliMinSide = 64;
 inline constexpr int kCliMaxSide = 4096;
-inline constexpr QSize kCliDefaultSize{800, 600};
+inline constexpr int kCliDefaultWidth = 800;
+inline constexpr int kCliDefaultHeight = 600;
 /// Decimal places the window offers (小数位数为0 .. 小数位数为4).
 inline constexpr int kCliMaxDecimals = 4;
+/// --export's name for standard output.
+inline constexpr const char* kStandardStream = "-";
 
 /// Which optimum the objective line is slid to before the picture is exported.
 enum class CliShow { None, Minimum, Maximum };
+
+/// A picture format asked for by --format.
+enum class CliPictureFormat { ByName, Bmp, Jpeg, Png };
 
 struct CliOptions {
     bool integer = false;             ///< --integer: the integer command instead of the real one
     int precisionFactor = 1;          ///< --accuracy: 1 (off), 10 (0.1) or 100 (0.01)
     std::optional<int> decimalPlaces; ///< --decimals; unset keeps what the window would show
     bool json = false;
-    QString exportFile;               ///< --export; empty: no picture
-    QSize size = kCliDefaultSize;     ///< --size, client area in pixels
+    std::string exportFile; ///< --export; empty: no picture; "-": standard output
+    CliPictureFormat format = CliPictureFormat::ByName; ///< --format
+    int width = kCliDefaultWidth;                       ///< --size, client area in pixels
+    int height = kCliDefaultHeight;
     CliShow show = CliShow::None;
-    std::optional<QString> objective; ///< -z
-    QStringList constraints;          ///< in the order given
+    std::optional<std::string> objective; ///< -z
+    std::vector<std::string> constraints; ///< in the order given
+    std::string batchFile;                ///< --batch FILE or "-"; empty: one problem
+    std::string problemFile;              ///< --file PROBLEM.lumeqa; empty: none
+
+    // Which of the settings the command line itself gave (a problem file fills the others).
+    bool integerGiven = false;
+    bool accuracyGiven = false;
+    bool objectiveGiven = false;
 };
 
 struct CliParse {
     std::optional<CliOptions> options; ///< set when the command line is good
     bool helpRequested = false;        ///< --help or -h: print the usage and stop
-    QString error;                     ///< why the command line was refused
+    std::string error;                 ///< why the command line was refused
 };
 
 /// Parses the arguments after the program name. Options and constraints may be mixed; "--"
 /// ends the options, so that a constraint such as -x+y<=2 can follow it. Long options take
 /// their value as the next argument or after "=".
-CliParse ParseCliArguments(const QStringList& arguments);
+CliParse ParseCliArguments(const std::vector<std::string>& arguments);
+
+/// Checks the combinations the window itself would not allow or that have nothing to act on;
+/// run once the options are complete (after a problem file has filled them in). An error text,
+/// or empty.
+std::string CheckCliCombination(const CliOptions& options);
+
+/// The arguments that give exactly these options (constraints after "--").
+std::vector<std::string> CliArgumentsFor(const CliOptions& options);
 
 /// The usage text printed for --help and after a refused command line.
-QString CliUsage();
+std::string CliUsage();

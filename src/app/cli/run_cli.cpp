@@ -1,82 +1,68 @@
 #include "app/cli/run_cli.h"
 
+#include "app/cli/batch.h"
 #include "app/cli/cli_options.h"
-#include "app/cli/cli_report.h"
-#include "app/cli/cli_session.h"
-#include "app/cli/cli_solve.h"
-#include "export/plot_image_save.h"
+#include "app/cli/cli_problem.h"
+#include "app/cli/picture_handoff.h"
+#include "optimise/answer_writer.h"
 
-#include <QFileInfo>
-#include <QTextStream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
-/// The export rule of the save button, and PNG when the name asks for it.
-ImageFormat ExportFormatForName(const QString& fileName) {
-    if (QFileInfo(fileName).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
-        return ImageFormat::Png;
-    return SaveFormatForName(fileName);
+int RunBatchFrom(const std::string& name, std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (name == kStandardStream)
+        return RunBatch(stdin, stdout);
+    std::FILE* file = std::fopen(name.c_str(), "rb");
+    if (!file) {
+        err << "lumeqa-cli: cannot read " << name << ": " << std::strerror(errno) << '\n';
+        return kCliExitBadInput;
+    }
+    const int status = RunBatch(file, stdout);
+    std::fclose(file);
+    return status;
 }
 } // namespace
 
-int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+           const std::string& windowProgram) {
     const CliParse parse = ParseCliArguments(arguments);
     if (parse.helpRequested) {
         out << CliUsage();
         return kCliExitDone;
     }
-    if (!parse.options) {
-        err << "lumeqa-cli: " << parse.error << '\n' << CliUsage();
+    std::string error = parse.error;
+    if (error.empty())
+        error = CheckCliCombination(*parse.options);
+    if (!error.empty()) {
+        err << "lumeqa-cli: " << error << '\n' << CliUsage();
         return kCliExitBadInput;
     }
     const CliOptions& options = *parse.options;
+    if (!options.batchFile.empty())
+        return RunBatchFrom(options.batchFile, out, err);
 
-    CliSession session(options.size);
-    for (const QString& constraint : options.constraints) {
-        if (const auto error = session.AddConstraint(constraint)) {
-            err << *error << '\n';
-            return kCliExitBadInput;
-        }
+    const ProblemOutcome outcome = SolveProblem(ProblemFromOptions(options));
+    if (!outcome.ok()) {
+        err << outcome.FirstError() << '\n';
+        return kCliExitBadInput;
     }
-
-    ChooseAccuracy(session, options.precisionFactor);
-
-    CliReport report;
-    report.integer = options.integer;
-    QImage picture = session.Picture();
-    if (options.objective) {
-        if (const auto error = SolveFor(session, *options.objective, options.integer)) {
-            err << *error << '\n';
-            return kCliExitBadInput;
-        }
-        report.solved = true;
-        report.sentence = ResultSentence(session);
-        // Only what is shown depends on the decimal places, so they may follow the solve;
-        // before it, an accuracy re-applied by the objective's edit would move them back.
-        if (options.decimalPlaces) ChooseDecimalPlaces(session, *options.decimalPlaces);
-        picture = session.Picture();
-        // Both reports are read; the optimum to be shown is slid to last.
-        const bool maximumLast = options.show != CliShow::Minimum;
-        std::optional<CliOptimum>& first = maximumLast ? report.minimum : report.maximum;
-        std::optional<CliOptimum>& last = maximumLast ? report.maximum : report.minimum;
-        first = ShowOptimum(session, !maximumLast);
-        last = ShowOptimum(session, maximumLast);
-        if (options.show != CliShow::None && last) picture = session.Picture();
-    }
-    report.precisionFactor = session.ws().PrecisionFactor;
-    report.constraints = session.ConstraintTexts();
-
-    if (!options.exportFile.isEmpty()) {
-        const FileSaveResult saved =
-            SaveImage(picture, options.exportFile, ExportFormatForName(options.exportFile));
-        if (!saved.ok()) {
-            err << "lumeqa-cli: " << saved.error << '\n';
+    if (!options.exportFile.empty()) {
+        const int drawn = RenderPictureWith(windowProgram, options, err);
+        if (drawn != kCliExitDone)
             return kCliExitWriteFailed;
-        }
+        // Standard output carried the picture: nothing else may follow it.
+        if (options.exportFile == kStandardStream)
+            return kCliExitDone;
     }
-
+    std::string report;
     if (options.json)
-        WriteCliJson(report, out);
+        AppendAnswerJson(report, outcome.answer);
     else
-        WriteCliText(report, out);
-    return kCliExitDone;
+        AppendAnswerText(report, outcome.answer);
+    out << report;
+    out.flush();
+    return out ? kCliExitDone : kCliExitWriteFailed;
 }

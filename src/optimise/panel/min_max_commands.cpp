@@ -10,6 +10,7 @@
 #include "optimise/panel/control_helpers.h"
 #include "optimise/panel/objective_sweep.h"
 #include "optimise/panel/panel_constants.h"
+#include "optimise/solve_problem.h"
 #include "plot/redraw.h"
 
 #include <QComboBox>
@@ -19,7 +20,8 @@ namespace {
 void ShowOptimum(Workspace& ws, OptimumKind kind) {
     const std::vector<SearchPoint>& points =
         kind == OptimumKind::Minimum ? ws.MinPoints : ws.MaxPoints;
-    if (points.empty() || ws.SweepRunning || !ws.Form2) return;
+    if (points.empty() || ws.SweepRunning || !ws.Form2)
+        return;
     TForm2& f = *ws.Form2;
     const double wx = points[0].X / ws.PrecisionFactor;
     const double wy = points[0].Y / ws.PrecisionFactor;
@@ -36,16 +38,20 @@ void ShowOptimum(Workspace& ws, OptimumKind kind) {
     int error = kEvalOk;
     const double z = EvaluateExpression(ws.ObjectiveExpression, error, wx, wy);
 
-    if (!SweepObjectiveLine(ws, startX, startY, RoundToInt(endX), RoundToInt(endY))) return;
+    if (!SweepObjectiveLine(ws, startX, startY, RoundToInt(endX), RoundToInt(endY)))
+        return;
 
     ws.ObjectiveLevel = z;
     ws.ObjectiveHandleLastX = left;
     ws.ObjectiveHandleLastY = top;
 
-    // The search state is left as it is: the commands can be repeated.
-    const OptimumReport report =
-        BuildOptimumReport(kind, points, z - ws.ObjectiveOffset, ws.ObjectiveText,
-                           ws.LatticeMode, {ws.DecimalFactor, ws.PrecisionFactor});
+    // The search state is left as it is: the commands can be repeated. The texts are the
+    // core's report of the solve the window keeps, at the decimal places chosen now.
+    const std::optional<OptimumReport> shown =
+        ReportOptimum(kind, ws.LastSolve, ws.ObjectiveText, {ws.DecimalFactor, ws.PrecisionFactor});
+    if (!shown)
+        return;
+    const OptimumReport& report = *shown;
     f.Labelcx->setText(ToQ(report.valueCaption));
     f.Label3->setText(ToQ(report.pointCaption));
     f.Shape1->setToolTip(ToQ(report.handleHint));
@@ -54,7 +60,8 @@ void ShowOptimum(Workspace& ws, OptimumKind kind) {
 
     f.ComboBox1->clear();
     f.ComboBox1->setToolTip({});
-    for (const std::string& item : report.pointItems) f.ComboBox1->addItem(ToQ(item));
+    for (const std::string& item : report.pointItems)
+        f.ComboBox1->addItem(ToQ(item));
     f.ComboBox1->setCurrentIndex(0);
     if (report.showSegmentMessage) {
         f.ComboBox1->setToolTip(ToQ(report.segmentText));
@@ -67,6 +74,10 @@ void ShowOptimum(Workspace& ws, OptimumKind kind) {
 }
 } // namespace
 
-void Button6Click(Workspace& ws) { ShowOptimum(ws, OptimumKind::Minimum); }
+void Button6Click(Workspace& ws) {
+    ShowOptimum(ws, OptimumKind::Minimum);
+}
 
-void Button8Click(Workspace& ws) { ShowOptimum(ws, OptimumKind::Maximum); }
+void Button8Click(Workspace& ws) {
+    ShowOptimum(ws, OptimumKind::Maximum);
+}

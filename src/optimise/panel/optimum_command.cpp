@@ -1,11 +1,12 @@
 #include "optimise/panel/optimum_command.h"
 
+#include "app/dialogs.h"
 #include "app/form2.h"
 #include "app/workspace.h"
+#include "model/view.h"
 #include "optimise/panel/control_helpers.h"
 #include "optimise/panel/objective_entry.h"
-
-#include <algorithm>
+#include "optimise/whole_number_rows.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,44 +15,69 @@
 #include <string>
 #include <vector>
 
-OptimumResult SearchWorkspaceOptimum(const Workspace& ws) {
-    std::vector<IntersectionForSearch> table;
-    table.reserve(ws.Intersections.points.size());
-    for (const IntersectionPoint& p : ws.Intersections.points)
-        table.push_back({p.X, p.Y, p.lineCrossing});
-    const OptimumProblem problem{ws.ParsedConstraints,
-                                 Objective{ws.ObjectiveA, ws.ObjectiveB, ws.ObjectiveOffset},
-                                 ws.LatticeMode};
-    return SearchOptimum(problem, table);
+namespace {
+std::vector<std::string> StoredRows(const Workspace& ws) {
+    std::vector<std::string> rows;
+    rows.reserve(ws.ConstraintList.size());
+    for (const ConstraintRow& row : ws.ConstraintList)
+        rows.push_back(row.text);
+    return rows;
+}
+
+SolveOutcome SolveRows(const Workspace& ws, const std::vector<std::string>& rows,
+                       const std::string& objective) {
+    return SolveStoredRows({rows, objective, ws.PrecisionFactor, WorkspaceWindow(ws)});
+}
+} // namespace
+
+WorldBox WorkspaceWindow(const Workspace& ws) {
+    const View view{ws.OriginX, ws.OriginY, ws.PixelsPerUnit};
+    if (!ws.Form2)
+        return PlottedWindow(view, 0, 0);
+    return PlottedWindow(view, ws.Form2->width(), ws.Form2->height());
+}
+
+SolveOutcome SolveWorkspace(const Workspace& ws) {
+    return SolveRows(ws, StoredRows(ws), ws.ObjectiveText);
 }
 
 void Button5Click(Workspace& ws) {
     TForm2& f = *ws.Form2;
     ws.MaxPoints.clear();
     ws.MinPoints.clear();
+    ws.LastSolve = {};
     f.Button6->setEnabled(false);
     f.Button8->setEnabled(false);
 
-    const bool wholeNumbersAsked =
-        std::any_of(ws.ConstraintList.begin(), ws.ConstraintList.end(),
-                    [](const ConstraintRow& row) { return AsksForWholeNumbers(row.text); });
-    ws.LatticeMode = LatticeModeFor(wholeNumbersAsked, 1);
-    if (TrimmedOfControls(f.Edit1->text()).isEmpty()) return;
+    const std::vector<std::string> rows = StoredRows(ws);
+    ws.LatticeMode = LatticeModeOf(rows, 1);
+    if (TrimmedOfControls(f.Edit1->text()).isEmpty())
+        return;
     // An accuracy of 0.1 or 0.01 is a search over tenths or hundredths.
-    if (ws.PrecisionFactor != 1) ws.LatticeMode = true;
+    ws.LatticeMode = LatticeModeOf(rows, ws.PrecisionFactor);
 
-    if (!SetUpObjective(ws)) return;
+    // The solve decides the objective; the set-up then puts its line on the plot.
+    SolveOutcome outcome = SolveRows(ws, rows, f.Edit1->text().toStdString());
+    if (!outcome.objectiveAccepted) {
+        ws.ObjectiveExpression.clear();
+        ws.dialogs->Message(QStringLiteral("目标函数错误!"), QStringLiteral("错误提示"));
+        return;
+    }
+    if (!SetUpObjective(ws))
+        return;
 
-    OptimumResult result = SearchWorkspaceOptimum(ws);
+    ws.LastSolve = std::move(outcome);
+    const OptimumResult& result = ws.LastSolve.result;
     ws.HasMaximum = result.HasMaximum;
     ws.HasMinimum = result.HasMinimum;
     ws.BestMaxValue = result.BestMaxValue;
     ws.BestMinValue = result.BestMinValue;
-    ws.MaxPoints = std::move(result.MaxPoints);
-    ws.MinPoints = std::move(result.MinPoints);
+    ws.MaxPoints = result.MaxPoints;
+    ws.MinPoints = result.MinPoints;
 
     f.Button8->setEnabled(ws.HasMaximum);
     f.Button6->setEnabled(ws.HasMinimum);
-    f.Labelcx->setText(ToQ(std::string(ResultSentence(ws.HasMinimum, ws.HasMaximum))));
-    if (!ws.HasMinimum && !ws.HasMaximum) f.Label3->setEnabled(false);
+    f.Labelcx->setText(ToQ(std::string(result.Sentence)));
+    if (!ws.HasMinimum && !ws.HasMaximum)
+        f.Label3->setEnabled(false);
 }

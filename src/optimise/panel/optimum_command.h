@@ -1,14 +1,17 @@
 #pragma once
-// The solve: set up the objective, search the optimum and say which optima exist.
+// The solve: set up the objective, solve the stored rows and say which optima exist.
 
-#include "optimise/optimum_search.h"
+#include "optimise/solve_problem.h"
 
 struct Workspace;
 
-/// The search of the solve on the workspace as it stands: the intersection table's crossings
-/// as corner candidates, ParsedConstraints as the point test, LatticeMode and the objective.
-OptimumResult SearchWorkspaceOptimum(const Workspace& ws);
+/// The plotted window of the workspace's view over the client area, in world units.
+WorldBox WorkspaceWindow(const Workspace& ws);
 
-/// The never-visible Button5: sets the objective up, runs the search into the workspace's
-/// result, enables "最小值"/"最大值" for the optima found and puts the sentence into Labelcx.
+/// The solve of the workspace as it stands: the stored rows, the objective text last set up,
+/// PrecisionFactor and the plotted window, through the one solve every caller uses.
+SolveOutcome SolveWorkspace(const Workspace& ws);
+
+/// The never-visible Button5: sets the objective up, solves into the workspace's result,
+/// enables "最小值"/"最大值" for the optima found and puts the sentence into Labelcx.
 void Button5Click(Workspace& ws);

@@ -6,6 +6,7 @@
 #include "optimise/optimum_search.h"
 #include "optimise/panel/control_helpers.h"
 #include "optimise/panel/optimum_command.h"
+#include "optimise/whole_number_rows.h"
 #include "plot/constraint_lines.h"
 #include "plot/redraw.h"
 
@@ -18,18 +19,18 @@
 #include <algorithm>
 
 namespace {
-constexpr const char* kWholeNumbersRow = "x,y\u2208N";
-
-bool RowAsksForWholeNumbers(const ConstraintRow& row) { return AsksForWholeNumbers(row.text); }
+bool RowAsksForWholeNumbers(const ConstraintRow& row) {
+    return AsksForWholeNumbers(row.text);
+}
 
 /// The steps both commands begin with.
 void PrepareSolve(Workspace& ws, QPushButton* pressed, QPushButton* other) {
     TForm2& f = *ws.Form2;
     // Only the letters A to Z are lowered; setting the text runs Edit1Change.
-    QString text = f.Edit1->text();
-    for (QChar& ch : text)
-        if (ch >= u'A' && ch <= u'Z') ch = QChar(ch.unicode() + (u'a' - u'A'));
-    if (text != f.Edit1->text()) f.Edit1->setText(text);
+    const QString text =
+        QString::fromStdString(LowerObjectiveLetters(f.Edit1->text().toStdString()));
+    if (text != f.Edit1->text())
+        f.Edit1->setText(text);
     SetCaptionColour(pressed, Qt::red);
     SetCaptionColour(other, Qt::black);
     f.ComboBox1->clear();
@@ -52,8 +53,11 @@ void BitBtn11Click(Workspace& ws) {
         f.CheckBox2->setChecked(true);
         CheckBox2Click(ws);
     }
-    if (std::none_of(ws.ConstraintList.begin(), ws.ConstraintList.end(), RowAsksForWholeNumbers)) {
-        DrawConstraintLine(ws, kWholeNumbersRow, 0, 0, 0, Relation::Equal, -kNoXLimit,
+    std::vector<std::string> rows;
+    for (const ConstraintRow& row : ws.ConstraintList)
+        rows.push_back(row.text);
+    if (NeedsWholeNumberRow(rows)) {
+        DrawConstraintLine(ws, std::string(kWholeNumbersRow), 0, 0, 0, Relation::Equal, -kNoXLimit,
                            kNoXLimit, ws.LineColour);
         SyncConstraintListBox(ws); // no redraw follows, which would show the new row
     }

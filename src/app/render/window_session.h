@@ -1,6 +1,7 @@
 #pragma once
-// The window, built and run without being seen: lumeqa-cli drives the real TForm2 through
-// its own handlers, so every answer and every picture comes from the code the window runs.
+// The window, built and run without being seen: the picture mode of lumeqa-cli and the tests
+// drive the real TForm2 through its own handlers, so every picture (and, in the tests, every
+// answer) comes from the code the window runs.
 // The dialogs are scripted: the add dialog is answered with each constraint in turn, and
 // every message box is recorded instead of shown.
 
@@ -10,26 +11,27 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class TForm2;
 
 /// The screen the hidden window believes it is on, in pixels. Fixed, so that the scale
 /// (50 pixels per unit on a screen wider than 800) and the answers do not depend on the
 /// machine; widened when the requested window is larger.
-inline constexpr QSize kCliScreenSize{1920, 1080};
+inline constexpr QSize kHiddenScreenSize{1920, 1080};
 
-class CliSession {
-public:
+class WindowSession {
+  public:
     /// Starts the program as its main() does (window, hidden main form, first showing, the
     /// deferred first layout), on a screen large enough for a client area of `clientSize`.
-    explicit CliSession(QSize clientSize);
-    ~CliSession();
-    CliSession(const CliSession&) = delete;
-    CliSession& operator=(const CliSession&) = delete;
+    explicit WindowSession(QSize clientSize);
+    ~WindowSession();
+    WindowSession(const WindowSession&) = delete;
+    WindowSession& operator=(const WindowSession&) = delete;
 
     /// Gives the client area this size and resets the axes, as resizing the window and then
     /// pressing the reset button does.
@@ -40,7 +42,7 @@ public:
     std::optional<QString> AddConstraint(const QString& text);
 
     /// The texts of the constraint list, in order.
-    QStringList ConstraintTexts() const;
+    std::vector<std::string> StoredRows() const;
 
     /// The picture the save button would save now: the plot under the client area.
     QImage Picture() const;
@@ -54,7 +56,7 @@ public:
     const TForm2& form() const { return *form_; }
     ScriptedDialogs& dialogs() { return dialogs_; }
 
-private:
+  private:
     ScriptedDialogs dialogs_;
     std::unique_ptr<Workspace> ws_;
     std::unique_ptr<TForm2> form_;

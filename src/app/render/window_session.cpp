@@ -1,4 +1,4 @@
-#include "app/cli/cli_session.h"
+#include "app/render/window_session.h"
 
 #include "app/form2.h"
 #include "app/startup.h"
@@ -9,11 +9,11 @@
 
 #include <QTimer>
 
-CliSession::CliSession(QSize clientSize) : ws_(std::make_unique<Workspace>()) {
+WindowSession::WindowSession(QSize clientSize) : ws_(std::make_unique<Workspace>()) {
     ws_->dialogs = &dialogs_;
     // Nobody watches the objective line slide: the sweep runs its steps without pausing.
     ws_->SweepPauseMs = 0;
-    const QSize screen = kCliScreenSize.expandedTo(clientSize);
+    const QSize screen = kHiddenScreenSize.expandedTo(clientSize);
     ws_->ScreenWidth = screen.width();
     ws_->ScreenHeight = screen.height();
     form_ = std::make_unique<TForm2>(*ws_);
@@ -24,44 +24,50 @@ CliSession::CliSession(QSize clientSize) : ws_(std::make_unique<Workspace>()) {
     SetClientSize(clientSize);
 }
 
-CliSession::~CliSession() {
+WindowSession::~WindowSession() {
     // The window goes before the workspace its handlers point into.
     form_.reset();
 }
 
-void CliSession::SetClientSize(QSize clientSize) {
-    if (form_->size() == clientSize) return;
+void WindowSession::SetClientSize(QSize clientSize) {
+    if (form_->size() == clientSize)
+        return;
     const QSize frameExtra = QSize(form_->Width(), form_->Height()) - form_->size();
     form_->SetOuterSize(clientSize.width() + frameExtra.width(),
                         clientSize.height() + frameExtra.height());
     // The window settles the origin handle 100 ms after a resize, before any click.
-    if (form_->Timer2->isActive()) Timer2Timer(*ws_);
+    if (form_->Timer2->isActive())
+        Timer2Timer(*ws_);
     BitBtn10Click(*ws_);
 }
 
-std::optional<QString> CliSession::AddConstraint(const QString& text) {
+std::optional<QString> WindowSession::AddConstraint(const QString& text) {
     TakeMessages();
     dialogs_.inputAnswers.assign(1, text);
     Button3Click(*ws_);
     dialogs_.inputAnswers.clear();
     const auto messages = TakeMessages();
-    if (messages.empty()) return std::nullopt;
+    if (messages.empty())
+        return std::nullopt;
     return messages.front().text;
 }
 
-QStringList CliSession::ConstraintTexts() const {
-    QStringList texts;
+std::vector<std::string> WindowSession::StoredRows() const {
+    std::vector<std::string> texts;
     for (const ConstraintRow& row : ws_->ConstraintList)
-        texts.append(QString::fromStdString(row.text));
+        texts.push_back(row.text);
     return texts;
 }
 
-QImage CliSession::Picture() const { return PlotImageForSave(ws_->PlotBitmap, form_->size()); }
+QImage WindowSession::Picture() const {
+    return PlotImageForSave(ws_->PlotBitmap, form_->size());
+}
 
-std::vector<ScriptedDialogs::Asked> CliSession::TakeMessages() {
+std::vector<ScriptedDialogs::Asked> WindowSession::TakeMessages() {
     std::vector<ScriptedDialogs::Asked> fresh;
     for (std::size_t i = messagesTaken_; i < dialogs_.asked.size(); ++i)
-        if (dialogs_.asked[i].kind == QLatin1String("message")) fresh.push_back(dialogs_.asked[i]);
+        if (dialogs_.asked[i].kind == QLatin1String("message"))
+            fresh.push_back(dialogs_.asked[i]);
     messagesTaken_ = dialogs_.asked.size();
     return fresh;
 }

@@ -1,0 +1,52 @@
+#include "app/render/window_run.h"
+
+#include "app/render/window_commands.h"
+#include "app/render/window_session.h"
+#include "app/workspace.h"
+
+namespace {
+std::string Utf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+} // namespace
+
+WindowRun RunInWindow(const CliOptions& options) {
+    WindowRun run;
+    WindowSession session(QSize(options.width, options.height));
+    for (const std::string& constraint : options.constraints) {
+        if (const auto error = session.AddConstraint(QString::fromStdString(constraint))) {
+            run.error = Utf8(*error);
+            return run;
+        }
+    }
+    ChooseAccuracy(session, options.precisionFactor);
+
+    ProblemAnswer& answer = run.answer;
+    answer.integer = options.integer;
+    run.picture = session.Picture();
+    if (options.objective) {
+        if (const auto error =
+                SolveFor(session, QString::fromStdString(*options.objective), options.integer)) {
+            run.error = Utf8(*error);
+            return run;
+        }
+        answer.solved = true;
+        answer.sentence = Utf8(ResultSentence(session));
+        // Only what is shown depends on the decimal places, so they may follow the solve;
+        // before it, an accuracy re-applied by the objective's edit would move them back.
+        if (options.decimalPlaces)
+            ChooseDecimalPlaces(session, *options.decimalPlaces);
+        run.picture = session.Picture();
+        // Both reports are read; the optimum to be shown is slid to last.
+        const bool maximumLast = options.show != CliShow::Minimum;
+        std::optional<OptimumAnswer>& first = maximumLast ? answer.minimum : answer.maximum;
+        std::optional<OptimumAnswer>& last = maximumLast ? answer.maximum : answer.minimum;
+        first = ShowOptimum(session, !maximumLast);
+        last = ShowOptimum(session, maximumLast);
+        if (options.show != CliShow::None && last)
+            run.picture = session.Picture();
+    }
+    answer.precisionFactor = session.ws().PrecisionFactor;
+    answer.constraints = session.StoredRows();
+    return run;
+}

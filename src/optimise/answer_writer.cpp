@@ -1,0 +1,108 @@
+#include "optimise/answer_writer.h"
+
+#include "optimise/json_text.h"
+
+namespace {
+void AppendOptimumText(std::string& out, const OptimumAnswer& optimum) {
+    out += optimum.caption;
+    out += '\n';
+    out += optimum.pointCaption;
+    out += '\n';
+    for (std::size_t i = 0; i < optimum.pointItems.size(); ++i) {
+        if (i > 0)
+            out += ' ';
+        out += optimum.pointItems[i];
+    }
+    out += '\n';
+    if (!optimum.segmentSentence.empty()) {
+        out += optimum.segmentSentence;
+        out += '\n';
+    }
+}
+
+void AppendOptimumJson(std::string& out, const std::optional<OptimumAnswer>& optimum) {
+    if (!optimum) {
+        out += "null";
+        return;
+    }
+    out += "{\"exact\":";
+    AppendJsonString(out, optimum->exact);
+    out += ",\"points\":[";
+    for (std::size_t i = 0; i < optimum->points.size(); ++i) {
+        out += i > 0 ? ",[" : "[";
+        AppendJsonNumber(out, optimum->points[i][0]);
+        out += ',';
+        AppendJsonNumber(out, optimum->points[i][1]);
+        out += ']';
+    }
+    out += "],\"points_exact\":[";
+    for (std::size_t i = 0; i < optimum->pointsExact.size(); ++i) {
+        out += i > 0 ? ",[" : "[";
+        AppendJsonString(out, optimum->pointsExact[i][0]);
+        out += ',';
+        AppendJsonString(out, optimum->pointsExact[i][1]);
+        out += ']';
+    }
+    out += "],\"text\":";
+    AppendJsonString(out, optimum->valueText);
+    out += ",\"value\":";
+    AppendJsonNumber(out, optimum->value);
+    out += '}';
+}
+} // namespace
+
+void AppendAnswerText(std::string& out, const ProblemAnswer& answer) {
+    if (!answer.solved) {
+        for (const std::string& row : answer.constraints) {
+            out += row;
+            out += '\n';
+        }
+        return;
+    }
+    out += answer.sentence;
+    out += '\n';
+    if (answer.minimum)
+        AppendOptimumText(out, *answer.minimum);
+    if (answer.maximum)
+        AppendOptimumText(out, *answer.maximum);
+}
+
+void AppendAnswerJson(std::string& out, const ProblemAnswer& answer, std::string_view idJson) {
+    out += '{';
+    if (!idJson.empty()) {
+        out += "\"id\":";
+        out += idJson;
+        out += ',';
+    }
+    out += "\"accuracy\":";
+    out += std::to_string(answer.precisionFactor);
+    out += ",\"constraints\":[";
+    for (std::size_t i = 0; i < answer.constraints.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        AppendJsonString(out, answer.constraints[i]);
+    }
+    out += "],\"maximum\":";
+    AppendOptimumJson(out, answer.maximum);
+    out += ",\"minimum\":";
+    AppendOptimumJson(out, answer.minimum);
+    out += ",\"mode\":";
+    out += answer.integer ? "\"integer\"" : "\"real\"";
+    out += ",\"result\":";
+    if (answer.solved)
+        AppendJsonString(out, answer.sentence);
+    else
+        out += "null";
+    out += "}\n";
+}
+
+void AppendErrorJson(std::string& out, std::string_view idJson, long long line,
+                     std::string_view error) {
+    out += "{\"id\":";
+    out += idJson.empty() ? std::string_view("null") : idJson;
+    out += ",\"line\":";
+    out += std::to_string(line);
+    out += ",\"error\":";
+    AppendJsonString(out, error);
+    out += "}\n";
+}

@@ -1,0 +1,174 @@
+#include "optimise/solve_problem.h"
+
+#include "model/constraint_entry.h"
+#include "model/exact_inequality.h"
+#include "model/view.h"
+#include "optimise/decimal_settings.h"
+#include "optimise/exact_adapter.h"
+#include "optimise/result_text.h"
+#include "optimise/whole_number_rows.h"
+
+#include <algorithm>
+
+namespace {
+constexpr std::string_view kElementSign = "\u2208"; // ∈
+constexpr std::string_view kObjectiveError = "目标函数错误!";
+constexpr std::string_view kSegmentIntro = "其解为";
+
+/// Blanks and control characters only: the solve stops before the objective is read.
+bool IsBlankObjective(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) <= 32; });
+}
+
+ExactOptimumTexts TextsOf(const ExactOptimum& optimum) {
+    ExactOptimumTexts texts;
+    if (!optimum.exists)
+        return texts;
+    texts.value = ExactText(optimum.value);
+    texts.points.reserve(optimum.points.size());
+    texts.worldPoints.reserve(optimum.points.size());
+    for (const ExactPoint& p : optimum.points) {
+        texts.points.push_back({ExactText(p.x), ExactText(p.y)});
+        texts.worldPoints.push_back({NearestDoubleOf(p.x), NearestDoubleOf(p.y)});
+    }
+    return texts;
+}
+} // namespace
+
+SolveOutcome SolveStoredRows(const SolveRequest& request) {
+    SolveOutcome outcome;
+    outcome.latticeMode = LatticeModeOf(request.rows, request.precisionFactor);
+    outcome.result.Sentence = ResultSentence(false, false);
+    if (IsBlankObjective(request.objective))
+        return outcome;
+    const ExactObjectiveParse objective = ParseExactObjective(request.objective);
+    if (objective.status != 0)
+        return outcome;
+    outcome.objectiveAccepted = true;
+
+    ExactProblem problem;
+    problem.objective = {objective.a, objective.b, objective.constant};
+    problem.lattice = outcome.latticeMode;
+    problem.precisionFactor = request.precisionFactor;
+    problem.window = request.window;
+    problem.rows.reserve(request.rows.size());
+    int line = 0;
+    if (request.parsedLines) {
+        for (const ExactInequality& parsed : *request.parsedLines)
+            problem.rows.push_back({parsed, line++});
+    } else {
+        for (const std::string& row : request.rows) {
+            if (row.find(kElementSign) != std::string::npos)
+                continue;
+            // Stored rows were accepted when they were added; a row that no longer parses (the
+            // list is edited elsewhere too) keeps its place in the line order but bounds nothing.
+            ExactInequalityParse parse = ParseExactInequality(row);
+            if (parse.row)
+                problem.rows.push_back({std::move(*parse.row), line});
+            ++line;
+        }
+    }
+
+    const ExactSolution solution = SolveExact(problem);
+    outcome.result = ToOptimumResult(solution, request.precisionFactor);
+    if (outcome.result.HasMinimum)
+        outcome.minimum = TextsOf(solution.minimum);
+    if (outcome.result.HasMaximum)
+        outcome.maximum = TextsOf(solution.maximum);
+    return outcome;
+}
+
+WorldBox PlottedWindow(const View& view, int width, int height) {
+    return {PixelToWorldX(view, 0), PixelToWorldX(view, width), PixelToWorldY(view, height),
+            PixelToWorldY(view, 0)};
+}
+
+std::optional<OptimumReport> ReportOptimum(OptimumKind kind, const SolveOutcome& outcome,
+                                           std::string_view objectiveText, DisplayFactors factors) {
+    const bool minimum = kind == OptimumKind::Minimum;
+    const OptimumResult& result = outcome.result;
+    const std::vector<SearchPoint>& points = minimum ? result.MinPoints : result.MaxPoints;
+    if (!(minimum ? result.HasMinimum : result.HasMaximum) || points.empty())
+        return std::nullopt;
+    const double value = minimum ? result.BestMinValue : result.BestMaxValue;
+    return BuildOptimumReport(kind, points, value, objectiveText, outcome.latticeMode, factors);
+}
+
+std::optional<OptimumAnswer> AnswerOptimum(OptimumKind kind, const SolveOutcome& outcome,
+                                           std::string_view objectiveText, DisplayFactors factors) {
+    const std::optional<OptimumReport> shown = ReportOptimum(kind, outcome, objectiveText, factors);
+    if (!shown)
+        return std::nullopt;
+    const OptimumReport& report = *shown;
+    const bool minimum = kind == OptimumKind::Minimum;
+    const double value = minimum ? outcome.result.BestMinValue : outcome.result.BestMaxValue;
+    const ExactOptimumTexts& exact = minimum ? outcome.minimum : outcome.maximum;
+
+    OptimumAnswer answer;
+    answer.value = value;
+    answer.exact = exact.value;
+    answer.valueText = RoundedText(value, factors.decimalFactor);
+    answer.caption = report.valueCaption;
+    answer.pointCaption = report.pointCaption;
+    answer.pointItems = report.pointItems;
+    answer.points = exact.worldPoints;
+    answer.pointsExact = exact.points;
+    if (report.showSegmentMessage)
+        answer.segmentSentence = JoinTexts({kSegmentIntro, report.segmentText});
+    return answer;
+}
+
+std::string ProblemOutcome::FirstError() const {
+    if (!refused.empty())
+        return refused.front().message;
+    return objectiveError.value_or(std::string());
+}
+
+int DecimalFactorAfter(int precisionFactor, std::optional<int> decimalPlaces) {
+    if (decimalPlaces)
+        return DecimalFactorForPlaces(*decimalPlaces);
+    if (precisionFactor != 1)
+        return precisionFactor;
+    return DecimalFactorForPlaces(2);
+}
+
+ProblemOutcome SolveProblem(const Problem& problem) {
+    ProblemOutcome outcome;
+    ProblemAnswer& answer = outcome.answer;
+    answer.integer = problem.integer;
+    answer.precisionFactor = problem.precisionFactor;
+    std::vector<std::string>& rows = answer.constraints;
+    rows.reserve(problem.constraints.size() + 1);
+    // The lines as the add path read them; the solve commands change only membership rows.
+    std::vector<ExactInequality> lines;
+    lines.reserve(problem.constraints.size());
+    for (std::size_t i = 0; i < problem.constraints.size(); ++i) {
+        EnteredRow entry = EnterConstraint(problem.constraints[i]);
+        if (entry.error)
+            outcome.refused.push_back({i, std::move(*entry.error)});
+        else if (StoreConstraintRow(rows, entry.stored) && entry.row)
+            lines.push_back(std::move(*entry.row));
+    }
+    if (!outcome.refused.empty() || !problem.objective)
+        return outcome;
+
+    if (problem.integer)
+        EnsureWholeNumberRow(rows);
+    else
+        DropWholeNumberRows(rows);
+    const std::string objective = LowerObjectiveLetters(*problem.objective);
+    const SolveOutcome solved =
+        SolveStoredRows({rows, objective, problem.precisionFactor, problem.window, &lines});
+    if (!solved.objectiveAccepted) {
+        outcome.objectiveError = std::string(kObjectiveError);
+        return outcome;
+    }
+    answer.solved = true;
+    answer.sentence = std::string(solved.result.Sentence);
+    const DisplayFactors factors{DecimalFactorAfter(problem.precisionFactor, problem.decimalPlaces),
+                                 problem.precisionFactor};
+    answer.minimum = AnswerOptimum(OptimumKind::Minimum, solved, objective, factors);
+    answer.maximum = AnswerOptimum(OptimumKind::Maximum, solved, objective, factors);
+    return outcome;
+}

@@ -1,0 +1,131 @@
+#pragma once
+// The one solve of a problem, without a window. The window's solve and report commands, the
+// command-line tool and its batch mode all go through here, so every rule has one home:
+//
+//   typed rows --EnterConstraint--> stored rows --solve command's rows--> SolveStoredRows
+//   --> SolveOutcome (what the window keeps) --AnswerOptimum--> the report texts.
+//
+// Points are world units unless a name says search coordinates (world units times the
+// accuracy factor, the space the window's search state and texts use).
+
+#include "optimise/exact_solver.h"
+#include "optimise/optimum_report.h"
+#include "optimise/optimum_search.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct View;
+
+/// The stored rows of the constraint list solved for an objective.
+struct SolveRequest {
+    std::span<const std::string> rows; ///< the constraint list as stored, in list order
+    std::string_view objective;        ///< the objective text as the solve reads it
+    int precisionFactor = 1;           ///< 1, 10 or 100
+    WorldBox window;                   ///< the plotted window, for unending lattice optima
+    /// When given: the rows with a line (no "∈"), already parsed, in list order; their texts
+    /// are then not read again.
+    const std::vector<ExactInequality>* parsedLines = nullptr;
+};
+
+/// The exact side of one optimum, beside the doubles the window keeps.
+struct ExactOptimumTexts {
+    std::string value;                              ///< "23/2"
+    std::vector<std::array<std::string, 2>> points; ///< exact world points, point 1 first
+    std::vector<std::array<double, 2>> worldPoints; ///< their nearest doubles
+};
+
+struct SolveOutcome {
+    bool objectiveAccepted = false; ///< false: "目标函数错误!" and nothing was solved
+    bool latticeMode = false;
+    /// Which optima exist, their values (nearest doubles, constant included), their points in
+    /// search coordinates and the verdict sentence: the window's search state.
+    OptimumResult result;
+    ExactOptimumTexts minimum; ///< empty unless result.HasMinimum
+    ExactOptimumTexts maximum; ///< empty unless result.HasMaximum
+};
+
+/// Decides the objective and, when it is accepted, solves exactly. Membership rows only
+/// switch lattice mode; every other row is one line, in list order.
+SolveOutcome SolveStoredRows(const SolveRequest& request);
+
+/// The plotted window of a view over a client area of width × height pixels, in world units.
+WorldBox PlottedWindow(const View& view, int width, int height);
+
+/// One optimum as the minimum or maximum command reports it.
+struct OptimumAnswer {
+    double value = 0;         ///< the objective at the optimum, nearest double of `exact`
+    std::string exact;        ///< the exact value, "23/2"
+    std::string valueText;    ///< the value as shown, rounded to the decimal places
+    std::string caption;      ///< "最小值 Zmin=..." or "最大值 Zmax=..."
+    std::string pointCaption; ///< "通过点:(...)"
+    std::vector<std::string> pointItems;       ///< "(x,y)" per point, point 1 first
+    std::vector<std::array<double, 2>> points; ///< world units
+    std::vector<std::array<std::string, 2>> pointsExact;
+    /// "其解为连接点(..)和点(..)之间线段上的所有点" where the window shows its segment dialog.
+    std::string segmentSentence;
+
+    friend bool operator==(const OptimumAnswer&, const OptimumAnswer&) = default;
+};
+
+/// The texts of one optimum of a solve at the given decimal places, as the minimum and
+/// maximum commands show them; nothing when the solve found no such optimum.
+std::optional<OptimumReport> ReportOptimum(OptimumKind kind, const SolveOutcome& outcome,
+                                           std::string_view objectiveText, DisplayFactors factors);
+
+/// The report of one optimum of a solve at the given decimal places; nothing when the solve
+/// found no such optimum.
+std::optional<OptimumAnswer> AnswerOptimum(OptimumKind kind, const SolveOutcome& outcome,
+                                           std::string_view objectiveText, DisplayFactors factors);
+
+/// Everything the tool reports of one problem.
+struct ProblemAnswer {
+    bool solved = false;                  ///< an objective was given and accepted
+    std::string sentence;                 ///< "有最小值和最大值" and the like
+    bool integer = false;                 ///< the integer command ran
+    int precisionFactor = 1;              ///< 1, 10 or 100
+    std::vector<std::string> constraints; ///< the constraint list after the run
+    std::optional<OptimumAnswer> minimum;
+    std::optional<OptimumAnswer> maximum;
+
+    friend bool operator==(const ProblemAnswer&, const ProblemAnswer&) = default;
+};
+
+/// A whole problem as a user gives it to the window: rows typed one by one into the add
+/// dialog, then the real or integer command, with the accuracy and decimal places chosen.
+struct Problem {
+    std::vector<std::string> constraints; ///< as typed, in order
+    std::optional<std::string> objective; ///< unset: only the rows are stored
+    bool integer = false;                 ///< the integer command instead of the real one
+    int precisionFactor = 1;              ///< 1, 10 or 100
+    std::optional<int> decimalPlaces;     ///< unset: 2, or what the accuracy moved them to
+    WorldBox window;                      ///< the plotted window
+};
+
+struct RowRefusal {
+    std::size_t index = 0; ///< position among Problem::constraints
+    std::string message;   ///< the window's message
+};
+
+struct ProblemOutcome {
+    std::vector<RowRefusal> refused;           ///< every refused row, in order
+    std::optional<std::string> objectiveError; ///< "目标函数错误!"
+    ProblemAnswer answer;                      ///< meaningful when ok()
+
+    bool ok() const { return refused.empty() && !objectiveError; }
+    /// The first message the window would show: the first refused row, else the objective's.
+    std::string FirstError() const;
+};
+
+/// Adds every row as the add command does, runs the solve command when an objective is given
+/// and reports both optima. A refused row stops the problem before the solve: the window
+/// would have shown its message and not stored the row.
+ProblemOutcome SolveProblem(const Problem& problem);
+
+/// Decimal factor shown after the run: the places asked for, else those an accuracy moves
+/// the choice to (1 for 0.1, 2 for 0.01), else 2.
+int DecimalFactorAfter(int precisionFactor, std::optional<int> decimalPlaces);

@@ -1,0 +1,31 @@
+#include "optimise/whole_number_rows.h"
+
+#include "optimise/optimum_search.h"
+
+#include <algorithm>
+
+void DropWholeNumberRows(std::vector<std::string>& rows) {
+    std::erase_if(rows, [](const std::string& row) { return AsksForWholeNumbers(row); });
+}
+
+bool NeedsWholeNumberRow(std::span<const std::string> rows) {
+    return std::none_of(rows.begin(), rows.end(),
+                        [](const std::string& row) { return AsksForWholeNumbers(row); });
+}
+
+void EnsureWholeNumberRow(std::vector<std::string>& rows) {
+    if (NeedsWholeNumberRow(rows))
+        rows.emplace_back(kWholeNumbersRow);
+}
+
+bool LatticeModeOf(std::span<const std::string> rows, int precisionFactor) {
+    return LatticeModeFor(!NeedsWholeNumberRow(rows), precisionFactor);
+}
+
+std::string LowerObjectiveLetters(std::string_view objective) {
+    std::string text(objective);
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}

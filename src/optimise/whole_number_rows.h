@@ -1,0 +1,29 @@
+#pragma once
+// The rows that decide between a real and a lattice search. A row with "∈N" asks for whole
+// numbers; the real command removes every such row, the integer command adds "x,y∈N" when no
+// row asks yet, and an accuracy of 0.1 or 0.01 makes any search a lattice search.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The membership row the integer command adds.
+inline constexpr std::string_view kWholeNumbersRow = "x,y\u2208N";
+
+/// The real command's step: drops every row that asks for whole numbers.
+void DropWholeNumberRows(std::vector<std::string>& rows);
+
+/// True when no row asks for whole numbers yet, so the integer command appends
+/// kWholeNumbersRow.
+bool NeedsWholeNumberRow(std::span<const std::string> rows);
+
+/// The integer command's step on a plain list of texts.
+void EnsureWholeNumberRow(std::vector<std::string>& rows);
+
+/// Lattice mode of a solve over these rows at this accuracy.
+bool LatticeModeOf(std::span<const std::string> rows, int precisionFactor);
+
+/// The solve commands' first step on the objective: the letters A to Z become small, nothing
+/// else changes.
+std::string LowerObjectiveLetters(std::string_view objective);
