@@ -3,12 +3,14 @@
 #include "app/cli/batch.h"
 #include "app/cli/cli_options.h"
 #include "app/cli/cli_problem.h"
+#include "app/cli/cli_problem_file.h"
 #include "app/cli/picture_handoff.h"
 #include "optimise/answer_writer.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 int RunBatchFrom(const std::string& name, std::ostream& out, std::ostream& err) {
@@ -33,14 +35,23 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         out << CliUsage();
         return kCliExitDone;
     }
+    std::optional<CliOptions> given = parse.options;
+    if (given && !given->problemFile.empty() && given->batchFile.empty()) {
+        // A file that cannot be used is the same message the window shows, and nothing runs.
+        const std::string fileError = ApplyProblemFile(*given);
+        if (!fileError.empty()) {
+            err << fileError << '\n';
+            return kCliExitBadInput;
+        }
+    }
     std::string error = parse.error;
     if (error.empty())
-        error = CheckCliCombination(*parse.options);
+        error = CheckCliCombination(*given);
     if (!error.empty()) {
         err << "lumeqa-cli: " << error << '\n' << CliUsage();
         return kCliExitBadInput;
     }
-    const CliOptions& options = *parse.options;
+    const CliOptions& options = *given;
     if (!options.batchFile.empty())
         return RunBatchFrom(options.batchFile, out, err);
 

@@ -1,0 +1,73 @@
+// lumeqa-cli --file: the file's problem answered as the command line would answer it, options
+// on the command line winning and its constraints following the file's rows; a bad file exits
+// 2 with the reader's message.
+
+#include "app/cli/run_cli.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+CliRun RunTool(const std::vector<std::string>& arguments) {
+    std::ostringstream out, err;
+    CliRun run;
+    run.status = RunCli(arguments, out, err, "no-window-program");
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+const char* kTriangle =
+    R"({"format":"lumeqa","version":1,"constraints":[{"text":"x+y≤4"},{"text":"x≥0"},)"
+    R"({"text":"y≥0"}],"objective":{"text":"2x+y","on":true},"decimals":1})";
+
+TEST(CliProblemFile, AnswersAsTheSameCommandLine) {
+    TempFolder folder;
+    ASSERT_TRUE(folder.ok());
+    const std::string file = folder.Write("triangle.lumeqa", kTriangle);
+    struct Case {
+        std::vector<std::string> withFile;
+        std::vector<std::string> same;
+    };
+    const Case cases[] = {
+        {{"--file", file}, {"--decimals", "1", "-z", "2x+y", "x+y<=4", "x>=0", "y>=0"}},
+        {{"--file", file, "-z", "x-y"}, {"--decimals", "1", "-z", "x-y", "x+y<=4", "x>=0", "y>=0"}},
+        {{"--json", "--file", file, "--", "x<=3"},
+         {"--json", "--decimals", "1", "-z", "2x+y", "x+y<=4", "x>=0", "y>=0", "x<=3"}},
+        {{"--file", file, "--integer", "--decimals", "0", "--", "x+2y<=5.5"},
+         {"--integer", "--decimals", "0", "-z", "2x+y", "x+y<=4", "x>=0", "y>=0", "x+2y<=5.5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.withFile.back());
+        const CliRun viaFile = RunTool(c.withFile);
+        const CliRun direct = RunTool(c.same);
+        EXPECT_EQ(viaFile.status, 0) << viaFile.err;
+        EXPECT_EQ(viaFile.out, direct.out);
+    }
+}
+
+TEST(CliProblemFile, BadFilesExitTwoWithTheReadersMessage) {
+    TempFolder folder;
+    ASSERT_TRUE(folder.ok());
+    const std::string notJson = folder.Write("broken.lumeqa", "{\"format\": ");
+    const std::string badRow = folder.Write(
+        "badrow.lumeqa", R"({"format":"lumeqa","version":1,"constraints":[{"text":"x+y"}]})");
+    for (const std::string& file : {notJson, badRow, folder.File("missing.lumeqa")}) {
+        SCOPED_TRACE(file);
+        const CliRun run = RunTool({"--file", file, "-z", "x+y"});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_NE(run.err.find(file.substr(file.rfind('/') + 1)), std::string::npos) << run.err;
+    }
+}
+} // namespace
