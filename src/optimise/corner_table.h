@@ -46,3 +46,15 @@ CornerTable BuildCornerTable(const ExactSolution& solution, const ExactObjective
 /// (x, y, z, mark) and its rows; then the notes. Sections and notes are set apart by an empty
 /// line; every line ends in "\n".
 std::string CornerTableTsv(const CornerTable& table);
+
+/// The objective line put through a corner, written as the drag writes its line: the
+/// equation "直线: 3x+2y= 23/2", the point "通过点:(5/2,3)" and the handle's hint.
+struct CornerLineTexts {
+    std::string caption;
+    std::string pointCaption;
+    std::string handleHint;
+};
+
+/// z is the objective's value at the corner, constant included.
+CornerLineTexts CornerLineTextsFor(std::string_view objectiveText, const ExactPoint& corner,
+                                   const mpq_class& z, CornerDisplay display);

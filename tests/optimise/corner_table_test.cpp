@@ -185,3 +185,17 @@ TEST(CornerTable, CopiedTextIsTabSeparated) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CornerLineTexts, TheLineThroughACornerAsTheDragWritesIt) {
+    const CornerLineTexts fractions =
+        CornerLineTextsFor("3x+2y", P("5/2", "2"), Q("23/2"), {100, true});
+    EXPECT_EQ(fractions.caption, "直线: 3x+2y= 23/2");
+    EXPECT_EQ(fractions.pointCaption, "通过点:(5/2,2)");
+    EXPECT_EQ(fractions.handleHint, "拖动目标函数3x+2y=23/2通过点:(5/2,2)");
+    EXPECT_EQ(CornerLineTextsFor("3x+2y", P("5/2", "2"), Q("23/2"), {100, false}).caption,
+              "直线: 3x+2y= 11.5");
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "app/form2.h"
 #include "app/workspace.h"
 #include "optimise/decimal_settings.h"
+#include "optimise/panel/corner_table_window.h"
 #include "plot/redraw.h"
 
 #include <QCheckBox>
@@ -29,6 +30,8 @@ void RadioButton1Click(Workspace& ws) {
     for (int places = 0; places < static_cast<int>(buttons.size()); ++places)
         if (buttons[static_cast<std::size_t>(places)]->isChecked())
             ws.DecimalFactor = DecimalFactorForPlaces(places);
+    // The labels keep their texts until the next one is shown; an open table follows now.
+    RefreshCornerTable(ws);
 }
 
 void CheckBox3Click(Workspace& ws) {

@@ -43,29 +43,50 @@ void ShowOptimum(Workspace& ws, OptimumKind kind) {
     ws.ObjectiveHandleLastY = top;
 
     // The search state is left as it is: the commands can be repeated.
+    const OptimumReport report = WriteOptimumReport(ws, kind);
+    if (report.showSegmentMessage)
+        ws.dialogs->Message(ToQ(report.handleHint), QStringLiteral("Information"),
+                            MessageIcon::Information);
+    f.ComboBox1->setVisible(report.showPointList);
+    f.Shape1->show();
+    RedrawPlot(ws);
+}
+} // namespace
+
+OptimumReport WriteOptimumReport(Workspace& ws, OptimumKind kind) {
+    TForm2& f = *ws.Form2;
+    const bool minimum = kind == OptimumKind::Minimum;
+    const std::vector<SearchPoint>& points = minimum ? ws.MinPoints : ws.MaxPoints;
+    const ExactOptimum* exact = nullptr;
+    if (ws.ExactResult) exact = minimum ? &ws.ExactResult->minimum : &ws.ExactResult->maximum;
+    if (points.empty()) return {};
+    // The value is the objective at point 1 in world units, as the sweep left the line there.
+    const double wx = points[0].X / ws.PrecisionFactor;
+    const double wy = points[0].Y / ws.PrecisionFactor;
+    int error = kEvalOk;
+    const double value =
+        EvaluateExpression(ws.ObjectiveExpression, error, wx, wy) - ws.ObjectiveOffset;
     const OptimumReport report =
-        BuildOptimumReport(kind, points, z - ws.ObjectiveOffset, ws.ObjectiveText,
-                           ws.LatticeMode, {ws.DecimalFactor, ws.PrecisionFactor});
+        BuildOptimumReport(kind, points, value, ws.ObjectiveText, ws.LatticeMode,
+                           {ws.DecimalFactor, ws.PrecisionFactor, ws.FractionsShown}, exact);
     f.Labelcx->setText(ToQ(report.valueCaption));
     f.Label3->setText(ToQ(report.pointCaption));
     f.Shape1->setToolTip(ToQ(report.handleHint));
     f.Labelcx->setToolTip(f.Labelcx->text());
     f.Label3->setEnabled(f.Labelcx->isEnabled());
 
+    const int current = f.ComboBox1->currentIndex();
     f.ComboBox1->clear();
     f.ComboBox1->setToolTip({});
     for (const std::string& item : report.pointItems) f.ComboBox1->addItem(ToQ(item));
     f.ComboBox1->setCurrentIndex(0);
-    if (report.showSegmentMessage) {
-        f.ComboBox1->setToolTip(ToQ(report.segmentText));
-        ws.dialogs->Message(ToQ(report.handleHint), QStringLiteral("Information"),
-                            MessageIcon::Information);
-    }
-    f.ComboBox1->setVisible(report.showPointList);
-    f.Shape1->show();
-    RedrawPlot(ws);
+    if (current > 0 && current < f.ComboBox1->count()) f.ComboBox1->setCurrentIndex(current);
+    if (report.showSegmentMessage) f.ComboBox1->setToolTip(ToQ(report.segmentText));
+
+    ws.ResultShown = minimum ? ShownResult::Minimum : ShownResult::Maximum;
+    ws.ResultCaptionShown = report.valueCaption;
+    return report;
 }
-} // namespace
 
 void Button6Click(Workspace& ws) { ShowOptimum(ws, OptimumKind::Minimum); }
 
