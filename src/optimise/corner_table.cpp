@@ -232,8 +232,8 @@ CornerLineTexts CornerLineTextsFor(std::string_view objectiveText, const ExactPo
     const std::string value = DisplayedValueText(z, display.decimalFactor, display.fractions);
     CornerLineTexts texts;
     texts.caption = JoinTexts({"直线: ", objectiveText, "= ", value});
-    texts.pointCaption = JoinTexts(
-        {"通过点:", DisplayedPairText(corner, display.decimalFactor, display.fractions)});
+    texts.pointCaption =
+        JoinTexts({"通过点:", DisplayedPairText(corner, display.decimalFactor, display.fractions)});
     texts.handleHint = JoinTexts({"拖动目标函数", objectiveText, "=", value, texts.pointCaption});
     return texts;
 }

@@ -1,5 +1,6 @@
 #include "optimise/fraction_text.h"
 
+#include "optimise/exact_adapter.h"
 #include "optimise/result_text.h"
 
 namespace {
@@ -28,12 +29,12 @@ std::string FractionOr(const mpq_class& value, std::string_view decimalText) {
 }
 
 std::string ExactValueText(const mpq_class& value, int decimalFactor) {
-    return FractionOr(value, RoundedText(value.get_d(), decimalFactor));
+    return FractionOr(value, RoundedText(NearestDoubleOf(value), decimalFactor));
 }
 
 std::string DisplayedValueText(const mpq_class& value, int decimalFactor, bool fractions) {
     return fractions ? ExactValueText(value, decimalFactor)
-                     : RoundedText(value.get_d(), decimalFactor);
+                     : RoundedText(NearestDoubleOf(value), decimalFactor);
 }
 
 std::string DisplayedPairText(const ExactPoint& point, int decimalFactor, bool fractions) {

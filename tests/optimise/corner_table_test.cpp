@@ -1,3 +1,4 @@
+#include "exact_test_rows.h"
 #include "optimise/corner_table.h"
 
 #include <gmock/gmock.h>
@@ -8,12 +9,6 @@
 namespace {
 
 using ::testing::ElementsAre;
-
-mpq_class Q(const char* text) {
-    mpq_class q(text);
-    q.canonicalize();
-    return q;
-}
 
 ExactPoint P(const char* x, const char* y) {
     return {Q(x), Q(y)};
@@ -196,6 +191,87 @@ TEST(CornerLineTexts, TheLineThroughACornerAsTheDragWritesIt) {
     EXPECT_EQ(fractions.handleHint, "拖动目标函数3x+2y=23/2通过点:(5/2,2)");
     EXPECT_EQ(CornerLineTextsFor("3x+2y", P("5/2", "2"), Q("23/2"), {100, false}).caption,
               "直线: 3x+2y= 11.5");
+}
+
+} // namespace
+
+namespace {
+
+/// Worked problems through the solver itself: the corner order, the values and the notes.
+TEST(CornerTableOfSolvedProblems, OrderValuesMarksAndNotes) {
+    const struct {
+        const char* name;
+        std::vector<ExactInequality> rows;
+        const char* a;
+        const char* b;
+        bool lattice;
+        std::vector<std::vector<std::string>> sections; ///< rows of each section
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"textbook: max 3x+2y, optimal edge",
+         {Row("1", "2", "<=", "8"), Row("3", "2", "<=", "12"), Row("1", "0", ">=", "0"),
+          Row("0", "1", ">=", "0")},
+         "3",
+         "2",
+         false,
+         {{"0 0 0 最小", "4 0 12 最大", "2 3 12 最大", "0 4 8"}},
+         {}},
+        {"triangle listed from its lowest-left corner",
+         {Row("1", "1", "<=", "4"), Row("1", "0", ">=", "0"), Row("0", "1", ">=", "0")},
+         "2",
+         "1",
+         false,
+         {{"0 0 0 最小", "4 0 8 最大", "0 4 4"}},
+         {}},
+        {"pentagon with fractional corners",
+         {Row("2", "0", "<=", "5"), Row("0", "1", "<=", "3"), Row("1", "1", "<=", "5"),
+          Row("1", "0", ">=", "0"), Row("0", "1", ">=", "0")},
+         "3",
+         "2",
+         false,
+         {{"0 0 0 最小", "5/2 0 15/2", "5/2 5/2 25/2 最大", "2 3 12", "0 3 6"}},
+         {}},
+        {"unbounded: the edges leave the corners",
+         {Row("1", "0", ">=", "0"), Row("0", "1", ">=", "0"), Row("1", "1", ">=", "2")},
+         "1",
+         "1",
+         false,
+         {{"2 0 2 最小", "0 2 2 最小"}},
+         {"从角点(2,0)沿方向(1,0)：z 无限增大，没有最大值。",
+          "从角点(0,2)沿方向(0,1)：z 无限增大，没有最大值。"}},
+        {"whole numbers beside the real corners",
+         {Row("1", "1", "<=", "7/2"), Row("1", "0", ">=", "0"), Row("0", "1", ">=", "0")},
+         "1",
+         "1",
+         true,
+         {{"0 0 0 最小", "0 3 3 最大", "1 2 3 最大", "2 1 3 最大", "3 0 3 最大"},
+          {"0 0 0 最小", "7/2 0 7/2 最大", "0 7/2 7/2 最大"}},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ExactProblem problem = Problem(c.rows, c.a, c.b, c.lattice);
+        const CornerTable table =
+            BuildCornerTable(SolveExact(problem), problem.objective, "z", c.lattice, {100, true});
+        ASSERT_EQ(table.sections.size(), c.sections.size());
+        for (std::size_t i = 0; i < c.sections.size(); ++i)
+            EXPECT_EQ(Rows(table.sections[i]), c.sections[i]);
+        EXPECT_EQ(table.notes, c.notes);
+    }
+}
+
+TEST(CornerTableOfSolvedProblems, AStripHasNoCornersAndSaysWhereTheOptimaLie) {
+    const ExactProblem problem =
+        Problem({Row("0", "1", "<=", "2"), Row("0", "1", ">=", "-1")}, "0", "1");
+    const CornerTable table =
+        BuildCornerTable(SolveExact(problem), problem.objective, "y", false, {100, true});
+    EXPECT_TRUE(table.sections[0].rows.empty());
+    ASSERT_FALSE(table.notes.empty());
+    EXPECT_EQ(table.notes.front(), "可行域没有角点。");
+    EXPECT_THAT(table.notes,
+                ::testing::Contains("z 的最大值为 2，在过点(0,2)的整条边界直线上取到。"));
+    EXPECT_THAT(table.notes,
+                ::testing::Contains("z 的最小值为 -1，在过点(0,-1)的整条边界直线上取到。"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/workspace.h"
 #include "model/evaluate_expression.h"
 #include "optimise/corner_table.h"
+#include "optimise/exact_adapter.h"
 #include "optimise/panel/control_helpers.h"
 #include "optimise/panel/objective_line.h"
 #include "plot/redraw.h"
@@ -28,7 +29,7 @@ constexpr int kWindowHeight = 340;
 
 /// The window. It keeps which grid row holds which point, so that a click finds it.
 class CornerTableForm : public QWidget {
-public:
+  public:
     CornerTableForm(Workspace& ws, QWidget* parent) : QWidget(parent, Qt::Tool) {
         setWindowTitle(QStringLiteral("角点表"));
         resize(kWindowWidth, kWindowHeight);
@@ -87,7 +88,8 @@ void Fill(CornerTableForm& form, const CornerTable& table) {
         {QStringLiteral("x"), QStringLiteral("y"), ToQ(table.zHeading), QStringLiteral("最值")});
     form.rowPoints.clear();
     int rows = 0;
-    for (const CornerSection& section : table.sections) rows += 1 + int(section.rows.size());
+    for (const CornerSection& section : table.sections)
+        rows += 1 + int(section.rows.size());
     grid.setRowCount(rows);
 
     QFont bold = grid.font();
@@ -115,25 +117,32 @@ void Fill(CornerTableForm& form, const CornerTable& table) {
         }
     }
     QStringList notes;
-    for (const std::string& note : table.notes) notes << ToQ(note);
+    for (const std::string& note : table.notes)
+        notes << ToQ(note);
     form.parts.notes->setText(notes.join(u'\n'));
     form.parts.notes->setVisible(!notes.isEmpty());
 }
 } // namespace
 
-bool CornerTableAvailable(const Workspace& ws) { return ws.ExactResult.has_value(); }
+bool CornerTableAvailable(const Workspace& ws) {
+    return ws.ExactResult.has_value();
+}
 
 void UpdateCornerTableCommand(Workspace& ws) {
     const bool available = CornerTableAvailable(ws);
     SetEnabledIfPresent(ws.Form2->BitBtn15, available);
-    if (ws.Form2->N17) ws.Form2->N17->setEnabled(available);
-    if (CornerTableForm* form = FormOf(ws); form && !available) form->hide();
+    if (ws.Form2->N17)
+        ws.Form2->N17->setEnabled(available);
+    if (CornerTableForm* form = FormOf(ws); form && !available)
+        form->hide();
 }
 
 void BitBtn13Click(Workspace& ws) {
-    if (!CornerTableAvailable(ws)) return;
+    if (!CornerTableAvailable(ws))
+        return;
     TForm2& f = *ws.Form2;
-    if (!f.CornerForm) f.CornerForm = new CornerTableForm(ws, &f);
+    if (!f.CornerForm)
+        f.CornerForm = new CornerTableForm(ws, &f);
     RefreshCornerTable(ws);
     f.CornerForm->show();
     f.CornerForm->raise();
@@ -141,18 +150,21 @@ void BitBtn13Click(Workspace& ws) {
 
 void RefreshCornerTable(Workspace& ws) {
     CornerTableForm* form = FormOf(ws);
-    if (form && CornerTableAvailable(ws)) Fill(*form, CurrentTable(ws));
+    if (form && CornerTableAvailable(ws))
+        Fill(*form, CurrentTable(ws));
 }
 
 void CornerTableCellClick(Workspace& ws, int row) {
     const CornerTableForm* form = FormOf(ws);
-    if (!form || row < 0 || row >= int(form->rowPoints.size())) return;
+    if (!form || row < 0 || row >= int(form->rowPoints.size()))
+        return;
     if (const std::optional<ExactPoint>& point = form->rowPoints[std::size_t(row)])
         PutObjectiveLineThrough(ws, *point);
 }
 
 void CopyCornerTable(Workspace& ws) {
-    if (!CornerTableAvailable(ws)) return;
+    if (!CornerTableAvailable(ws))
+        return;
     QGuiApplication::clipboard()->setText(ToQ(CornerTableTsv(CurrentTable(ws))));
 }
 
@@ -173,10 +185,11 @@ void WriteCornerLineTexts(Workspace& ws, const ExactPoint& corner) {
 
 void PutObjectiveLineThrough(Workspace& ws, const ExactPoint& corner) {
     // The line exists only while its handle is shown; a sweep owns the line while it runs.
-    if (!ObjectiveHandleShown(ws) || ws.SweepRunning) return;
+    if (!ObjectiveHandleShown(ws) || ws.SweepRunning)
+        return;
     TForm2& f = *ws.Form2;
-    ws.ObjectiveHandleX = corner.x.get_d();
-    ws.ObjectiveHandleY = corner.y.get_d();
+    ws.ObjectiveHandleX = NearestDoubleOf(corner.x);
+    ws.ObjectiveHandleY = NearestDoubleOf(corner.y);
     PlaceObjectiveHandle(ws, ws.ObjectiveHandleX, ws.ObjectiveHandleY);
     int error = kEvalOk;
     ws.ObjectiveLevel =

@@ -19,7 +19,8 @@ namespace {
 void ShowOptimum(Workspace& ws, OptimumKind kind) {
     const std::vector<SearchPoint>& points =
         kind == OptimumKind::Minimum ? ws.MinPoints : ws.MaxPoints;
-    if (points.empty() || ws.SweepRunning || !ws.Form2) return;
+    if (points.empty() || ws.SweepRunning || !ws.Form2)
+        return;
     TForm2& f = *ws.Form2;
     const double wx = points[0].X / ws.PrecisionFactor;
     const double wy = points[0].Y / ws.PrecisionFactor;
@@ -36,7 +37,8 @@ void ShowOptimum(Workspace& ws, OptimumKind kind) {
     int error = kEvalOk;
     const double z = EvaluateExpression(ws.ObjectiveExpression, error, wx, wy);
 
-    if (!SweepObjectiveLine(ws, startX, startY, RoundToInt(endX), RoundToInt(endY))) return;
+    if (!SweepObjectiveLine(ws, startX, startY, RoundToInt(endX), RoundToInt(endY)))
+        return;
 
     ws.ObjectiveLevel = z;
     ws.ObjectiveHandleLastX = left;
@@ -58,8 +60,10 @@ OptimumReport WriteOptimumReport(Workspace& ws, OptimumKind kind) {
     const bool minimum = kind == OptimumKind::Minimum;
     const std::vector<SearchPoint>& points = minimum ? ws.MinPoints : ws.MaxPoints;
     const ExactOptimum* exact = nullptr;
-    if (ws.ExactResult) exact = minimum ? &ws.ExactResult->minimum : &ws.ExactResult->maximum;
-    if (points.empty()) return {};
+    if (ws.ExactResult)
+        exact = minimum ? &ws.ExactResult->minimum : &ws.ExactResult->maximum;
+    if (points.empty())
+        return {};
     // The value is the objective at point 1 in world units, as the sweep left the line there.
     const double wx = points[0].X / ws.PrecisionFactor;
     const double wy = points[0].Y / ws.PrecisionFactor;
@@ -78,16 +82,23 @@ OptimumReport WriteOptimumReport(Workspace& ws, OptimumKind kind) {
     const int current = f.ComboBox1->currentIndex();
     f.ComboBox1->clear();
     f.ComboBox1->setToolTip({});
-    for (const std::string& item : report.pointItems) f.ComboBox1->addItem(ToQ(item));
+    for (const std::string& item : report.pointItems)
+        f.ComboBox1->addItem(ToQ(item));
     f.ComboBox1->setCurrentIndex(0);
-    if (current > 0 && current < f.ComboBox1->count()) f.ComboBox1->setCurrentIndex(current);
-    if (report.showSegmentMessage) f.ComboBox1->setToolTip(ToQ(report.segmentText));
+    if (current > 0 && current < f.ComboBox1->count())
+        f.ComboBox1->setCurrentIndex(current);
+    if (report.showSegmentMessage)
+        f.ComboBox1->setToolTip(ToQ(report.segmentText));
 
     ws.ResultShown = minimum ? ShownResult::Minimum : ShownResult::Maximum;
     ws.ResultCaptionShown = report.valueCaption;
     return report;
 }
 
-void Button6Click(Workspace& ws) { ShowOptimum(ws, OptimumKind::Minimum); }
+void Button6Click(Workspace& ws) {
+    ShowOptimum(ws, OptimumKind::Minimum);
+}
 
-void Button8Click(Workspace& ws) { ShowOptimum(ws, OptimumKind::Maximum); }
+void Button8Click(Workspace& ws) {
+    ShowOptimum(ws, OptimumKind::Maximum);
+}
