@@ -10,7 +10,7 @@
 #include "model/nearest_double.h"
 #include "optimise/optimum_report.h"
 #include "optimise/panel/control_helpers.h"
-#include "optimise/panel/corner_table_window.h"
+#include "optimise/panel/exact_result.h"
 #include "optimise/panel/decimal_places.h"
 #include "optimise/panel/objective_line.h"
 #include "optimise/panel/panel_constants.h"
@@ -42,9 +42,7 @@ void Edit1Change(Workspace& ws) {
     f.Button6->setEnabled(false);
     f.Button8->setEnabled(false);
     // The exact result belongs to the objective it was found for.
-    ws.ExactResult.reset();
-    ws.ResultShown = ShownResult::None;
-    UpdateCornerTableCommand(ws);
+    ForgetExactResult(ws);
 
     if (f.CheckBox3) {
         const bool accuracy = f.CheckBox3->isChecked();

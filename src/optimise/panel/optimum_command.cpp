@@ -3,6 +3,7 @@
 #include "app/form2.h"
 #include "app/workspace.h"
 #include "optimise/panel/control_helpers.h"
+#include "optimise/panel/exact_result.h"
 #include "optimise/panel/objective_entry.h"
 
 #include <algorithm>
@@ -40,6 +41,7 @@ void Button5Click(Workspace& ws) {
     // An accuracy of 0.1 or 0.01 is a search over tenths or hundredths.
     if (ws.PrecisionFactor != 1) ws.LatticeMode = true;
 
+    ForgetExactResult(ws);
     if (!SetUpObjective(ws)) return;
 
     OptimumResult result = SearchWorkspaceOptimum(ws);
@@ -49,6 +51,7 @@ void Button5Click(Workspace& ws) {
     ws.BestMinValue = result.BestMinValue;
     ws.MaxPoints = std::move(result.MaxPoints);
     ws.MinPoints = std::move(result.MinPoints);
+    StoreExactResult(ws);
 
     f.Button8->setEnabled(ws.HasMaximum);
     f.Button6->setEnabled(ws.HasMinimum);
