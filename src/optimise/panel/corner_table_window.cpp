@@ -26,6 +26,7 @@
 namespace {
 constexpr int kWindowWidth = 380;
 constexpr int kWindowHeight = 340;
+constexpr int kWindowMargin = 10; ///< pixels
 
 /// The window. It keeps which grid row holds which point, so that a click finds it.
 class CornerTableForm : public QWidget {
@@ -38,7 +39,7 @@ class CornerTableForm : public QWidget {
         parts.grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         parts.grid->setSelectionMode(QAbstractItemView::SingleSelection);
         parts.grid->verticalHeader()->hide();
-        parts.grid->horizontalHeader()->setStretchLastSection(true);
+        parts.grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         parts.grid->setToolTip(QStringLiteral("单击一行，目标函数的直线就经过该点"));
         parts.notes = new QLabel(this);
         parts.notes->setWordWrap(true);
