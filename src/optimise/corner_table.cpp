@@ -1,5 +1,6 @@
 #include "optimise/corner_table.h"
 
+#include "optimise/exact_adapter.h"
 #include "optimise/fraction_text.h"
 #include "optimise/result_text.h"
 
@@ -236,4 +237,18 @@ CornerLineTexts CornerLineTextsFor(std::string_view objectiveText, const ExactPo
         JoinTexts({"通过点:", DisplayedPairText(corner, display.decimalFactor, display.fractions)});
     texts.handleHint = JoinTexts({"拖动目标函数", objectiveText, "=", value, texts.pointCaption});
     return texts;
+}
+
+std::vector<CornerAnswer> CornerAnswers(const ExactSolution& solution,
+                                        const ExactObjective& objective) {
+    std::vector<CornerAnswer> corners;
+    corners.reserve(solution.region.corners.size());
+    for (const ExactPoint& p : solution.region.corners) {
+        const mpq_class z = objective.Value(p);
+        corners.push_back({{NearestDoubleOf(p.x), NearestDoubleOf(p.y)},
+                           {ExactText(p.x), ExactText(p.y)},
+                           NearestDoubleOf(z),
+                           ExactText(z)});
+    }
+    return corners;
 }

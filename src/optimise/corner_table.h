@@ -7,6 +7,7 @@
 
 #include "optimise/exact_solver.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,3 +59,18 @@ struct CornerLineTexts {
 /// z is the objective's value at the corner, constant included.
 CornerLineTexts CornerLineTextsFor(std::string_view objectiveText, const ExactPoint& corner,
                                    const mpq_class& z, CornerDisplay display);
+
+/// One corner of the region for scripts: the nearest doubles beside the exact texts.
+struct CornerAnswer {
+    std::array<double, 2> point{};    ///< world units
+    std::array<std::string, 2> exact; ///< "5/2", "3"
+    double z = 0;                     ///< the objective there, constant included
+    std::string zExact;               ///< "23/2"
+
+    friend bool operator==(const CornerAnswer&, const CornerAnswer&) = default;
+};
+
+/// The corners of the real region in the table's order (counter-clockwise from the
+/// lowest-left), whatever the mode.
+std::vector<CornerAnswer> CornerAnswers(const ExactSolution& solution,
+                                        const ExactObjective& objective);

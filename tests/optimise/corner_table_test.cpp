@@ -275,3 +275,18 @@ TEST(CornerTableOfSolvedProblems, AStripHasNoCornersAndSaysWhereTheOptimaLie) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CornerAnswers, ExactTextsBesideTheNearestDoubles) {
+    const ExactSolution s = Solved({P("0", "0"), P("4", "0"), P("5/2", "2"), P("1/3", "4")}, {}, {},
+                                   At("23/2", {P("5/2", "2")}));
+    const std::vector<CornerAnswer> corners = CornerAnswers(s, Z("3", "2"));
+    ASSERT_EQ(corners.size(), 4u);
+    EXPECT_EQ(corners[2], (CornerAnswer{{2.5, 2}, {"5/2", "2"}, 11.5, "23/2"}));
+    EXPECT_EQ(corners[3].exact[0], "1/3");
+    EXPECT_DOUBLE_EQ(corners[3].point[0], 1.0 / 3);
+    EXPECT_EQ(corners[3].zExact, "9");
+}
+
+} // namespace
