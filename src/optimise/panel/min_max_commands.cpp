@@ -6,6 +6,7 @@
 #include "app/workspace.h"
 #include "model/evaluate_expression.h"
 #include "model/number_format.h"
+#include "optimise/exact_adapter.h"
 #include "optimise/optimum_report.h"
 #include "optimise/panel/control_helpers.h"
 #include "optimise/panel/objective_sweep.h"
@@ -15,7 +16,25 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include <cmath>
+
 namespace {
+/// True when the exact optimum lists the same points as the search state, in the same order:
+/// only then do its fractions describe what the window shows.
+bool SamePoints(const ExactOptimum& exact, const std::vector<SearchPoint>& points,
+                int precisionFactor) {
+    constexpr double kSameCoordinate = 1e-9; // search coordinates
+    if (!exact.exists || exact.points.size() != points.size())
+        return false;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (std::abs(NearestDoubleOf(exact.points[i].x * precisionFactor) - points[i].X) >
+                kSameCoordinate ||
+            std::abs(NearestDoubleOf(exact.points[i].y * precisionFactor) - points[i].Y) >
+                kSameCoordinate)
+            return false;
+    return true;
+}
+
 void ShowOptimum(Workspace& ws, OptimumKind kind) {
     const std::vector<SearchPoint>& points =
         kind == OptimumKind::Minimum ? ws.MinPoints : ws.MaxPoints;
