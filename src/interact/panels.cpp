@@ -51,7 +51,7 @@ void CreateOperationButtons(Workspace& ws) {
     form.BitBtn1->setMouseTracking(true);
     QObject::connect(form.BitBtn4, &QPushButton::clicked, &form, [&ws] { BitBtn4Click(ws); });
     QObject::connect(form.BitBtn1, &QPushButton::clicked, &form, [&ws] { BitBtn1Click(ws); });
-    QObject::connect(form.BitBtn15, &QPushButton::clicked, &form, [&ws] { BitBtn13Click(ws); });
+    QObject::connect(form.BitBtn15, &QPushButton::clicked, &form, [&ws] { BitBtn15Click(ws); });
 }
 
 struct MenuItem {
@@ -76,7 +76,7 @@ const std::array<MenuItem, 18> kMenuItems{{
     {&TForm2::N13, "打开刻度面板", N13Click},
     {&TForm2::N14, "关闭刻度面板", N14Click},
     {&TForm2::N18, nullptr, nullptr},
-    {&TForm2::N17, "角点表", BitBtn13Click},
+    {&TForm2::N17, "角点表", BitBtn15Click},
     {&TForm2::N15, nullptr, nullptr},
     {&TForm2::N16, "退出", N16Click},
 }};

@@ -90,13 +90,13 @@ TEST_F(TextbookFixture, ALabelSomethingElseHasReplacedIsLeftAlone) {
 }
 
 TEST_F(TextbookFixture, CornerTableFollowsTheSolveAndTheNumberStyle) {
-    EXPECT_FALSE(form->BitBtn13->isEnabled());
+    EXPECT_FALSE(form->BitBtn15->isEnabled());
     EXPECT_FALSE(form->N17->isEnabled());
     SolveQuadrilateral("x+3y");
-    EXPECT_TRUE(form->BitBtn13->isEnabled());
+    EXPECT_TRUE(form->BitBtn15->isEnabled());
     EXPECT_TRUE(form->N17->isEnabled());
 
-    form->BitBtn13->click();
+    form->BitBtn15->click();
     const CornerTableParts parts = CornerTablePartsOf(*ws);
     ASSERT_TRUE(parts.grid);
     EXPECT_TRUE(form->CornerForm->isVisible());
@@ -118,7 +118,7 @@ TEST_F(TextbookFixture, CornerTableFollowsTheSolveAndTheNumberStyle) {
 
     // Editing the objective withdraws the table until the next solve.
     form->Edit1->setText(QStringLiteral("x+4y"));
-    EXPECT_FALSE(form->BitBtn13->isEnabled());
+    EXPECT_FALSE(form->BitBtn15->isEnabled());
     EXPECT_FALSE(form->N17->isEnabled());
     EXPECT_FALSE(form->CornerForm->isVisible());
 }
@@ -151,7 +151,7 @@ TEST_F(TextbookFixture, ClickingARowPutsTheObjectiveLineThroughThatCorner) {
 TEST_F(TextbookFixture, CopyPutsTheTabSeparatedTableOnTheClipboard) {
     SolveQuadrilateral("x+3y");
     form->CheckBox4->setChecked(true);
-    BitBtn13Click(*ws);
+    BitBtn15Click(*ws);
     QGuiApplication::clipboard()->clear();
     CornerTablePartsOf(*ws).copy->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("可行域的角点\n"
@@ -166,7 +166,7 @@ TEST_F(TextbookFixture, WholeNumberTableListsLatticePointsThenCorners) {
     Add({"x+y<=3.5", "x>=0", "y>=0"});
     Objective(QStringLiteral("x+y"));
     BitBtn11Click(*ws);
-    BitBtn13Click(*ws);
+    BitBtn15Click(*ws);
     const QTableWidget* grid = CornerTablePartsOf(*ws).grid;
     ASSERT_TRUE(grid);
     EXPECT_EQ(GridRow(0)[0], QStringLiteral("最优整点"));

@@ -138,7 +138,7 @@ void UpdateCornerTableCommand(Workspace& ws) {
         form->hide();
 }
 
-void BitBtn13Click(Workspace& ws) {
+void BitBtn15Click(Workspace& ws) {
     if (!CornerTableAvailable(ws))
         return;
     TForm2& f = *ws.Form2;
