@@ -88,6 +88,16 @@ QIcon MakeButtonGlyph(ButtonGlyph glyph) {
     case ButtonGlyph::Decimals:
         CentredText(p, QStringLiteral(".00"), 9, QColor(20, 20, 20));
         break;
+    case ButtonGlyph::CornerTable:
+        // A small region with its corners marked.
+        p.setPen(QPen(QColor(30, 60, 140), 1.5));
+        p.setBrush(QColor(200, 215, 245));
+        p.drawPolygon(QPolygonF({QPointF(3, 17), QPointF(16, 17), QPointF(13, 8), QPointF(6, 4)}));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::red);
+        for (const QPointF& c : {QPointF(3, 17), QPointF(16, 17), QPointF(13, 8), QPointF(6, 4)})
+            p.drawEllipse(c, 2, 2);
+        break;
     }
     return QIcon(pixmap);
 }

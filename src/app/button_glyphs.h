@@ -15,7 +15,8 @@ enum class ButtonGlyph {
     Text,
     List,
     Help,
-    Decimals
+    Decimals,
+    CornerTable
 };
 
 QIcon MakeButtonGlyph(ButtonGlyph glyph);

@@ -85,10 +85,10 @@ TForm2::~TForm2() {
 
 void TForm2::CreatePanels() {
     // The operation panel is wider than in the window design by the two problem-file
-    // buttons; the panels beside it keep their gaps.
-    Panel5 = MakeToolPanel(this, QStringLiteral("操作面板"), {8, 0, 190, 32});
-    Panel4 = MakeToolPanel(this, QStringLiteral("缩放面板"), {210, 0, 110, 32});
-    Panel3 = MakeToolPanel(this, QStringLiteral("刻度面板"), {330, 0, 132, 32});
+    // buttons and the corner-point table's; the panels beside it keep their gaps.
+    Panel5 = MakeToolPanel(this, QStringLiteral("操作面板"), {8, 0, 216, 32});
+    Panel4 = MakeToolPanel(this, QStringLiteral("缩放面板"), {236, 0, 110, 32});
+    Panel3 = MakeToolPanel(this, QStringLiteral("刻度面板"), {356, 0, 132, 32});
 
     GroupBox1 = new QGroupBox(QStringLiteral("二元一次不等式（组）"), this);
     GroupBox1->setGeometry(0, 40, 353, 289);

@@ -66,6 +66,7 @@ public:
     QPushButton* BitBtn1 = nullptr;  ///< show/hide constraint panel
     QPushButton* BitBtn2 = nullptr;  ///< help
     QPushButton* BitBtn12 = nullptr; ///< decimal places
+    QPushButton* BitBtn15 = nullptr; ///< corner-point table
     // Constraint list.
     QListWidget* ListBox1 = nullptr;
     QPushButton* Button3 = nullptr;  ///< add
@@ -96,6 +97,8 @@ public:
     QRadioButton* RadioButton6 = nullptr;
     QRadioButton* RadioButton7 = nullptr;
     QCheckBox* CheckBox3 = nullptr;
+    QCheckBox* CheckBox4 = nullptr; ///< fractions
+    QWidget* CornerForm = nullptr;  ///< the corner-point table's window, made when first opened
     // Handles.
     ShapeWidget* Shape1 = nullptr;   ///< objective handle, 6 x 6 red circle
     ShapeWidget* Shape5 = nullptr;   ///< origin handle, invisible 30 x 30 grab area
@@ -123,6 +126,8 @@ public:
     QAction* NSaveAs = nullptr; ///< save under another name
     QAction* NUndo = nullptr;   ///< Ctrl+Z
     QAction* NRedo = nullptr;   ///< Ctrl+Y, Ctrl+Shift+Z
+    QAction* N17 = nullptr; ///< corner-point table
+    QAction* N18 = nullptr; ///< separator
     // Timers.
     QTimer* Timer1 = nullptr;        ///< deferred first layout
     QTimer* Timer2 = nullptr;        ///< settles the origin handle after a resize

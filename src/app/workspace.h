@@ -26,6 +26,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,10 @@ struct LineHoverEntry {
     std::int64_t pixelY = 0; ///< pixels
     std::string text;        ///< the line's equation
 };
+
+/// Which result the objective labels show; a change between decimals and fractions writes it
+/// again.
+enum class ShownResult { None, Minimum, Maximum, Corner };
 
 /// The lines under one pointer column, rebuilt on every pointer move over the plot.
 struct LineHoverTable {
@@ -144,6 +149,16 @@ struct Workspace {
     double BestMaxValue = 0, BestMinValue = 0;
     /// The whole latest solve, exact answers included; the fields above are its doubles.
     SolveOutcome LastSolve;
+    /// The same result exactly, with the region's corners; empty until an objective has been
+    /// solved, and again once the objective is edited. Points in world units.
+    std::optional<ExactSolution> ExactResult;
+    ExactObjective ExactResultObjective; ///< the objective ExactResult was found for
+
+    // How results are written and which one the labels show.
+    bool FractionsShown = false; ///< "分数": exact values as fractions
+    ShownResult ResultShown = ShownResult::None;
+    std::string ResultCaptionShown; ///< Labelcx's text as written; another text replaced it
+    ExactPoint CornerShown;         ///< world units, for ShownResult::Corner
 
     // The problem file and the undo history.
     QUndoStack* History = nullptr; ///< undoable changes to the problem; owned by Form2

@@ -5,6 +5,7 @@
 #include "app/workspace.h"
 #include "interact/drag_tracker.h"
 #include "interact/text_notes.h"
+#include "optimise/panel/corner_table_window.h"
 
 #include <QAction>
 #include <QFrame>
@@ -41,14 +42,16 @@ void CreateOperationButtons(Workspace& ws) {
     form.BitBtn1 = MakePanelButton(form.Panel5, ButtonGlyph::List, {});
     form.BitBtn2 = MakePanelButton(form.Panel5, ButtonGlyph::Help, {});
     form.BitBtn12 = MakePanelButton(form.Panel5, ButtonGlyph::Decimals, QStringLiteral("设置小数位"));
+    form.BitBtn15 = MakePanelButton(form.Panel5, ButtonGlyph::CornerTable, QStringLiteral("角点表"));
     for (QPushButton* b : {form.BitBtn3, form.BitBtn13, form.BitBtn14, form.BitBtn4, form.BitBtn1,
-                           form.BitBtn2, form.BitBtn12})
+                           form.BitBtn2, form.BitBtn12, form.BitBtn15})
         layout->addWidget(b);
     layout->addStretch();
     // BitBtn1 reports pointer moves so that its hint is current when the tooltip shows.
     form.BitBtn1->setMouseTracking(true);
     QObject::connect(form.BitBtn4, &QPushButton::clicked, &form, [&ws] { BitBtn4Click(ws); });
     QObject::connect(form.BitBtn1, &QPushButton::clicked, &form, [&ws] { BitBtn1Click(ws); });
+    QObject::connect(form.BitBtn15, &QPushButton::clicked, &form, [&ws] { BitBtn15Click(ws); });
 }
 
 struct MenuItem {
@@ -57,7 +60,7 @@ struct MenuItem {
     void (*handler)(Workspace&);
 };
 
-const std::array<MenuItem, 16> kMenuItems{{
+const std::array<MenuItem, 18> kMenuItems{{
     {&TForm2::N1, "隐藏所有面板", N1Click},
     {&TForm2::N2, "打开所有面板", N2Click},
     {&TForm2::N5, nullptr, nullptr},
@@ -72,6 +75,8 @@ const std::array<MenuItem, 16> kMenuItems{{
     {&TForm2::N12, nullptr, nullptr},
     {&TForm2::N13, "打开刻度面板", N13Click},
     {&TForm2::N14, "关闭刻度面板", N14Click},
+    {&TForm2::N18, nullptr, nullptr},
+    {&TForm2::N17, "角点表", BitBtn15Click},
     {&TForm2::N15, nullptr, nullptr},
     {&TForm2::N16, "退出", N16Click},
 }};
@@ -107,6 +112,7 @@ bool* ArmedFlag(Workspace& ws, const QWidget* panel) {
 void SetupInteraction(Workspace& ws) {
     CreateOperationButtons(ws);
     CreatePopupMenu(ws);
+    UpdateCornerTableCommand(ws); // nothing solved yet
     new DragTracker(ws); // owned by Form2
 }
 

@@ -1,17 +1,29 @@
 #include "optimise/optimum_report.h"
 
+#include "optimise/fraction_text.h"
 #include "optimise/result_text.h"
 
 OptimumReport BuildOptimumReport(OptimumKind kind, std::span<const SearchPoint> points,
                                  double value, std::string_view objectiveText, bool latticeMode,
-                                 DisplayFactors factors) {
+                                 DisplayFactors factors, const ExactOptimum* exact) {
     OptimumReport report;
     if (points.empty())
         return report;
-    const auto pair = [&](const SearchPoint& point) {
-        return PointPairText(point.X, point.Y, factors.decimalFactor, factors.precisionFactor);
+    const bool fractions = factors.fractions && exact;
+    const auto coordinate = [&](double search, const mpq_class* world) {
+        const std::string decimal =
+            PointText(search, factors.decimalFactor, factors.precisionFactor);
+        return fractions && world ? FractionOr(*world, decimal) : decimal;
     };
-    const std::string valueText = RoundedText(value, factors.decimalFactor);
+    const auto pair = [&](const SearchPoint& point) {
+        const auto index = static_cast<std::size_t>(&point - points.data());
+        const ExactPoint* world =
+            fractions && index < exact->points.size() ? &exact->points[index] : nullptr;
+        return JoinTexts({"(", coordinate(point.X, world ? &world->x : nullptr), ",",
+                          coordinate(point.Y, world ? &world->y : nullptr), ")"});
+    };
+    const std::string decimalValue = RoundedText(value, factors.decimalFactor);
+    const std::string valueText = fractions ? FractionOr(exact->value, decimalValue) : decimalValue;
     report.valueCaption =
         JoinTexts({kind == OptimumKind::Minimum ? "最小值 Zmin=" : "最大值 Zmax=", valueText});
     report.pointCaption = JoinTexts({"通过点:", pair(points[0])});

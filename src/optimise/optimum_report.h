@@ -2,6 +2,7 @@
 // The texts that report an optimum and the objective line, built from the search result.
 // The window only puts them into its labels, list and dialog.
 
+#include "optimise/exact_solver.h"
 #include "optimise/optimum_search.h"
 
 #include <span>
@@ -11,11 +12,13 @@
 
 enum class OptimumKind { Minimum, Maximum };
 
-/// How results are shown: 10 to the power of the decimal places, and the accuracy factor
-/// that turns search coordinates into world units.
+/// How results are shown: 10 to the power of the decimal places, the accuracy factor that
+/// turns search coordinates into world units, and whether exact values are written as
+/// fractions.
 struct DisplayFactors {
     int decimalFactor = 100;
     int precisionFactor = 1;
+    bool fractions = false;
 };
 
 struct OptimumReport {
@@ -32,10 +35,12 @@ struct OptimumReport {
 
 /// The report of one optimum. points are the optimum's points in search coordinates (at least
 /// one); value is the objective's value at point 1 in world units, offset included; a segment
-/// is two points outside lattice mode.
+/// is two points outside lattice mode. With factors.fractions and the exact optimum the
+/// doubles came from (same points, same order), the value and the coordinates are written as
+/// fractions; one whose fraction is too long keeps its decimal text.
 OptimumReport BuildOptimumReport(OptimumKind kind, std::span<const SearchPoint> points,
                                  double value, std::string_view objectiveText, bool latticeMode,
-                                 DisplayFactors factors);
+                                 DisplayFactors factors, const ExactOptimum* exact = nullptr);
 
 struct ObjectiveLineTexts {
     std::string handleHint; ///< "拖动目标函数" + objective + "=" + value

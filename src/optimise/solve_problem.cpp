@@ -70,7 +70,9 @@ SolveOutcome SolveStoredRows(const SolveRequest& request) {
         }
     }
 
-    const ExactSolution solution = SolveExact(problem);
+    outcome.exact = SolveExact(problem);
+    outcome.objective = problem.objective;
+    const ExactSolution& solution = outcome.exact;
     outcome.result = ToOptimumResult(solution, request.precisionFactor);
     if (outcome.result.HasMinimum)
         outcome.minimum = TextsOf(solution.minimum);
@@ -92,7 +94,9 @@ std::optional<OptimumReport> ReportOptimum(OptimumKind kind, const SolveOutcome&
     if (!(minimum ? result.HasMinimum : result.HasMaximum) || points.empty())
         return std::nullopt;
     const double value = minimum ? result.BestMinValue : result.BestMaxValue;
-    return BuildOptimumReport(kind, points, value, objectiveText, outcome.latticeMode, factors);
+    const ExactOptimum& exact = minimum ? outcome.exact.minimum : outcome.exact.maximum;
+    return BuildOptimumReport(kind, points, value, objectiveText, outcome.latticeMode, factors,
+                              &exact);
 }
 
 std::optional<OptimumAnswer> AnswerOptimum(OptimumKind kind, const SolveOutcome& outcome,

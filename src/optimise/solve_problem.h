@@ -47,6 +47,10 @@ struct SolveOutcome {
     OptimumResult result;
     ExactOptimumTexts minimum; ///< empty unless result.HasMinimum
     ExactOptimumTexts maximum; ///< empty unless result.HasMaximum
+    /// The exact answer itself, with the region's corners (fractions, the corner-point table),
+    /// and the objective it was found for.
+    ExactSolution exact;
+    ExactObjective objective;
 };
 
 /// Decides the objective and, when it is accepted, solves exactly. Membership rows only

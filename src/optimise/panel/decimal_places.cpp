@@ -4,6 +4,7 @@
 #include "app/workspace.h"
 #include "optimise/decimal_settings.h"
 #include "optimise/panel/solve_ready.h"
+#include "optimise/panel/corner_table_window.h"
 #include "plot/redraw.h"
 
 #include <QCheckBox>
@@ -30,6 +31,8 @@ void RadioButton1Click(Workspace& ws) {
     for (int places = 0; places < static_cast<int>(buttons.size()); ++places)
         if (buttons[static_cast<std::size_t>(places)]->isChecked())
             ws.DecimalFactor = DecimalFactorForPlaces(places);
+    // The labels keep their texts until the next one is shown; an open table follows now.
+    RefreshCornerTable(ws);
 }
 
 void CheckBox3Click(Workspace& ws) {

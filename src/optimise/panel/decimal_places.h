@@ -4,7 +4,8 @@
 
 struct Workspace;
 
-/// A decimal-place button became checked: DecimalFactor follows it. Nothing is redrawn.
+/// A decimal-place button became checked: DecimalFactor follows it. Nothing is redrawn; an
+/// open corner-point table is written again.
 void RadioButton1Click(Workspace& ws);
 
 /// The accuracy box changed: the accuracy choices follow it, the minimum, maximum and integer

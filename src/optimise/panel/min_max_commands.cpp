@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 
+
 namespace {
 void ShowOptimum(Workspace& ws, OptimumKind kind) {
     const std::vector<SearchPoint>& points =
@@ -45,12 +46,26 @@ void ShowOptimum(Workspace& ws, OptimumKind kind) {
     ws.ObjectiveHandleLastX = left;
     ws.ObjectiveHandleLastY = top;
 
-    // The search state is left as it is: the commands can be repeated. The texts are the
-    // core's report of the solve the window keeps, at the decimal places chosen now.
+    // The search state is left as it is: the commands can be repeated.
+    const OptimumReport report = WriteOptimumReport(ws, kind);
+    if (report.showSegmentMessage)
+        ws.dialogs->Message(ToQ(report.handleHint), QStringLiteral("Information"),
+                            MessageIcon::Information);
+    f.ComboBox1->setVisible(report.showPointList);
+    f.Shape1->show();
+    RedrawPlot(ws);
+}
+} // namespace
+
+OptimumReport WriteOptimumReport(Workspace& ws, OptimumKind kind) {
+    TForm2& f = *ws.Form2;
+    const bool minimum = kind == OptimumKind::Minimum;
+    // The core's report of the solve the window keeps, at the decimal places chosen now.
     const std::optional<OptimumReport> shown =
-        ReportOptimum(kind, ws.LastSolve, ws.ObjectiveText, {ws.DecimalFactor, ws.PrecisionFactor});
+        ReportOptimum(kind, ws.LastSolve, ws.ObjectiveText,
+                      {ws.DecimalFactor, ws.PrecisionFactor, ws.FractionsShown});
     if (!shown)
-        return;
+        return {};
     const OptimumReport& report = *shown;
     f.Labelcx->setText(ToQ(report.valueCaption));
     f.Label3->setText(ToQ(report.pointCaption));
@@ -58,21 +73,21 @@ void ShowOptimum(Workspace& ws, OptimumKind kind) {
     f.Labelcx->setToolTip(f.Labelcx->text());
     f.Label3->setEnabled(f.Labelcx->isEnabled());
 
+    const int current = f.ComboBox1->currentIndex();
     f.ComboBox1->clear();
     f.ComboBox1->setToolTip({});
     for (const std::string& item : report.pointItems)
         f.ComboBox1->addItem(ToQ(item));
     f.ComboBox1->setCurrentIndex(0);
-    if (report.showSegmentMessage) {
+    if (current > 0 && current < f.ComboBox1->count())
+        f.ComboBox1->setCurrentIndex(current);
+    if (report.showSegmentMessage)
         f.ComboBox1->setToolTip(ToQ(report.segmentText));
-        ws.dialogs->Message(ToQ(report.handleHint), QStringLiteral("Information"),
-                            MessageIcon::Information);
-    }
-    f.ComboBox1->setVisible(report.showPointList);
-    f.Shape1->show();
-    RedrawPlot(ws);
+
+    ws.ResultShown = minimum ? ShownResult::Minimum : ShownResult::Maximum;
+    ws.ResultCaptionShown = report.valueCaption;
+    return report;
 }
-} // namespace
 
 void Button6Click(Workspace& ws) {
     ShowOptimum(ws, OptimumKind::Minimum);

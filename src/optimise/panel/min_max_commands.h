@@ -2,6 +2,8 @@
 // "最小值" and "最大值": slide the objective line to the optimum the last solve found and
 // report its value and points.
 
+#include "optimise/optimum_report.h"
+
 struct Workspace;
 
 /// The minimum: sweep to point 1 of MinPoints, then the value into Labelcx, the point into
@@ -12,3 +14,8 @@ void Button6Click(Workspace& ws);
 
 /// The maximum, as Button6Click on MaxPoints.
 void Button8Click(Workspace& ws);
+
+/// Writes the report of the last solve's minimum or maximum into Labelcx, Label3, the
+/// handle's hint and ComboBox1 (its list and hint), in the current decimals or fractions,
+/// and returns it. Shows nothing else: the commands add the sweep and the segment message.
+OptimumReport WriteOptimumReport(Workspace& ws, OptimumKind kind);

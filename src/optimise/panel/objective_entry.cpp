@@ -10,6 +10,7 @@
 #include "model/nearest_double.h"
 #include "optimise/optimum_report.h"
 #include "optimise/panel/control_helpers.h"
+#include "optimise/panel/exact_result.h"
 #include "optimise/panel/decimal_places.h"
 #include "optimise/panel/objective_line.h"
 #include "optimise/panel/panel_constants.h"
@@ -39,6 +40,8 @@ void Edit1Change(Workspace& ws) {
     f.ComboBox1->hide();
     f.Button6->setEnabled(false);
     f.Button8->setEnabled(false);
+    // The exact result belongs to the objective it was found for.
+    ForgetExactResult(ws);
 
     if (f.CheckBox3) {
         const bool accuracy = f.CheckBox3->isChecked();

@@ -7,6 +7,7 @@
 #include "optimise/panel/min_max_commands.h"
 #include "optimise/panel/objective_entry.h"
 #include "optimise/panel/optimum_command.h"
+#include "optimise/panel/result_numbers.h"
 #include "optimise/panel/solve_commands.h"
 
 #include <QButtonGroup>
@@ -26,7 +27,7 @@ constexpr int kPanel2Height = 116;
 constexpr int kGroupBox2Left = 360;
 constexpr int kGroupBox2Top = 40;
 constexpr int kGroupBox2Width = 250;
-constexpr int kGroupBox2Height = 140;
+constexpr int kGroupBox2Height = 162;
 
 QFont PanelFont(const char* family, int pixels, bool bold = false, bool italic = false) {
     QFont font(QString::fromUtf8(family));
@@ -140,6 +141,11 @@ void SetupDecimalPanel(Workspace& ws) {
         *placeButtons[i] = button;
     }
     f.RadioButton3->setChecked(true);
+    // Fractions are a way of writing results beside the decimal places, which still round
+    // any value whose fraction is too long to read.
+    f.CheckBox4 = new QCheckBox(QStringLiteral("分数"), box);
+    f.CheckBox4->setGeometry(8, 134, 110, 20);
+    f.CheckBox4->setToolTip(QStringLiteral("用分数表示最优值和最优解"));
 
     f.CheckBox3 = new QCheckBox(QStringLiteral("精确度"), box);
     f.CheckBox3->setGeometry(128, 20, 110, 20);
@@ -167,6 +173,7 @@ void SetupDecimalPanel(Workspace& ws) {
                 RecordChange(*w, [w] { RadioButton6Click(*w); });
         });
     QObject::connect(f.CheckBox3, &QCheckBox::toggled, box, Recorded(ws, CheckBox3Click));
+    QObject::connect(f.CheckBox4, &QCheckBox::toggled, box, [w] { CheckBox4Click(*w); });
 
     ConnectBitBtn12(ws);
 }

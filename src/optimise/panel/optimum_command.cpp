@@ -5,6 +5,7 @@
 #include "app/workspace.h"
 #include "model/view.h"
 #include "optimise/panel/control_helpers.h"
+#include "optimise/panel/exact_result.h"
 #include "optimise/panel/objective_entry.h"
 #include "optimise/whole_number_rows.h"
 
@@ -56,6 +57,7 @@ void Button5Click(Workspace& ws) {
     // An accuracy of 0.1 or 0.01 is a search over tenths or hundredths.
     ws.LatticeMode = LatticeModeOf(rows, ws.PrecisionFactor);
 
+    ForgetExactResult(ws);
     // The solve decides the objective; the set-up then puts its line on the plot.
     SolveOutcome outcome = SolveRows(ws, rows, f.Edit1->text().toStdString());
     if (!outcome.objectiveAccepted) {
@@ -74,6 +76,7 @@ void Button5Click(Workspace& ws) {
     ws.BestMinValue = result.BestMinValue;
     ws.MaxPoints = result.MaxPoints;
     ws.MinPoints = result.MinPoints;
+    StoreExactResult(ws);
 
     f.Button8->setEnabled(ws.HasMaximum);
     f.Button6->setEnabled(ws.HasMinimum);

@@ -1,0 +1,254 @@
+#include "optimise/corner_table.h"
+
+#include "optimise/exact_adapter.h"
+#include "optimise/fraction_text.h"
+#include "optimise/result_text.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr std::string_view kCornersTitle = "可行域的角点";
+constexpr std::string_view kLatticeTitle = "最优整点";
+constexpr std::string_view kComparisonTitle = "实数可行域的角点（供比较）";
+
+struct Writer {
+    const ExactObjective& objective;
+    CornerDisplay display;
+
+    std::string Value(const mpq_class& v) const {
+        return DisplayedValueText(v, display.decimalFactor, display.fractions);
+    }
+    std::string Pair(const ExactPoint& p) const {
+        return DisplayedPairText(p, display.decimalFactor, display.fractions);
+    }
+    CornerRow Row(const ExactPoint& p) const {
+        CornerRow row{p, objective.Value(p), Value(p.x), Value(p.y), {}, {}};
+        row.zText = Value(row.z);
+        return row;
+    }
+};
+
+bool SamePoint(const ExactPoint& a, const ExactPoint& b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+void AddMark(CornerRow& row, std::string_view mark) {
+    row.mark = row.mark.empty() ? std::string(mark) : JoinTexts({row.mark, "、", mark});
+}
+
+/// A direction as the shortest whole-number vector: (3/2, 1) becomes (3,2).
+std::string DirectionText(const ExactPoint& d) {
+    mpz_class scale;
+    mpz_lcm(scale.get_mpz_t(), mpq_class(d.x).get_den_mpz_t(), mpq_class(d.y).get_den_mpz_t());
+    mpz_class x = mpq_class(d.x * scale).get_num();
+    mpz_class y = mpq_class(d.y * scale).get_num();
+    mpz_class common;
+    mpz_gcd(common.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
+    if (common != 0) {
+        x /= common;
+        y /= common;
+    }
+    return JoinTexts({"(", x.get_str(), ",", y.get_str(), ")"});
+}
+
+/// What z does along an unbounded edge.
+std::string RaySentence(const Writer& w, const ExactRegion::Ray& ray, bool fromCorner) {
+    const int slope = sgn(w.objective.a * ray.direction.x + w.objective.b * ray.direction.y);
+    const std::string start = JoinTexts({fromCorner ? "从角点" : "从点", w.Pair(ray.from), "沿方向",
+                                         DirectionText(ray.direction), "："});
+    if (slope > 0)
+        return JoinTexts({start, "z 无限增大，没有最大值。"});
+    if (slope < 0)
+        return JoinTexts({start, "z 无限减小，没有最小值。"});
+    return JoinTexts({start, "z 保持为 ", w.Value(w.objective.Value(ray.from)), " 不变。"});
+}
+
+/// Marks the rows holding the optimum's value.
+void MarkOptimum(std::vector<CornerRow>& rows, const ExactOptimum& optimum, std::string_view mark) {
+    if (!optimum.exists)
+        return;
+    for (CornerRow& row : rows)
+        if (row.z == optimum.value)
+            AddMark(row, mark);
+}
+
+/// The least and the greatest z among the rows, where the region does not let z run past
+/// them: with no unbounded edge along which z falls (grows).
+void MarkCornerExtremes(std::vector<CornerRow>& rows, const ExactRegion& region,
+                        const ExactObjective& objective) {
+    if (rows.empty())
+        return;
+    bool falls = false, grows = false;
+    for (const ExactRegion::Ray& ray : region.rays) {
+        const int slope = sgn(objective.a * ray.direction.x + objective.b * ray.direction.y);
+        falls = falls || slope < 0;
+        grows = grows || slope > 0;
+    }
+    const auto [low, high] = std::minmax_element(
+        rows.begin(), rows.end(), [](const CornerRow& a, const CornerRow& b) { return a.z < b.z; });
+    const mpq_class least = low->z, greatest = high->z;
+    for (CornerRow& row : rows) {
+        if (!falls && row.z == least)
+            AddMark(row, kMinimumMark);
+        if (!grows && row.z == greatest)
+            AddMark(row, kMaximumMark);
+    }
+}
+
+std::vector<CornerRow> CornerRows(const Writer& w, const ExactRegion& region) {
+    std::vector<CornerRow> rows;
+    for (const ExactPoint& corner : region.corners)
+        rows.push_back(w.Row(corner));
+    return rows;
+}
+
+void AddRegionNotes(const Writer& w, const ExactRegion& region, std::vector<std::string>& notes) {
+    if (region.empty) {
+        notes.emplace_back("可行域是空集，没有角点。");
+        return;
+    }
+    if (region.corners.empty())
+        notes.emplace_back("可行域没有角点。");
+    for (const ExactRegion::Ray& ray : region.rays) {
+        const bool fromCorner =
+            std::any_of(region.corners.begin(), region.corners.end(),
+                        [&](const ExactPoint& c) { return SamePoint(c, ray.from); });
+        notes.push_back(RaySentence(w, ray, fromCorner));
+    }
+}
+
+/// An optimum of the real region the rows cannot show: reached along a whole line without
+/// corners, or approached but not reached because a strict row leaves it out.
+void AddRealOptimumNote(const Writer& w, const ExactSolution& s, const ExactOptimum& optimum,
+                        bool maximum, std::vector<std::string>& notes) {
+    const std::string_view name = maximum ? "最大值" : "最小值";
+    if (optimum.exists) {
+        if (s.region.corners.empty() && !optimum.points.empty())
+            notes.push_back(JoinTexts({"z 的", name, "为 ", w.Value(optimum.value), "，在过点",
+                                       w.Pair(optimum.points[0]), "的整条边界直线上取到。"}));
+        return;
+    }
+    if (s.region.empty || s.region.corners.empty())
+        return;
+    const int outward = maximum ? 1 : -1;
+    for (const ExactRegion::Ray& ray : s.region.rays)
+        if (sgn(w.objective.a * ray.direction.x + w.objective.b * ray.direction.y) == outward)
+            return; // the ray sentence says why
+    mpq_class bound = w.objective.Value(s.region.corners.front());
+    for (const ExactPoint& c : s.region.corners) {
+        const mpq_class z = w.objective.Value(c);
+        if (maximum ? z > bound : z < bound)
+            bound = z;
+    }
+    notes.push_back(
+        JoinTexts({"z 可以无限接近 ", w.Value(bound),
+                   "，但取到它的角点在严格不等式的边界上，不属于可行域，所以没有", name, "。"}));
+}
+
+void AddLatticeRows(const Writer& w, const ExactSolution& s, CornerSection& section) {
+    const auto add = [&](const ExactOptimum& optimum, std::string_view mark) {
+        if (!optimum.exists)
+            return;
+        for (const ExactPoint& p : optimum.points) {
+            auto same = std::find_if(section.rows.begin(), section.rows.end(),
+                                     [&](const CornerRow& r) { return SamePoint(r.point, p); });
+            if (same == section.rows.end()) {
+                section.rows.push_back(w.Row(p));
+                same = section.rows.end() - 1;
+            }
+            if (same->mark.find(mark) == std::string::npos)
+                AddMark(*same, mark);
+        }
+    };
+    add(s.minimum, kMinimumMark);
+    add(s.maximum, kMaximumMark);
+}
+
+void AddLatticeNotes(const ExactSolution& s, std::vector<std::string>& notes) {
+    const auto note = [&](const ExactOptimum& optimum, std::string_view name) {
+        if (!optimum.exists)
+            notes.push_back(JoinTexts({"在整点中 z 没有", name, "。"}));
+        else if (optimum.infinitelyMany)
+            notes.push_back(
+                JoinTexts({"z 在无穷多个整点处取到", name, "，表中只列出其中一部分。"}));
+    };
+    note(s.minimum, "最小值");
+    note(s.maximum, "最大值");
+}
+
+} // namespace
+
+CornerTable BuildCornerTable(const ExactSolution& solution, const ExactObjective& objective,
+                             std::string_view objectiveText, bool lattice, CornerDisplay display) {
+    const Writer w{objective, display};
+    CornerTable table;
+    table.zHeading = JoinTexts({"z=", objectiveText});
+    if (lattice) {
+        CornerSection best{std::string(kLatticeTitle), {}};
+        AddLatticeRows(w, solution, best);
+        table.sections.push_back(std::move(best));
+        AddLatticeNotes(solution, table.notes);
+        CornerSection corners{std::string(kComparisonTitle), CornerRows(w, solution.region)};
+        MarkCornerExtremes(corners.rows, solution.region, objective);
+        table.sections.push_back(std::move(corners));
+        AddRegionNotes(w, solution.region, table.notes);
+        return table;
+    }
+    CornerSection corners{std::string(kCornersTitle), CornerRows(w, solution.region)};
+    MarkOptimum(corners.rows, solution.minimum, kMinimumMark);
+    MarkOptimum(corners.rows, solution.maximum, kMaximumMark);
+    table.sections.push_back(std::move(corners));
+    AddRegionNotes(w, solution.region, table.notes);
+    AddRealOptimumNote(w, solution, solution.minimum, false, table.notes);
+    AddRealOptimumNote(w, solution, solution.maximum, true, table.notes);
+    return table;
+}
+
+std::string CornerTableTsv(const CornerTable& table) {
+    std::string text;
+    bool first = true;
+    const auto block = [&] {
+        if (!first)
+            text += '\n';
+        first = false;
+    };
+    for (const CornerSection& section : table.sections) {
+        block();
+        text += JoinTexts({section.title, "\n", "x\ty\t", table.zHeading, "\t最值\n"});
+        for (const CornerRow& row : section.rows)
+            text += JoinTexts({row.x, "\t", row.y, "\t", row.zText, "\t", row.mark, "\n"});
+    }
+    if (!table.notes.empty()) {
+        block();
+        for (const std::string& note : table.notes)
+            text += JoinTexts({note, "\n"});
+    }
+    return text;
+}
+
+CornerLineTexts CornerLineTextsFor(std::string_view objectiveText, const ExactPoint& corner,
+                                   const mpq_class& z, CornerDisplay display) {
+    const std::string value = DisplayedValueText(z, display.decimalFactor, display.fractions);
+    CornerLineTexts texts;
+    texts.caption = JoinTexts({"直线: ", objectiveText, "= ", value});
+    texts.pointCaption =
+        JoinTexts({"通过点:", DisplayedPairText(corner, display.decimalFactor, display.fractions)});
+    texts.handleHint = JoinTexts({"拖动目标函数", objectiveText, "=", value, texts.pointCaption});
+    return texts;
+}
+
+std::vector<CornerAnswer> CornerAnswers(const ExactSolution& solution,
+                                        const ExactObjective& objective) {
+    std::vector<CornerAnswer> corners;
+    corners.reserve(solution.region.corners.size());
+    for (const ExactPoint& p : solution.region.corners) {
+        const mpq_class z = objective.Value(p);
+        corners.push_back({{NearestDoubleOf(p.x), NearestDoubleOf(p.y)},
+                           {ExactText(p.x), ExactText(p.y)},
+                           NearestDoubleOf(z),
+                           ExactText(z)});
+    }
+    return corners;
+}
