@@ -12,8 +12,9 @@ CliOptions Good(const Arguments& arguments) {
     const CliParse parse = ParseCliArguments(arguments);
     EXPECT_TRUE(parse.error.empty()) << parse.error;
     EXPECT_TRUE(parse.options.has_value());
-    if (parse.options)
+    if (parse.options) {
         EXPECT_EQ(CheckCliCombination(*parse.options), "");
+    }
     return parse.options.value_or(CliOptions{});
 }
 
