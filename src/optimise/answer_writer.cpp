@@ -65,7 +65,34 @@ void AppendAnswerText(std::string& out, const ProblemAnswer& answer) {
         AppendOptimumText(out, *answer.minimum);
     if (answer.maximum)
         AppendOptimumText(out, *answer.maximum);
+    if (answer.cornerTable) {
+        out += '\n';
+        out += *answer.cornerTable;
+    }
 }
+
+namespace {
+void AppendCornersJson(std::string& out, const std::vector<CornerAnswer>& corners) {
+    out += '[';
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const CornerAnswer& c = corners[i];
+        out += i > 0 ? ",{\"exact\":[" : "{\"exact\":[";
+        AppendJsonString(out, c.exact[0]);
+        out += ',';
+        AppendJsonString(out, c.exact[1]);
+        out += "],\"point\":[";
+        AppendJsonNumber(out, c.point[0]);
+        out += ',';
+        AppendJsonNumber(out, c.point[1]);
+        out += "],\"z\":";
+        AppendJsonNumber(out, c.z);
+        out += ",\"z_exact\":";
+        AppendJsonString(out, c.zExact);
+        out += '}';
+    }
+    out += ']';
+}
+} // namespace
 
 void AppendAnswerJson(std::string& out, const ProblemAnswer& answer, std::string_view idJson) {
     out += '{';
@@ -82,7 +109,12 @@ void AppendAnswerJson(std::string& out, const ProblemAnswer& answer, std::string
             out += ',';
         AppendJsonString(out, answer.constraints[i]);
     }
-    out += "],\"maximum\":";
+    out += ']';
+    if (answer.cornerTable) {
+        out += ",\"corners\":";
+        AppendCornersJson(out, answer.corners);
+    }
+    out += ",\"maximum\":";
     AppendOptimumJson(out, answer.maximum);
     out += ",\"minimum\":";
     AppendOptimumJson(out, answer.minimum);

@@ -171,8 +171,15 @@ ProblemOutcome SolveProblem(const Problem& problem) {
     answer.solved = true;
     answer.sentence = std::string(solved.result.Sentence);
     const DisplayFactors factors{DecimalFactorAfter(problem.precisionFactor, problem.decimalPlaces),
-                                 problem.precisionFactor};
+                                 problem.precisionFactor, problem.fractions};
     answer.minimum = AnswerOptimum(OptimumKind::Minimum, solved, objective, factors);
     answer.maximum = AnswerOptimum(OptimumKind::Maximum, solved, objective, factors);
+    if (problem.corners) {
+        const CornerTable table =
+            BuildCornerTable(solved.exact, solved.objective, objective, solved.latticeMode,
+                             {factors.decimalFactor, factors.fractions});
+        answer.cornerTable = CornerTableTsv(table);
+        answer.corners = CornerAnswers(solved.exact, solved.objective);
+    }
     return outcome;
 }

@@ -8,6 +8,7 @@
 // Points are world units unless a name says search coordinates (world units times the
 // accuracy factor, the space the window's search state and texts use).
 
+#include "optimise/corner_table.h"
 #include "optimise/exact_solver.h"
 #include "optimise/optimum_report.h"
 #include "optimise/optimum_search.h"
@@ -95,6 +96,10 @@ struct ProblemAnswer {
     std::vector<std::string> constraints; ///< the constraint list after the run
     std::optional<OptimumAnswer> minimum;
     std::optional<OptimumAnswer> maximum;
+    /// Asked for with Problem::corners: the corner-point table as text, and the corners of the
+    /// real region for scripts.
+    std::optional<std::string> cornerTable;
+    std::vector<CornerAnswer> corners;
 
     friend bool operator==(const ProblemAnswer&, const ProblemAnswer&) = default;
 };
@@ -108,6 +113,8 @@ struct Problem {
     int precisionFactor = 1;              ///< 1, 10 or 100
     std::optional<int> decimalPlaces;     ///< unset: 2, or what the accuracy moved them to
     WorldBox window;                      ///< the plotted window
+    bool fractions = false;               ///< exact values written as fractions ("分数")
+    bool corners = false;                 ///< add the corner-point table
 };
 
 struct RowRefusal {

@@ -145,6 +145,14 @@ CliParse ParseCliArguments(const std::vector<std::string>& arguments) {
             options.json = true;
             continue;
         }
+        if (argument == "--fractions") {
+            options.fractions = true;
+            continue;
+        }
+        if (argument == "--corners") {
+            options.corners = true;
+            continue;
+        }
         std::string_view name = argument;
         std::optional<std::string> value;
         const std::size_t equals = argument.find('=');
@@ -177,7 +185,7 @@ std::string CheckCliCombination(const CliOptions& options) {
         if (!options.constraints.empty() || options.objective || options.integer ||
             options.precisionFactor != 1 || options.decimalPlaces || !options.exportFile.empty() ||
             options.show != CliShow::None || !options.problemFile.empty() ||
-            options.format != CliPictureFormat::ByName)
+            options.format != CliPictureFormat::ByName || options.fractions || options.corners)
             return "--batch takes its problems from the file: no other option or constraint";
         return {};
     }
@@ -210,6 +218,10 @@ std::vector<std::string> CliArgumentsFor(const CliOptions& options) {
         arguments.insert(arguments.end(), {"--decimals", std::to_string(*options.decimalPlaces)});
     if (options.json)
         arguments.emplace_back("--json");
+    if (options.fractions)
+        arguments.emplace_back("--fractions");
+    if (options.corners)
+        arguments.emplace_back("--corners");
     if (!options.exportFile.empty())
         arguments.insert(arguments.end(), {"--export", options.exportFile});
     if (options.format != CliPictureFormat::ByName)
@@ -229,13 +241,15 @@ std::vector<std::string> CliArgumentsFor(const CliOptions& options) {
 std::string CliUsage() {
     return "usage: lumeqa-cli [--integer] [--accuracy 0.1|0.01] [--decimals 0..4] [--json]\n"
            "                  [--export FILE|- [--format bmp|jpeg|png]] [--size WxH]\n"
-           "                  [--show min|max] [--file PROBLEM.lumeqa]\n"
+           "                  [--show min|max] [--file PROBLEM.lumeqa] [--fractions] [--corners]\n"
            "                  [-z OBJECTIVE] [--] CONSTRAINT...\n"
            "       lumeqa-cli --batch FILE|-\n"
            "Adds each CONSTRAINT as the window's add command does, then with -z solves for\n"
            "the objective (real solutions, or whole numbers with --integer) and reports the\n"
            "minimum and maximum. --export writes the plot (BMP, JPEG or PNG by the name, or\n"
            "as --format says; '-' is standard output, which then carries only the picture).\n"
+           "--fractions writes exact values as fractions; --corners adds the corner-point table\n"
+           "(in JSON: \"corners\").\n"
            "--batch answers one JSON problem a line with one JSON answer a line.\n"
            "Put -- before a constraint that starts with '-'.\n"
            "Exit status: 0 done, 1 the picture could not be written, 2 bad input or options.\n";

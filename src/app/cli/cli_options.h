@@ -28,6 +28,8 @@ struct CliOptions {
     int precisionFactor = 1;          ///< --accuracy: 1 (off), 10 (0.1) or 100 (0.01)
     std::optional<int> decimalPlaces; ///< --decimals; unset keeps what the window would show
     bool json = false;
+    bool fractions = false; ///< --fractions: exact values as fractions, as "分数" shows them
+    bool corners = false;   ///< --corners: the corner-point table (text) or "corners" (JSON)
     std::string exportFile; ///< --export; empty: no picture; "-": standard output
     CliPictureFormat format = CliPictureFormat::ByName; ///< --format
     int width = kCliDefaultWidth;                       ///< --size, client area in pixels

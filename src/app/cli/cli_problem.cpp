@@ -16,5 +16,7 @@ Problem ProblemFromOptions(const CliOptions& options) {
     problem.precisionFactor = options.precisionFactor;
     problem.decimalPlaces = options.decimalPlaces;
     problem.window = CliPlottedWindow(options.width, options.height);
+    problem.fractions = options.fractions;
+    problem.corners = options.corners;
     return problem;
 }
