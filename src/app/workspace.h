@@ -149,10 +149,9 @@ struct Workspace {
     double BestMaxValue = 0, BestMinValue = 0;
     /// The whole latest solve, exact answers included; the fields above are its doubles.
     SolveOutcome LastSolve;
-    /// The same result exactly, with the region's corners; empty until an objective has been
-    /// solved, and again once the objective is edited. Points in world units.
-    std::optional<ExactSolution> ExactResult;
-    ExactObjective ExactResultObjective; ///< the objective ExactResult was found for
+    /// LastSolve's exact answer (with the region's corners) stands for the objective shown:
+    /// false until an objective has been solved, and again once the objective is edited.
+    bool ExactResultCurrent = false;
 
     // How results are written and which one the labels show.
     bool FractionsShown = false; ///< "分数": exact values as fractions

@@ -2,30 +2,15 @@
 // on the command line winning and its constraints following the file's rows; a bad file exits
 // 2 with the reader's message.
 
-#include "app/cli/run_cli.h"
+#include "run_tool.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunTool(const std::vector<std::string>& arguments) {
-    std::ostringstream out, err;
-    CliRun run;
-    run.status = RunCli(arguments, out, err, "no-window-program");
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
 
 const char* kTriangle =
     R"({"format":"lumeqa","version":1,"constraints":[{"text":"x+y≤4"},{"text":"x≥0"},)"

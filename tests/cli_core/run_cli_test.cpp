@@ -1,30 +1,11 @@
 // lumeqa-cli in-process, without Qt: the add path, the reports and the error exits.
 
-#include "app/cli/run_cli.h"
+#include "run_tool.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
-
-namespace {
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunTool(const std::vector<std::string>& arguments) {
-    std::ostringstream out, err;
-    CliRun run;
-    // No test here asks for a picture: the window program is never started.
-    run.status = RunCli(arguments, out, err, "no-window-program");
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
-} // namespace
 
 TEST(RunCli, StoresRowsAsTheAddCommandDoes) {
     const CliRun run = RunTool({"2X+3Y <= 1 ", "2x+3y<=1", "x,y(-n", "--", "-x+y>=-2"});

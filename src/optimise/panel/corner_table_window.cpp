@@ -70,7 +70,7 @@ CornerTableForm* FormOf(const Workspace& ws) {
 }
 
 CornerTable CurrentTable(const Workspace& ws) {
-    return BuildCornerTable(*ws.ExactResult, ws.ExactResultObjective, ws.ObjectiveText,
+    return BuildCornerTable(ws.LastSolve.exact, ws.LastSolve.objective, ws.ObjectiveText,
                             ws.LatticeMode, {ws.DecimalFactor, ws.FractionsShown});
 }
 
@@ -126,7 +126,7 @@ void Fill(CornerTableForm& form, const CornerTable& table) {
 } // namespace
 
 bool CornerTableAvailable(const Workspace& ws) {
-    return ws.ExactResult.has_value();
+    return ws.ExactResultCurrent;
 }
 
 void UpdateCornerTableCommand(Workspace& ws) {
@@ -172,7 +172,7 @@ void CopyCornerTable(Workspace& ws) {
 void WriteCornerLineTexts(Workspace& ws, const ExactPoint& corner) {
     TForm2& f = *ws.Form2;
     const CornerLineTexts texts =
-        CornerLineTextsFor(ws.ObjectiveText, corner, ws.ExactResultObjective.Value(corner),
+        CornerLineTextsFor(ws.ObjectiveText, corner, ws.LastSolve.objective.Value(corner),
                            {ws.DecimalFactor, ws.FractionsShown});
     f.Labelcx->setText(ToQ(texts.caption));
     f.Labelcx->setToolTip(f.Labelcx->text());

@@ -6,14 +6,13 @@
 
 
 void StoreExactResult(Workspace& ws) {
-    ws.ExactResult = ws.LastSolve.exact;
-    ws.ExactResultObjective = ws.LastSolve.objective;
+    ws.ExactResultCurrent = ws.LastSolve.objectiveAccepted;
     UpdateCornerTableCommand(ws);
     RefreshCornerTable(ws);
 }
 
 void ForgetExactResult(Workspace& ws) {
-    ws.ExactResult.reset();
+    ws.ExactResultCurrent = false;
     ws.ResultShown = ShownResult::None;
     UpdateCornerTableCommand(ws);
 }

@@ -4,8 +4,8 @@
 
 struct Workspace;
 
-/// Keeps the exact answer of the last solve (LastSolve) in ExactResult and
-/// ExactResultObjective, and updates the corner-point table's command and an open table.
+/// Marks the exact answer of the last solve (LastSolve) as current, and updates the
+/// corner-point table's command and an open table.
 void StoreExactResult(Workspace& ws);
 
 /// Forgets the exact answer: the objective changed or the solve failed.
