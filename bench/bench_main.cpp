@@ -1,6 +1,6 @@
 // Benchmark main: an application on the offscreen platform, so that window code can run.
 
-#include "app/fonts.h"
+#include "render/fonts.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

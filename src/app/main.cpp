@@ -1,4 +1,4 @@
-#include "app/fonts.h"
+#include "render/fonts.h"
 #include "app/form2.h"
 #include "app/qt_dialogs.h"
 #include "app/render/picture_mode.h"

@@ -7,7 +7,7 @@
 #include "app/shape_widget.h"
 #include "app/startup.h"
 #include "app/workspace.h"
-#include "export/safe_file_write.h"
+#include "render/safe_file_write.h"
 
 #include <QAction>
 #include <QFile>

@@ -6,7 +6,8 @@
 #include "interact/view_controls.h"
 #include "optimise/decimal_settings.h"
 #include "optimise/panel/objective_entry.h"
-#include "plot/colour.h"
+#include "render/colour.h"
+#include "plot/constraint_lines.h"
 #include "plot/intersections.h"
 #include "plot/redraw.h"
 
@@ -173,6 +174,7 @@ void ApplyProblem(Workspace& ws, const ProblemFile& problem, bool withView) {
     ws.ConstraintList.reserve(problem.rows.size());
     for (const ProblemRow& row : problem.rows)
         ws.ConstraintList.push_back(
-            {row.text, ValueFromColour(QColor(QString::fromStdString(row.colour))), {}, {}});
+            {row.text, ValueFromColour(QColor(QString::fromStdString(row.colour)))});
+    UnifyRepeatedRowColours(ws);
     RedrawPlot(ws);
 }

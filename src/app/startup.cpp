@@ -6,7 +6,7 @@
 #include "app/workspace.h"
 #include "interact/view_controls.h"
 #include "plot/redraw.h"
-#include "plot/text_painter.h"
+#include "render/text_painter.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -51,7 +51,6 @@ void MainFormCreate(Workspace& ws) {
         ws.OriginX = ws.Form2->Width() / 2;
         ws.OriginY = ws.Form2->Height() / 2;
     }
-    ws.ObjectiveStroke = false;
     ws.GridVisible = false;
 }
 

@@ -7,7 +7,7 @@
 //   world units   - reals of the mathematical plane, y upward;
 //   grid steps    - world units / AxisUnit;
 //   search coords - world units * PrecisionFactor.
-// The one conversion between world units and pixels is in plot/view_transform.h.
+// The one conversion between world units and pixels is in model/view.h.
 
 #include "model/intersections.h"
 #include "model/parsed_constraint.h"
@@ -38,8 +38,6 @@ class QUndoStack;
 struct ConstraintRow {
     std::string text;   ///< normalised constraint text, or a membership text with "∈"
     int colour = 0;     ///< line colour as 0x00BBGGRR
-    std::string x1Text; ///< x of the first end of the drawn segment, as text
-    std::string x2Text; ///< x of the second end
 };
 
 /// A text written onto the plot with the text tool.
@@ -100,7 +98,6 @@ struct Workspace {
     int PrecisionFactor = 1;       ///< 1, 10 or 100
     bool FirstSizing = true;
     bool AxesSuppressed = true;
-    bool ObjectiveStroke = false;  ///< strokes use not-xor while true
     int PreResizeWidth = 0, PreResizeHeight = 0;
     int RequestedWidth = 0, RequestedHeight = 0;
     QPoint SettledOriginHandle;    ///< origin handle before the resize burst that Timer2 settles

@@ -3,7 +3,7 @@
 #include "app/dialogs.h"
 #include "app/form2.h"
 #include "app/workspace.h"
-#include "export/plot_image_save.h"
+#include "render/plot_image_save.h"
 
 #include <QImage>
 

@@ -5,7 +5,7 @@
 #include "app/workspace.h"
 #include "model/number_format.h"
 #include "model/view.h"
-#include "plot/text_painter.h"
+#include "render/text_painter.h"
 
 #include <QColor>
 #include <QFont>
@@ -15,14 +15,9 @@
 
 namespace {
 constexpr int kDefaultNoteFontPixels = 16;
+} // namespace
 
-/// Every note is written with FontLabel's font and text colour.
-struct NoteStyle {
-    QFont font;
-    QColor colour;
-};
-
-NoteStyle CurrentNoteStyle(const Workspace& ws) {
+NoteAppearance CurrentNoteAppearance(const Workspace& ws) {
     if (const QLabel* label = ws.Form2->FontLabel)
         return {label->font(), label->palette().color(QPalette::WindowText)};
     QFont font(QStringLiteral("宋体"));
@@ -31,6 +26,7 @@ NoteStyle CurrentNoteStyle(const Workspace& ws) {
     return {font, Qt::black};
 }
 
+namespace {
 /// The text the dialog proposes: the last listed inequality's line equation, normally.
 QString ProposedNoteText(const Workspace& ws) {
     const auto& equations = ws.Intersections.boundaryEquations;
@@ -58,7 +54,7 @@ void FormMouseDown(Workspace& ws, Qt::MouseButton, int X, int Y) {
     } else if (const auto text = ws.dialogs->InputQuery(QStringLiteral("文字工具"),
                                                         QStringLiteral("请在文字框中输入内容：     "),
                                                         ProposedNoteText(ws))) {
-        const NoteStyle style = CurrentNoteStyle(ws);
+        const NoteAppearance style = CurrentNoteAppearance(ws);
         DrawTextNote(ws, X - ws.OriginX, ws.OriginY - Y, style.font, style.colour, *text);
         const double step = GridStepPixels(ws);
         ws.TextNotes.push_back({(X - ws.OriginX) / step, (ws.OriginY - Y) / step,
@@ -73,14 +69,4 @@ void DrawTextNote(Workspace& ws, int DX, int DY, const QFont& font, const QColor
     const PixelPoint at = OffsetToPixel(view, {DX, DY});
     DrawOpaqueText(ws.PlotBitmap, at.x, at.y, font, colour, text);
     ws.Form2->update();
-}
-
-void DrawTextNotes(Workspace& ws) {
-    const NoteStyle style = CurrentNoteStyle(ws);
-    const double step = GridStepPixels(ws);
-    for (const TextNote& note : ws.TextNotes) {
-        if (note.Unit != ws.AxisUnit) continue;
-        DrawTextNote(ws, RoundToInt(note.X * step), RoundToInt(note.Y * step), style.font,
-                     style.colour, QString::fromStdString(note.Text));
-    }
 }

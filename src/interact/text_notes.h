@@ -3,12 +3,20 @@
 // origin and belongs to the axis unit it was placed under; it is shown only in that unit.
 // The tool is armed exactly while BitBtn4 is disabled.
 
+#include <QColor>
+#include <QFont>
 #include <Qt>
 
-class QColor;
-class QFont;
 class QString;
 struct Workspace;
+
+/// Every note is written with FontLabel's font and text colour.
+struct NoteAppearance {
+    QFont font;
+    QColor colour;
+};
+
+NoteAppearance CurrentNoteAppearance(const Workspace& ws);
 
 /// Arms the tool: the next press on the bare plot places a note.
 void BitBtn4Click(Workspace& ws);
@@ -21,6 +29,3 @@ void FormMouseDown(Workspace& ws, Qt::MouseButton button, int X, int Y);
 /// above the origin.
 void DrawTextNote(Workspace& ws, int DX, int DY, const QFont& font, const QColor& colour,
                   const QString& text);
-
-/// Draws every note placed under the current axis unit, with the font of FontLabel.
-void DrawTextNotes(Workspace& ws);

@@ -7,9 +7,10 @@
 #include "model/number_format.h"
 #include "model/panel/constraint_panel.h"
 #include "optimise/panel/objective_line.h"
-#include "plot/axes.h"
-#include "plot/constraint_lines.h"
+#include "plot/intersections.h"
+#include "plot/plot_inputs.h"
 #include "plot/shading.h"
+#include "render/plot_renderer.h"
 
 namespace {
 // Above this scale the origin handle keeps a tenth of a unit from the origin, below it
@@ -32,16 +33,14 @@ void DeriveOriginFromHandle(Workspace& ws) {
 }
 
 void RedrawPlot(Workspace& ws) {
-    ClearBitmap(ws);
-    // Every picture starts in copy mode: only the objective's own strokes invert, and the
-    // axes and grid of the next picture must not inherit the mode of the last stroke.
-    ws.ObjectiveStroke = false;
     DeriveOriginFromHandle(ws);
-    DrawAxes(ws, ws.OriginX, ws.OriginY, ws.PixelsPerUnit);
-    DrawConstraintRows(ws);
-    DrawTextNotes(ws);
-    ShadeFeasibleRegion(ws);
-    DrawObjectiveLines(ws);
+    RenderPlot(ws.PlotBitmap, DrawnProblemOf(ws), PlotViewOf(ws), PlotOverlayOf(ws),
+               &ws.ParseCache);
+    // What the hover and the point tests read follows the picture.
+    RebuildParsedConstraints(ws);
+    RecomputeIntersections(ws);
+    if (ObjectiveHandleShown(ws))
+        PlaceObjectiveHandle(ws, ws.ObjectiveHandleX, ws.ObjectiveHandleY);
     SyncConstraintListBox(ws);
     ws.Form2->update();
 }

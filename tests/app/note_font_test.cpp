@@ -5,7 +5,7 @@
 #include "interact/text_notes.h"
 #include "model/panel/constraint_panel.h"
 #include "plot/redraw.h"
-#include "plot/text_painter.h"
+#include "render/text_painter.h"
 #include "support/form_fixture.h"
 
 #include <QCheckBox>

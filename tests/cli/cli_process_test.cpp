@@ -4,7 +4,7 @@
 
 #include "app/cli/cli_options.h"
 #include "app/render/window_run.h"
-#include "export/image_encoding.h"
+#include "render/image_encoding.h"
 #include "support/file_bytes.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "export/plot_image_save.h"
+#include "render/plot_image_save.h"
 
-#include "export/jpeg_encoder.h"
+#include "render/jpeg_encoder.h"
 #include "export/jpeg_probe.h"
 #include "support/file_bytes.h"
 

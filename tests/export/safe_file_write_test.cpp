@@ -1,4 +1,4 @@
-#include "export/safe_file_write.h"
+#include "render/safe_file_write.h"
 #include "support/file_bytes.h"
 
 #include <QDir>

@@ -93,7 +93,7 @@ TEST_F(Hover, LineTableStoresNoMoreThanItsCapacity) {
     // Every vertical line near the column adds an entry per 10 pixels of window height:
     // 30 lines in a window 1000 pixels high would need 3030.
     ws->ConstraintList.clear();
-    for (int i = 0; i < 30; ++i) ws->ConstraintList.push_back({"x≥0", 0, "", ""});
+    for (int i = 0; i < 30; ++i) ws->ConstraintList.push_back({"x≥0", 0});
     form->SetOuterSize(800, 1000);
     ASSERT_EQ(form->Height(), 1000);
     BuildLineHoverTable(*ws, ws->OriginX);

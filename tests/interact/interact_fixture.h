@@ -16,7 +16,7 @@ protected:
     /// Lists the rows and recomputes the crossing points, as drawing them does.
     void SetRows(const std::vector<std::string>& rows) {
         ws->ConstraintList.clear();
-        for (const auto& r : rows) ws->ConstraintList.push_back({r, 0, "", ""});
+        for (const auto& r : rows) ws->ConstraintList.push_back({r, 0});
         RecomputeTable();
     }
 

@@ -1,5 +1,5 @@
 #include "model/panel/constraint_panel.h"
-#include "plot/colour.h"
+#include "render/colour.h"
 #include "plot/redraw.h"
 #include "support/form_fixture.h"
 

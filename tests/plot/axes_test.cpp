@@ -1,4 +1,4 @@
-#include "plot/axes.h"
+#include "render/axes.h"
 #include "plot/redraw.h"
 #include "support/form_fixture.h"
 

@@ -6,7 +6,7 @@ class Shading : public FormFixture {
 protected:
     void Rows(std::initializer_list<const char*> texts) {
         ws->ConstraintList.clear();
-        for (const char* t : texts) ws->ConstraintList.push_back({t, 0x0000FF, "", ""});
+        for (const char* t : texts) ws->ConstraintList.push_back({t, 0x0000FF});
         RedrawPlot(*ws);
     }
     bool Blue(int x, int y) const { return Pixel(x, y) == 0x0000FFu; }

@@ -2,9 +2,9 @@
 
 #include "app/cli/picture_handoff.h"
 #include "app/cli/run_cli.h"
-#include "app/fonts.h"
+#include "render/fonts.h"
 #include "app/render/window_run.h"
-#include "export/plot_image_save.h"
+#include "render/plot_image_save.h"
 
 #include <QApplication>
 #include <QFileInfo>

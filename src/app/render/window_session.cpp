@@ -2,7 +2,7 @@
 
 #include "app/form2.h"
 #include "app/startup.h"
-#include "export/plot_image_save.h"
+#include "render/plot_image_save.h"
 #include "interact/view_controls.h"
 #include "model/panel/constraint_panel.h"
 #include "plot/sizing.h"

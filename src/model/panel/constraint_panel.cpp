@@ -9,7 +9,7 @@
 #include "model/constraint_entry.h"
 #include "model/panel/constraint_list_box.h"
 #include "model/panel/note_sample_label.h"
-#include "plot/colour.h"
+#include "render/colour.h"
 #include "plot/constraint_lines.h"
 #include "plot/intersections.h"
 #include "plot/redraw.h"
@@ -135,16 +135,9 @@ void Button3Click(Workspace& ws) {
         ShowParseError(ws, entry.text);
         return;
     }
-    if (entry.membership) {
-        if (AsksForWholeNumbers(entry.text))
-            CheckGridBox(ws);
-        DrawConstraintLine(ws, entry.text, 0, 0, 0, Relation::Equal, -kNoXLimit, kNoXLimit,
-                           ws.LineColour);
-    } else {
-        const InequalityParse& parse = entry.parse;
-        DrawConstraintLine(ws, entry.text, parse.A, parse.B, parse.C, parse.relation, -kNoXLimit,
-                           kNoXLimit, ws.LineColour);
-    }
+    if (entry.membership && AsksForWholeNumbers(entry.text))
+        CheckGridBox(ws);
+    RecordConstraintRow(ws, entry.text, ws.LineColour);
     RedrawPlot(ws);
     SetListCommandsEnabled(ws, true);
 }
@@ -172,9 +165,7 @@ void Button4Click(Workspace& ws) {
         RedrawPlot(ws);
         return;
     }
-    const InequalityParse& parse = entry.parse;
-    DrawConstraintLine(ws, entry.text, parse.A, parse.B, parse.C, parse.relation, -kNoXLimit,
-                       kNoXLimit, ws.LineColour);
+    RecordConstraintRow(ws, entry.text, ws.LineColour);
     RedrawPlot(ws);
 }
 

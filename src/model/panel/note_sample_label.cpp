@@ -1,6 +1,6 @@
 #include "model/panel/note_sample_label.h"
 
-#include "plot/text_painter.h"
+#include "render/text_painter.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -13,6 +13,7 @@
 #include "optimise/panel/exact_result.h"
 #include "optimise/panel/decimal_places.h"
 #include "optimise/panel/objective_line.h"
+#include "plot/plot_inputs.h"
 #include "optimise/panel/panel_constants.h"
 #include "optimise/panel/solve_ready.h"
 #include "plot/redraw.h"

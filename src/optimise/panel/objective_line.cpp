@@ -6,15 +6,8 @@
 #include "model/number_format.h"
 #include "optimise/optimum_report.h"
 #include "optimise/panel/panel_constants.h"
-#include "plot/constraint_lines.h"
 
 #include <QLabel>
-
-void DrawObjectiveLineAt(Workspace& ws, double level) {
-    // DrawConstraintLine divides the constant by PrecisionFactor.
-    DrawConstraintLine(ws, {}, ws.ObjectiveA, ws.ObjectiveB, level * ws.PrecisionFactor,
-                       ws.ObjectiveRelation, -kNoXLimit, kNoXLimit, kObjectiveLineColour);
-}
 
 bool ObjectiveHandleShown(const Workspace& ws) {
     return ws.Form2 && ws.Form2->Shape1 && !ws.Form2->Shape1->isHidden();
@@ -26,14 +19,6 @@ void PlaceObjectiveHandle(Workspace& ws, double x, double y) {
     ws.Form2->Shape1->move(
         RoundToInt(x * ws.PixelsPerUnit + ws.OriginX - kObjectiveHandleRadius),
         RoundToInt(ws.OriginY - y * ws.PixelsPerUnit - kObjectiveHandleRadius));
-}
-
-void DrawObjectiveLines(Workspace& ws) {
-    if (!ObjectiveHandleShown(ws)) return;
-    DrawObjectiveLineAt(ws, ws.ObjectiveLevel);
-    // Two strokes on the same pixels would cancel in the inverting mode.
-    if (ws.ObjectiveLevel != 0) DrawObjectiveLineAt(ws, 0);
-    PlaceObjectiveHandle(ws, ws.ObjectiveHandleX, ws.ObjectiveHandleY);
 }
 
 void ShowObjectiveLineTexts(Workspace& ws, double level) {

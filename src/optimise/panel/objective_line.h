@@ -6,15 +6,6 @@
 
 struct Workspace;
 
-/// RedrawPlot's last drawing step: while the objective handle is shown, the objective line at
-/// ObjectiveLevel, the reference line through the origin when that level is not 0, and the
-/// handle placed on (ObjectiveHandleX, ObjectiveHandleY).
-void DrawObjectiveLines(Workspace& ws);
-
-/// Draws (or, drawn twice, erases) the objective line ObjectiveA·x + ObjectiveB·y = level,
-/// level in world units.
-void DrawObjectiveLineAt(Workspace& ws, double level);
-
 /// True while the objective handle Shape1 is shown (set, whether or not the window is).
 bool ObjectiveHandleShown(const Workspace& ws);
 

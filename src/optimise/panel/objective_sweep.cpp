@@ -8,6 +8,7 @@
 #include "optimise/optimum_report.h"
 #include "optimise/panel/control_helpers.h"
 #include "optimise/panel/objective_line.h"
+#include "plot/plot_inputs.h"
 #include "optimise/panel/panel_constants.h"
 #include "optimise/sweep_plan.h"
 

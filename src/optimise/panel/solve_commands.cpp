@@ -57,8 +57,7 @@ void BitBtn11Click(Workspace& ws) {
     for (const ConstraintRow& row : ws.ConstraintList)
         rows.push_back(row.text);
     if (NeedsWholeNumberRow(rows)) {
-        DrawConstraintLine(ws, std::string(kWholeNumbersRow), 0, 0, 0, Relation::Equal, -kNoXLimit,
-                           kNoXLimit, ws.LineColour);
+        RecordConstraintRow(ws, std::string(kWholeNumbersRow), ws.LineColour);
         SyncConstraintListBox(ws); // no redraw follows, which would show the new row
     }
     Button5Click(ws);

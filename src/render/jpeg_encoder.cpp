@@ -1,4 +1,4 @@
-#include "export/jpeg_encoder.h"
+#include "render/jpeg_encoder.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "plot/text_painter.h"
+#include "render/text_painter.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -1,10 +1,9 @@
-#include "plot/axes.h"
+#include "render/axes.h"
 
-#include "app/form2.h"
-#include "app/workspace.h"
 #include "model/number_format.h"
-#include "plot/strokes.h"
-#include "plot/text_painter.h"
+#include "render/canvas.h"
+#include "render/strokes.h"
+#include "render/text_painter.h"
 
 #include <QColor>
 
@@ -21,19 +20,6 @@ constexpr int kXValueMargin = 40;   // no x value or mark this close to the righ
 constexpr int kXWideValueMargin = 60;
 constexpr int kYMarkMargin = 40;    // no y mark this close to the top edge
 constexpr int kYValueMargin = 50;   // no y value this close to the top edge
-
-/// A tick value is written only where it shows whole. With the origin left of or above the
-/// window the values of the far axis would otherwise be cut at the window's edge.
-bool ShowsWhole(const Workspace& ws, int x, int y, int points, const QString& text) {
-    const QRect cell = OpaqueTextCell(ws.PlotBitmap, ws.OriginX + x, ws.OriginY - y,
-                                      LabelFont(kTickLabelFamily, points, false), text);
-    return ws.Form2->rect().contains(cell);
-}
-
-void DrawTickValue(Workspace& ws, int x, int y, int points, const QString& text) {
-    if (ShowsWhole(ws, x, y, points, text))
-        DrawTickLabel(ws, x, y, kAxisColour, points, kTickLabelFamily, text);
-}
 
 int Offset(int k, double step) { return RoundToInt(k * step); }
 int Column(int k, double step, int originX) { return RoundToInt(k * step + originX); }
@@ -105,46 +91,65 @@ std::vector<AxisTick> PlanYTicks(const AxesGeometry& g) {
     return ticks;
 }
 
-void DrawAxes(Workspace& ws, int originX, int originY, double pixelsPerUnit) {
-    if (ws.AxesSuppressed) return;
-    ws.OriginX = originX;
-    ws.OriginY = originY;
-    ws.PixelsPerUnit = pixelsPerUnit;
+namespace {
+/// A tick value is written only where it shows whole. With the origin left of or above the
+/// window the values of the far axis would otherwise be cut at the window's edge.
+bool ShowsWhole(const Canvas& canvas, int x, int y, int points, const QString& text) {
+    const PixelPoint at = OffsetToPixel(canvas.view, {x, y});
+    const QRect cell = OpaqueTextCell(canvas.image, at.x, at.y,
+                                      LabelFont(kTickLabelFamily, points, false), text);
+    return canvas.visible.contains(cell);
+}
 
-    const AxesGeometry g{ws.Form2->Width(), ws.Form2->Height(), originX, originY,
-                         pixelsPerUnit,      ws.AxisUnit,         ws.GridVisible};
+void DrawTickValue(Canvas& canvas, int x, int y, int points, const QString& text) {
+    if (ShowsWhole(canvas, x, y, points, text))
+        DrawLabel(canvas, x, y, kAxisColour, points, kTickLabelFamily, false, text);
+}
+
+void DrawAxisLabel(Canvas& canvas, int x, int y, int points, const QString& text) {
+    DrawLabel(canvas, x, y, kAxisColour, points, kAxisLabelFamily, true, text);
+}
+} // namespace
+
+void DrawAxes(Canvas& canvas, int axisUnit, bool gridVisible) {
+    const View& view = canvas.view;
+    const int originX = view.originX, originY = view.originY;
+    const double pixelsPerUnit = view.pixelsPerUnit;
+    const AxesGeometry g{canvas.area.width(), canvas.area.height(), originX, originY,
+                         pixelsPerUnit,       axisUnit,             gridVisible};
     const int T = TickLabelSize(pixelsPerUnit);
     const int L = AxisLabelSize(pixelsPerUnit);
     const int wr = RightReach(g);
     const int hb = BottomReach(g);
-    const auto tickValue = [&](int k) { return QString::number(qint64(k) * ws.AxisUnit); };
+    const auto tickValue = [&](int k) { return QString::number(qint64(k) * axisUnit); };
 
-    DrawAxisLabel(ws, -L, -4, kAxisColour, L, kAxisLabelFamily, QStringLiteral("0"));
-    DrawAxisLabel(ws, 10, originY, kAxisColour, L, kAxisLabelFamily, QStringLiteral("y"));
+    DrawAxisLabel(canvas, -L, -4, L, QStringLiteral("0"));
+    DrawAxisLabel(canvas, 10, originY, L, QStringLiteral("y"));
 
-    SolidSegment(ws, -originX, 0, wr, 0, kAxisWidth, kAxisColour);
+    SolidSegment(canvas, -originX, 0, wr, 0, kAxisWidth, kAxisColour);
     for (const AxisTick& t : PlanXTicks(g)) {
-        if (t.grid) SolidSegment(ws, t.offset, originY, t.offset, -hb, kGridWidth, kGridColour);
+        if (t.grid) SolidSegment(canvas, t.offset, originY, t.offset, -hb, kGridWidth, kGridColour);
         const int valueX = t.k < 0 ? t.offset - 8 : t.offset - 4;
         if (t.value && t.valueInFirstPass)
-            DrawTickValue(ws, valueX, -10, T, tickValue(t.k));
-        if (t.mark) SolidSegment(ws, t.offset, 5, t.offset, 0, kAxisWidth, kAxisColour);
+            DrawTickValue(canvas, valueX, -10, T, tickValue(t.k));
+        if (t.mark) SolidSegment(canvas, t.offset, 5, t.offset, 0, kAxisWidth, kAxisColour);
         if (t.value && !t.valueInFirstPass)
-            DrawTickValue(ws, valueX, -10, T, tickValue(t.k));
+            DrawTickValue(canvas, valueX, -10, T, tickValue(t.k));
     }
-    SolidSegment(ws, wr, 1, wr - 15, 4, kAxisWidth, kAxisColour);
-    SolidSegment(ws, wr, 0, wr - 15, -4, kAxisWidth, kAxisColour);
-    DrawAxisLabel(ws, wr - T, -10, kAxisColour, L, kAxisLabelFamily, QStringLiteral("x"));
+    SolidSegment(canvas, wr, 1, wr - 15, 4, kAxisWidth, kAxisColour);
+    SolidSegment(canvas, wr, 0, wr - 15, -4, kAxisWidth, kAxisColour);
+    DrawAxisLabel(canvas, wr - T, -10, L, QStringLiteral("x"));
 
-    SolidSegment(ws, 0, originY, 0, -hb, kAxisWidth, kAxisColour);
+    SolidSegment(canvas, 0, originY, 0, -hb, kAxisWidth, kAxisColour);
     for (const AxisTick& t : PlanYTicks(g)) {
-        if (t.grid) SolidSegment(ws, -originX, t.offset, wr + 20, t.offset, kGridWidth, kGridColour);
+        if (t.grid)
+            SolidSegment(canvas, -originX, t.offset, wr + 20, t.offset, kGridWidth, kGridColour);
         if (t.value && t.valueInFirstPass)
-            DrawTickValue(ws, 10, t.offset + 10, T, tickValue(t.k));
-        if (t.mark) SolidSegment(ws, 0, t.offset, 5, t.offset, kAxisWidth, kAxisColour);
+            DrawTickValue(canvas, 10, t.offset + 10, T, tickValue(t.k));
+        if (t.mark) SolidSegment(canvas, 0, t.offset, 5, t.offset, kAxisWidth, kAxisColour);
         if (t.value && !t.valueInFirstPass)
-            DrawTickValue(ws, 10, t.offset + 10, T, tickValue(t.k));
+            DrawTickValue(canvas, 10, t.offset + 10, T, tickValue(t.k));
     }
-    SolidSegment(ws, 0, originY, 4, originY - 15, kAxisWidth, kAxisColour);
-    SolidSegment(ws, 0, originY, -4, originY - 15, kAxisWidth, kAxisColour);
+    SolidSegment(canvas, 0, originY, 4, originY - 15, kAxisWidth, kAxisColour);
+    SolidSegment(canvas, 0, originY, -4, originY - 15, kAxisWidth, kAxisColour);
 }

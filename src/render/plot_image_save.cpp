@@ -1,4 +1,4 @@
-#include "export/plot_image_save.h"
+#include "render/plot_image_save.h"
 
 #include <QPainter>
 

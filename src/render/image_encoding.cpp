@@ -1,6 +1,6 @@
-#include "export/image_encoding.h"
+#include "render/image_encoding.h"
 
-#include "export/jpeg_encoder.h"
+#include "render/jpeg_encoder.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -5,14 +5,14 @@
 
 #include <vector>
 
-struct Workspace;
+struct Canvas;
 
 inline const QString kAxisLabelFamily = QStringLiteral("Book Antiqua");
 inline const QString kTickLabelFamily = QStringLiteral("宋体");
 
 /// What the axes are drawn from: outer window size, origin and scale.
 struct AxesGeometry {
-    int width = 0;   ///< W: Form2's outer width, pixels
+    int width = 0;   ///< W: the window's outer width, pixels
     int height = 0;  ///< H: outer height
     int originX = 0;
     int originY = 0;
@@ -37,6 +37,5 @@ int AxisLabelSize(double pixelsPerUnit); ///< L, points
 std::vector<AxisTick> PlanXTicks(const AxesGeometry& g);
 std::vector<AxisTick> PlanYTicks(const AxesGeometry& g);
 
-/// Draws the axes into PlotBitmap, after storing the origin and scale into the workspace.
-/// Draws nothing while AxesSuppressed.
-void DrawAxes(Workspace& ws, int originX, int originY, double pixelsPerUnit);
+/// Draws the axes, their ticks and values and, when `gridVisible`, the grid.
+void DrawAxes(Canvas& canvas, int axisUnit, bool gridVisible);

@@ -1,0 +1,68 @@
+#pragma once
+// The renderer: the whole picture of a problem, drawn from plain values. The window's buffer,
+// its save button and the pictures of lumeqa-cli --export are all drawn here, so they agree
+// pixel for pixel. Drawing reads the problem and changes nothing.
+
+#include "model/problem_file.h"
+#include "model/relation.h"
+#include "model/view.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QSize>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QImage;
+class ParsedRowCache;
+
+/// Where and how large the plot is shown.
+struct PlotView {
+    View transform;        ///< the one world <-> pixel mapping
+    int axisUnit = 1;      ///< 1, 10, 100, 1000 or 10000
+    QSize area;            ///< pixels the plot's rules measure (the window's outer size)
+    QRect visible;         ///< pixels the viewer sees: the client area
+    bool axesShown = true; ///< false only before the window's first layout
+};
+
+/// A note written with the text tool.
+struct PlotNote {
+    double x = 0; ///< grid steps right of the origin
+    double y = 0; ///< grid steps above the origin
+    std::string text;
+    int unit = 1; ///< shown only under this axis unit
+};
+
+/// The objective line a·x + b·y = level (world units), drawn in the inverting mode.
+struct ObjectiveLineOverlay {
+    double a = 0, b = 0;
+    Relation relation = Relation::Equal;
+    double level = 0;
+    int colour = 0; ///< 0x00BBGGRR
+};
+
+/// What is drawn over the problem: notes, and the objective line while it is shown.
+struct PlotOverlay {
+    std::vector<PlotNote> notes;
+    QFont noteFont;
+    QColor noteColour;
+    /// The line at its level and, when that is not 0, the reference line through the origin.
+    std::optional<ObjectiveLineOverlay> objective;
+};
+
+/// Draws the picture into `image` (RGB32, at least `view.area`): white, the axes and grid,
+/// every row's boundary line, the notes of the current unit, the dotted feasible region and
+/// the objective lines. `cache`, when given, keeps the rows' parses between pictures.
+void RenderPlot(QImage& image, const ProblemFile& problem, const PlotView& view,
+                const PlotOverlay& overlay, ParsedRowCache* cache = nullptr);
+
+/// Draws the objective line at `overlay.level` once into `image`: a second call with the
+/// same values erases it again.
+void DrawObjectiveLine(QImage& image, const PlotView& view, const ObjectiveLineOverlay& line,
+                       int precisionFactor);
+
+/// The constraint rows' colour in the pictures, from "#rrggbb".
+int ColourValueOf(const std::string& colourText);

@@ -1,0 +1,103 @@
+#include "render/shading.h"
+
+#include "optimise/point_test.h"
+#include "render/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr int kLatticeStep = 2; // pixels between tested points, both ways
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kShadeBlue = 0xFF0000FF;
+// Around each boundary, points this close (relative to the magnitudes involved) get the exact
+// point test; farther points are decided by the column's interval. The band is far wider than
+// the point test's own tolerance and the rounding of the interval's ends.
+constexpr double kAbsoluteBand = 1e-9;
+constexpr double kRelativeBand = 1e-12;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+/// For one lattice column: the y values decided without the exact test.
+struct ColumnDecision {
+    bool emptyColumn = false; ///< a constraint independent of y fails
+    double surelyAbove = -kInfinity; ///< y below this fails a lower bound
+    double surelyBelow = kInfinity;  ///< y above this fails an upper bound
+    double insideFrom = -kInfinity;  ///< y above this meets every lower bound
+    double insideTo = kInfinity;     ///< y below this meets every upper bound
+
+    void MakeAllUncertain() {
+        insideFrom = kInfinity;
+        insideTo = -kInfinity;
+        surelyAbove = -kInfinity;
+        surelyBelow = kInfinity;
+    }
+};
+
+/// The feasible y values of a column form an interval, since the region is an intersection of
+/// half-planes; each constraint bounds y at (C − A·x)/B.
+ColumnDecision DecideColumn(const std::vector<ParsedConstraint>& world, double x) {
+    ColumnDecision d;
+    for (const ParsedConstraint& c : world) {
+        if (c.B == 0) {
+            if (!RelationHolds(c, x, 0)) d.emptyColumn = true;
+            continue;
+        }
+        const double bound = (c.C - c.A * x) / c.B;
+        const double band =
+            (kAbsoluteBand + kRelativeBand * (std::abs(c.A * x) + std::abs(c.C) +
+                                              std::abs(c.B * bound))) / std::abs(c.B);
+        if (!std::isfinite(bound) || !std::isfinite(band)) {
+            d.MakeAllUncertain();
+            return d;
+        }
+        const bool lessThan = c.relation == Relation::Less || c.relation == Relation::LessEqual;
+        const bool upper = lessThan == (c.B > 0);
+        if (upper) {
+            d.surelyBelow = std::min(d.surelyBelow, bound + band);
+            d.insideTo = std::min(d.insideTo, bound - band);
+        } else {
+            d.surelyAbove = std::max(d.surelyAbove, bound - band);
+            d.insideFrom = std::max(d.insideFrom, bound + band);
+        }
+    }
+    return d;
+}
+} // namespace
+
+void ShadeFeasibleRegion(Canvas& canvas, const std::vector<ParsedConstraint>& parsed,
+                         int precisionFactor) {
+    if (parsed.empty()) return;
+    // "=" is met by no point: nothing can be shaded.
+    for (const ParsedConstraint& c : parsed)
+        if (c.relation == Relation::Equal) return;
+    const std::vector<ParsedConstraint> world = WithWorldConstants(parsed, precisionFactor);
+
+    const View& view = canvas.view;
+    const double P = view.pixelsPerUnit;
+    const int originX = view.originX, originY = view.originY;
+    const int width = canvas.area.width(), height = canvas.area.height();
+    QImage& bitmap = canvas.image;
+    const int bitmapWidth = bitmap.width(), bitmapHeight = bitmap.height();
+    uchar* bits = bitmap.bits();
+    const qsizetype bytesPerLine = bitmap.bytesPerLine();
+    const double step = kLatticeStep / P;
+    const double xEnd = (width - originX) / P;
+    const double yStart = (originY - height) / P;
+    const double yEnd = originY / P;
+    // The world points advance by repeated addition, as the lattice is defined; their pixels
+    // are the nearest integers, so the pattern keeps a two-pixel pitch from each edge.
+    for (double x = -originX / P; x <= xEnd; x += step) {
+        const ColumnDecision column = DecideColumn(world, x);
+        if (column.emptyColumn) continue;
+        for (double y = yStart; y <= yEnd; y += step) {
+            if (y < column.surelyAbove || y > column.surelyBelow) continue;
+            const PixelPoint p = WorldToNearestPixel(view, x, y);
+            if (p.x < 0 || p.y < 0 || p.x >= bitmapWidth || p.y >= bitmapHeight) continue;
+            QRgb& pixel = reinterpret_cast<QRgb*>(bits + p.y * bytesPerLine)[p.x];
+            if (pixel != kWhite) continue;
+            const bool inside = y > column.insideFrom && y < column.insideTo;
+            if (inside || SatisfiesAllConstraints(world, x, y)) pixel = kShadeBlue;
+        }
+    }
+}
