@@ -9,5 +9,5 @@
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return RunCli(arguments, std::cout, std::cerr, WindowProgramBesideSelf());
+    return RunCli(arguments, std::cout, std::cerr, PictureProgramBesideSelf());
 }

@@ -1,7 +1,6 @@
 #include "render/fonts.h"
 #include "app/form2.h"
 #include "app/qt_dialogs.h"
-#include "app/render/picture_mode.h"
 #include "app/startup.h"
 #include "app/tooltip_style.h"
 #include "app/translation.h"
@@ -11,8 +10,6 @@
 #include <QScreen>
 
 int main(int argc, char** argv) {
-    // lumeqa-cli hands its pictures to this program; no window is shown then.
-    if (IsPictureModeCall(argc, argv)) return RunPictureMode(argc, argv);
     QApplication app(argc, argv);
     app.setStyle(new TooltipStyle);
     InstallFontSubstitutions();

@@ -13,6 +13,12 @@ inline constexpr double kCliPixelsPerUnit = 50.0;
 /// reset of the axes centres the origin in the frame, not in the client area.
 inline constexpr int kHiddenFrameMargin = 2;
 
+/// The screen the hidden window believes it is on, in pixels (widened for a larger window). The
+/// picture is drawn into a buffer of this size, as the window's is: the painter clips lines to
+/// the buffer, and where a line is clipped decides some of its pixels.
+inline constexpr int kHiddenScreenWidth = 1920;
+inline constexpr int kHiddenScreenHeight = 1080;
+
 /// The plotted window, world units, of the hidden window with a client area of width × height
 /// pixels after the reset of the axes: what the picture shows.
 WorldBox CliPlottedWindow(int width, int height);

@@ -12,23 +12,23 @@
 extern char** environ;
 
 namespace {
-constexpr const char* kWindowProgramName = "lumeqa";
+constexpr const char* kPictureProgramName = "lumeqa-picture";
 constexpr std::size_t kSelfPathCapacity = 4096;
 } // namespace
 
-std::string WindowProgramBesideSelf() {
+std::string PictureProgramBesideSelf() {
     std::vector<char> path(kSelfPathCapacity);
     const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
     if (length <= 0)
-        return kWindowProgramName;
+        return kPictureProgramName;
     std::string self(path.data(), static_cast<std::size_t>(length));
     const std::size_t slash = self.rfind('/');
-    return self.substr(0, slash + 1) + kWindowProgramName;
+    return self.substr(0, slash + 1) + kPictureProgramName;
 }
 
-int RenderPictureWith(const std::string& windowProgram, const CliOptions& options,
+int RenderPictureWith(const std::string& pictureProgram, const CliOptions& options,
                       std::ostream& err) {
-    std::vector<std::string> arguments = {windowProgram, kPictureModeFlag};
+    std::vector<std::string> arguments = {pictureProgram, kPictureModeFlag};
     for (std::string& argument : CliArgumentsFor(options))
         arguments.push_back(std::move(argument));
     std::vector<char*> argv;
@@ -41,9 +41,9 @@ int RenderPictureWith(const std::string& windowProgram, const CliOptions& option
     err.flush();
     pid_t child = 0;
     const int started =
-        posix_spawn(&child, windowProgram.c_str(), nullptr, nullptr, argv.data(), environ);
+        posix_spawn(&child, pictureProgram.c_str(), nullptr, nullptr, argv.data(), environ);
     if (started != 0) {
-        err << "lumeqa-cli: cannot start " << windowProgram
+        err << "lumeqa-cli: cannot start " << pictureProgram
             << " to draw the picture: " << std::strerror(started) << '\n';
         return 1;
     }

@@ -29,7 +29,7 @@ int RunBatchFrom(const std::string& name, std::ostream& out, std::ostream& err) 
 } // namespace
 
 int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-           const std::string& windowProgram) {
+           const std::string& pictureProgram) {
     const CliParse parse = ParseCliArguments(arguments);
     if (parse.helpRequested) {
         out << CliUsage();
@@ -61,7 +61,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         return kCliExitBadInput;
     }
     if (!options.exportFile.empty()) {
-        const int drawn = RenderPictureWith(windowProgram, options, err);
+        const int drawn = RenderPictureWith(pictureProgram, options, err);
         if (drawn != kCliExitDone)
             return kCliExitWriteFailed;
         // Standard output carried the picture: nothing else may follow it.

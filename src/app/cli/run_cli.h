@@ -13,7 +13,7 @@ inline constexpr int kCliExitBadInput = 2;
 
 /// Runs lumeqa-cli with the arguments after the program name; returns the exit status.
 /// Nothing is written to `out` unless the input is good; errors go to `err`. A picture is
-/// drawn by `windowProgram`; --batch reads and writes the process's own standard streams
+/// drawn by `pictureProgram`; --batch reads and writes the process's own standard streams
 /// (or the named file).
 int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-           const std::string& windowProgram);
+           const std::string& pictureProgram);

@@ -5,6 +5,7 @@
 // The dialogs are scripted: the add dialog is answered with each constraint in turn, and
 // every message box is recorded instead of shown.
 
+#include "app/cli/cli_problem.h"
 #include "app/scripted_dialogs.h"
 #include "app/workspace.h"
 
@@ -22,7 +23,7 @@ class TForm2;
 /// The screen the hidden window believes it is on, in pixels. Fixed, so that the scale
 /// (50 pixels per unit on a screen wider than 800) and the answers do not depend on the
 /// machine; widened when the requested window is larger.
-inline constexpr QSize kHiddenScreenSize{1920, 1080};
+inline constexpr QSize kHiddenScreenSize{kHiddenScreenWidth, kHiddenScreenHeight};
 
 class WindowSession {
   public:

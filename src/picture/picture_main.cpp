@@ -1,17 +1,22 @@
-#include "app/render/picture_mode.h"
+// lumeqa-picture: draws the picture lumeqa-cli --export asks for. lumeqa-cli links no Qt and
+// hands its options over (app/cli/picture_handoff.h); this program links only QtGui and the
+// renderer, so a picture costs no window. Exit status as lumeqa-cli's.
 
 #include "app/cli/picture_handoff.h"
 #include "app/cli/run_cli.h"
+#include "picture/picture_scene.h"
 #include "render/fonts.h"
-#include "app/render/window_run.h"
 #include "render/plot_image_save.h"
 
-#include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 /// Standard error belongs to the tool's own messages, which scripts read: Qt's notes about
@@ -71,30 +76,25 @@ int WritePicture(const QImage& picture, const CliOptions& options) {
 }
 } // namespace
 
-bool IsPictureModeCall(int argc, char** argv) {
-    return argc >= 2 && std::strcmp(argv[1], kPictureModeFlag) == 0;
-}
-
-int RunPictureMode(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 2, argv + argc);
+int main(int argc, char** argv) {
+    const bool handedOver = argc >= 2 && std::strcmp(argv[1], kPictureModeFlag) == 0;
+    const std::vector<std::string> arguments(argv + std::min(argc, 2), argv + argc);
     const CliParse parse = ParseCliArguments(arguments);
-    if (!parse.options || !CheckCliCombination(*parse.options).empty() ||
+    if (!handedOver || !parse.options || !CheckCliCombination(*parse.options).empty() ||
         parse.options->exportFile.empty()) {
-        std::fprintf(stderr, "lumeqa: the picture mode is started by lumeqa-cli --export\n");
+        std::fprintf(stderr, "lumeqa-picture: started by lumeqa-cli --export\n");
+        return kCliExitBadInput;
+    }
+    const PictureScene scene = SceneForOptions(*parse.options);
+    if (scene.error) {
+        std::fprintf(stderr, "%s\n", scene.error->c_str());
         return kCliExitBadInput;
     }
     qInstallMessageHandler(QuietQtMessages);
-    // The window is built but never shown on a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    QGuiApplication app(qtArgc, argv);
     InstallFontSubstitutions();
-
-    const WindowRun run = RunInWindow(*parse.options);
-    if (run.error) {
-        std::fprintf(stderr, "%s\n", run.error->c_str());
-        return kCliExitBadInput;
-    }
-    return WritePicture(run.picture, *parse.options);
+    return WritePicture(DrawScene(scene), *parse.options);
 }

@@ -1,0 +1,28 @@
+#pragma once
+// The picture lumeqa-cli --export asks for, worked out without a window: the rows as the add
+// command stores them, the grid the window would have switched on, the view of a freshly
+// reset window of the requested size and the objective line where the solve and the shown
+// optimum leave it.
+
+#include "app/cli/cli_options.h"
+#include "model/problem_file.h"
+#include "render/plot_renderer.h"
+
+#include <QImage>
+
+#include <optional>
+#include <string>
+
+/// Everything the renderer needs for one picture, or the message the window would show.
+struct PictureScene {
+    std::optional<std::string> error;
+    ProblemFile problem;
+    PlotView view;
+    PlotOverlay overlay;
+    QSize clientSize; ///< the part of the picture that is saved
+};
+
+PictureScene SceneForOptions(const CliOptions& options);
+
+/// The picture of the scene, exactly `clientSize` pixels.
+QImage DrawScene(const PictureScene& scene);
