@@ -14,7 +14,7 @@
 #include "model/parsed_row_cache.h"
 #include "model/relation.h"
 #include "optimise/exact_solver.h"
-#include "optimise/optimum_search.h"
+#include "optimise/optimum_result.h"
 #include "optimise/solve_problem.h"
 #include "optimise/panel/panel_constants.h"
 #include "plot/intersections.h"

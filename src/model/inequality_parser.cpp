@@ -14,12 +14,6 @@ bool AllFinite(double a, double b, double c) {
     return std::isfinite(a) && std::isfinite(b) && std::isfinite(c);
 }
 
-// A side as the objective variant reads it: a side that cannot be read contributes nothing.
-AffineForm SideOrNothing(std::string_view side) {
-    AffineParse parse = ParseAffineForm(side);
-    return parse.code == kEvalOk ? std::move(parse.form) : AffineForm{};
-}
-
 } // namespace
 
 std::string LinearFormText(double a, double b) {
@@ -99,33 +93,3 @@ void ParseInequality(std::string_view text, int precisionFactor, InequalityParse
     ApplyInequalityParse(ComputeInequalityParse(text, precisionFactor), io);
 }
 
-void ParseInequalityForSolve(std::string_view text, SolveParse& io) {
-    if (!IsWellFormedUtf8(text)) {
-        io.status = kParseNotUtf8;
-        return;
-    }
-    const std::string expanded = ExpandImplicitProducts(NormaliseForParse(text));
-
-    const RelationSignSearch signs = FindRelationSigns(expanded);
-    io.status = signs.kinds == 0  ? kSolveNoRelation
-                : signs.kinds > 1 ? kSolveMixedRelations
-                                  : kParseAccepted;
-    if (signs.last) // the last one present wins
-        io.relation = RelationFromText(*signs.last).value_or(io.relation);
-
-    // No sign: the left side is empty and the right side is the whole text.
-    const std::string_view whole = expanded;
-    const std::size_t at = signs.last ? whole.find(*signs.last) : 0;
-    const std::size_t signLength = signs.last ? signs.last->size() : 0;
-    const AffineForm left = signs.last ? SideOrNothing(whole.substr(0, at)) : AffineForm{};
-    const AffineForm right = SideOrNothing(whole.substr(at + signLength));
-    mpq_class a = left.a - right.a, b = left.b - right.b, c = right.c - left.c;
-    io.A = NearestDouble(a);
-    io.B = NearestDouble(b);
-    io.C = NearestDouble(c);
-    if (io.A == 0 && io.B == 0)
-        io.status = kParseNoVariable;
-    if (io.status == kParseAccepted && !AllFinite(io.A, io.B, io.C))
-        io.status = kParseNoRelationOrFailed;
-    io.linearForm = LinearFormText(io.A, io.B);
-}

@@ -3,7 +3,7 @@
 // The window only puts them into its labels, list and dialog.
 
 #include "optimise/exact_solver.h"
-#include "optimise/optimum_search.h"
+#include "optimise/optimum_result.h"
 
 #include <span>
 #include <string>

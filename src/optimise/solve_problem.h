@@ -11,7 +11,7 @@
 #include "optimise/corner_table.h"
 #include "optimise/exact_solver.h"
 #include "optimise/optimum_report.h"
-#include "optimise/optimum_search.h"
+#include "optimise/optimum_result.h"
 
 #include <array>
 #include <optional>

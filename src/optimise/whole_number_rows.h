@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+/// True when a constraint row asks for whole-number solutions: it contains "∈N".
+bool AsksForWholeNumbers(std::string_view constraintText);
+
 /// The membership row the integer command adds.
 inline constexpr std::string_view kWholeNumbersRow = "x,y\u2208N";
 

@@ -108,8 +108,6 @@ TEST(HostileInput, ParsersAndEntryCleanUp) {
         InequalityParse io;
         ParseInequality(c.text, 100, io);
         EXPECT_EQ(io.status, c.parseStatus);
-        SolveParse solve;
-        ParseInequalityForSolve(c.text, solve);
         const std::string entry = NormaliseEntry(c.text);
         ParseInequality(entry, 1, io);
         EXPECT_EQ(ParseExactInequality(c.text).status, c.parseStatus);
