@@ -9,6 +9,7 @@
 #include "model/evaluate_expression.h"
 #include "model/number_format.h"
 #include "model/view.h"
+#include "optimise/panel/objective_line.h"
 #include "plot/colour.h"
 #include "plot/constraint_lines.h"
 #include "plot/redraw.h"
@@ -19,11 +20,6 @@
 
 namespace {
 constexpr double kHundredths = 100;
-
-void DrawObjectiveLineAt(Workspace& ws, double level) {
-    DrawConstraintLine(ws, {}, ws.ObjectiveA, ws.ObjectiveB, level * ws.PrecisionFactor,
-                       ws.ObjectiveRelation, -kNoXLimit, kNoXLimit, kRedColourValue);
-}
 
 double SnappedHundredths(double units) {
     return SnapToTen(RoundToInt(units * kHundredths), kSnapReachHundredths) / kHundredths;

@@ -4,6 +4,7 @@
 #include "model/parse_normalisation.h"
 #include "model/parse_status.h"
 #include "model/text_replace.h"
+#include "model/utf8.h"
 
 namespace {
 

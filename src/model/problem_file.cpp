@@ -1,6 +1,7 @@
 #include "model/problem_file.h"
 
 #include "model/constraint_entry.h"
+#include "model/utf8.h"
 
 #include <nlohmann/json.hpp>
 
@@ -39,41 +40,6 @@ std::string Quoted(std::string_view key) {
     return "“" + std::string(key) + "”";
 }
 
-/// Offset of the first byte that breaks UTF-8 (overlong forms, surrogates and code points
-/// past U+10FFFF included), or nothing.
-std::optional<std::size_t> FirstBadUtf8(std::string_view bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        int length = 0;
-        unsigned min = 0, cp = 0;
-        if ((b & 0xE0) == 0xC0) {
-            length = 2, min = 0x80, cp = b & 0x1F;
-        } else if ((b & 0xF0) == 0xE0) {
-            length = 3, min = 0x800, cp = b & 0x0F;
-        } else if ((b & 0xF8) == 0xF0) {
-            length = 4, min = 0x10000, cp = b & 0x07;
-        } else {
-            return i;
-        }
-        if (i + length > bytes.size())
-            return i;
-        for (int k = 1; k < length; ++k) {
-            const auto c = static_cast<unsigned char>(bytes[i + k]);
-            if ((c & 0xC0) != 0x80)
-                return i;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return i;
-        i += static_cast<std::size_t>(length);
-    }
-    return std::nullopt;
-}
 
 /// The deepest nesting of arrays and objects, counted outside strings; stops counting once
 /// past `limit`, so that the JSON parser never sees a file that would exhaust it.

@@ -3,6 +3,7 @@
 #include "app/cli/cli_problem.h"
 #include "app/cli/line_reader.h"
 #include "model/text_replace.h"
+#include "model/utf8.h"
 #include "optimise/answer_writer.h"
 
 #include <nlohmann/json.hpp>
