@@ -192,17 +192,14 @@ TEST_F(OptimiseFixture, AccuracyTurnsTheIntegerCommandOffAfterEdits) {
 }
 
 TEST_F(OptimiseFixture, DecimalBoxOpensAndCloses) {
+    ASSERT_NE(form->BitBtn12, nullptr);
     BitBtn12Click(*ws);
     EXPECT_FALSE(form->GroupBox2->isHidden());
-    if (form->BitBtn12) {
-        BitBtn12MouseMove(*ws);
-        EXPECT_EQ(form->BitBtn12->toolTip(), QStringLiteral("关闭保留小数位"));
-    }
+    BitBtn12MouseMove(*ws);
+    EXPECT_EQ(form->BitBtn12->toolTip(), QStringLiteral("关闭保留小数位"));
     BitBtn12Click(*ws);
     EXPECT_TRUE(form->GroupBox2->isHidden());
-    if (form->BitBtn12) {
-        BitBtn12MouseMove(*ws);
-        EXPECT_EQ(form->BitBtn12->toolTip(), QStringLiteral("设置小数位"));
-    }
+    BitBtn12MouseMove(*ws);
+    EXPECT_EQ(form->BitBtn12->toolTip(), QStringLiteral("设置小数位"));
 }
 } // namespace
