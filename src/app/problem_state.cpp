@@ -5,6 +5,8 @@
 #include "app/workspace.h"
 #include "interact/view_controls.h"
 #include "optimise/decimal_settings.h"
+#include "optimise/panel/corner_table_window.h"
+#include "optimise/panel/kept_answer.h"
 #include "optimise/panel/objective_entry.h"
 #include "plot/colour.h"
 #include "plot/intersections.h"
@@ -153,6 +155,7 @@ ProblemFile CaptureUndoableProblem(const Workspace& ws) {
 
 void ApplyProblem(Workspace& ws, const ProblemFile& problem, bool withView) {
     TForm2& f = *ws.Form2;
+    const AnswerDisplay answerShown = AnswerDisplay::Capture(ws);
     // The rows go in last, as one batch: the handlers run below redraw an empty list, and
     // the single redraw at the end draws every row once (and fills in its segment ends).
     ws.ConstraintList.clear();
@@ -174,5 +177,13 @@ void ApplyProblem(Workspace& ws, const ProblemFile& problem, bool withView) {
     for (const ProblemRow& row : problem.rows)
         ws.ConstraintList.push_back(
             {row.text, ValueFromColour(QColor(QString::fromStdString(row.colour))), {}, {}});
+    // Setting the controls above cleared the answer; it is shown again when the problem put
+    // back is the one it answers, and retired otherwise.
+    if (AnswerIsCurrent(ws)) {
+        answerShown.Restore(ws);
+        UpdateCornerTableCommand(ws);
+    } else {
+        RetireAnswerIfStaleWithoutRedraw(ws);
+    }
     RedrawPlot(ws);
 }

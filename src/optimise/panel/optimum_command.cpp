@@ -6,6 +6,7 @@
 #include "model/view.h"
 #include "optimise/panel/control_helpers.h"
 #include "optimise/panel/exact_result.h"
+#include "optimise/panel/kept_answer.h"
 #include "optimise/panel/objective_entry.h"
 #include "optimise/whole_number_rows.h"
 
@@ -77,6 +78,7 @@ void Button5Click(Workspace& ws) {
     ws.MaxPoints = result.MaxPoints;
     ws.MinPoints = result.MinPoints;
     StoreExactResult(ws);
+    KeepAnswerForCurrentProblem(ws);
 
     f.Button8->setEnabled(ws.HasMaximum);
     f.Button6->setEnabled(ws.HasMinimum);
