@@ -1,6 +1,9 @@
 #include "optimise/answer_writer.h"
 
+#include "optimise/exact_adapter.h"
 #include "optimise/json_text.h"
+
+#include <gmpxx.h>
 
 namespace {
 void AppendOptimumText(std::string& out, const OptimumAnswer& optimum) {
@@ -14,10 +17,71 @@ void AppendOptimumText(std::string& out, const OptimumAnswer& optimum) {
         out += optimum.pointItems[i];
     }
     out += '\n';
-    if (!optimum.segmentSentence.empty()) {
-        out += optimum.segmentSentence;
+    if (!optimum.faceSentence.empty()) {
+        out += optimum.faceSentence;
         out += '\n';
     }
+}
+
+void AppendExactPairJson(std::string& out, const std::array<std::string, 2>& pair) {
+    out += '[';
+    AppendJsonString(out, pair[0]);
+    out += ',';
+    AppendJsonString(out, pair[1]);
+    out += ']';
+}
+
+void AppendNumberPairJson(std::string& out, const std::array<double, 2>& pair) {
+    out += '[';
+    AppendJsonNumber(out, pair[0]);
+    out += ',';
+    AppendJsonNumber(out, pair[1]);
+    out += ']';
+}
+
+/// "points" and "points_exact" of an optimum: its listed points, or, for a run of lattice
+/// points longer than the list, the run itself up to kMaxJsonPoints of them.
+struct JsonPoints {
+    std::string numbers;
+    std::string exact;
+    bool truncated = false;
+};
+
+JsonPoints PointsJson(const OptimumAnswer& optimum) {
+    JsonPoints json;
+    const OptimumAnswer::Progression* run =
+        optimum.progression ? &*optimum.progression : nullptr;
+    const mpz_class count = run ? mpz_class(run->count) : mpz_class(0);
+    if (!run || count <= optimum.pointsExact.size()) {
+        for (std::size_t i = 0; i < optimum.points.size(); ++i) {
+            if (i > 0)
+                json.numbers += ',';
+            AppendNumberPairJson(json.numbers, optimum.points[i]);
+        }
+        for (std::size_t i = 0; i < optimum.pointsExact.size(); ++i) {
+            if (i > 0)
+                json.exact += ',';
+            AppendExactPairJson(json.exact, optimum.pointsExact[i]);
+        }
+        return json;
+    }
+    json.truncated = count > kMaxJsonPoints;
+    const unsigned long n = json.truncated ? kMaxJsonPoints : count.get_ui();
+    mpq_class x(run->first[0]), y(run->first[1]);
+    const mpq_class dx(run->step[0]), dy(run->step[1]);
+    x.canonicalize();
+    y.canonicalize();
+    for (unsigned long k = 0; k < n; ++k) {
+        if (k > 0) {
+            json.numbers += ',';
+            json.exact += ',';
+            x += dx;
+            y += dy;
+        }
+        AppendNumberPairJson(json.numbers, {NearestDoubleOf(x), NearestDoubleOf(y)});
+        AppendExactPairJson(json.exact, {ExactText(x), ExactText(y)});
+    }
+    return json;
 }
 
 void AppendOptimumJson(std::string& out, const std::optional<OptimumAnswer>& optimum) {
@@ -25,26 +89,46 @@ void AppendOptimumJson(std::string& out, const std::optional<OptimumAnswer>& opt
         out += "null";
         return;
     }
-    out += "{\"exact\":";
+    out += '{';
+    if (optimum->progression) {
+        out += "\"count\":";
+        out += optimum->progression->count;
+        out += ',';
+    }
+    if (optimum->direction) {
+        out += "\"direction\":";
+        AppendExactPairJson(out, *optimum->direction);
+        out += ',';
+    }
+    out += "\"exact\":";
     AppendJsonString(out, optimum->exact);
+    out += ",\"face\":";
+    AppendJsonString(out, optimum->face);
+    out += ",\"infinite\":";
+    out += optimum->infinite ? "true" : "false";
+    const JsonPoints points = PointsJson(*optimum);
     out += ",\"points\":[";
-    for (std::size_t i = 0; i < optimum->points.size(); ++i) {
-        out += i > 0 ? ",[" : "[";
-        AppendJsonNumber(out, optimum->points[i][0]);
-        out += ',';
-        AppendJsonNumber(out, optimum->points[i][1]);
-        out += ']';
-    }
+    out += points.numbers;
     out += "],\"points_exact\":[";
-    for (std::size_t i = 0; i < optimum->pointsExact.size(); ++i) {
-        out += i > 0 ? ",[" : "[";
-        AppendJsonString(out, optimum->pointsExact[i][0]);
-        out += ',';
-        AppendJsonString(out, optimum->pointsExact[i][1]);
-        out += ']';
+    out += points.exact;
+    out += ']';
+    if (optimum->progression) {
+        out += ",\"progression\":{\"count\":";
+        out += optimum->progression->count;
+        out += ",\"first\":";
+        AppendExactPairJson(out, optimum->progression->first);
+        out += ",\"step\":";
+        AppendExactPairJson(out, optimum->progression->step);
+        out += '}';
     }
-    out += "],\"text\":";
+    if (!optimum->faceSentence.empty()) {
+        out += ",\"sentence\":";
+        AppendJsonString(out, optimum->faceSentence);
+    }
+    out += ",\"text\":";
     AppendJsonString(out, optimum->valueText);
+    if (points.truncated)
+        out += ",\"truncated\":true";
     out += ",\"value\":";
     AppendJsonNumber(out, optimum->value);
     out += '}';
@@ -61,6 +145,12 @@ void AppendAnswerText(std::string& out, const ProblemAnswer& answer) {
     }
     out += answer.sentence;
     out += '\n';
+    for (const std::optional<OpenBoundAnswer>* bound : {&answer.infimum, &answer.supremum}) {
+        if (*bound) {
+            out += (*bound)->sentence;
+            out += '\n';
+        }
+    }
     if (answer.minimum)
         AppendOptimumText(out, *answer.minimum);
     if (answer.maximum)
@@ -114,6 +204,10 @@ void AppendAnswerJson(std::string& out, const ProblemAnswer& answer, std::string
         out += ",\"corners\":";
         AppendCornersJson(out, answer.corners);
     }
+    if (answer.infimum) {
+        out += ",\"infimum\":";
+        AppendJsonString(out, answer.infimum->exact);
+    }
     out += ",\"maximum\":";
     AppendOptimumJson(out, answer.maximum);
     out += ",\"minimum\":";
@@ -125,6 +219,10 @@ void AppendAnswerJson(std::string& out, const ProblemAnswer& answer, std::string
         AppendJsonString(out, answer.sentence);
     else
         out += "null";
+    if (answer.supremum) {
+        out += ",\"supremum\":";
+        AppendJsonString(out, answer.supremum->exact);
+    }
     out += "}\n";
 }
 
