@@ -5,6 +5,9 @@
 
 #include <gmpxx.h>
 
+#include <charconv>
+#include <optional>
+
 namespace {
 void AppendOptimumText(std::string& out, const OptimumAnswer& optimum) {
     out += optimum.caption;
@@ -47,6 +50,51 @@ struct JsonPoints {
     bool truncated = false;
 };
 
+/// Whole numbers this small are exact as doubles and as 64-bit integers alike.
+constexpr long long kExactWhole = 1LL << 53;
+
+std::optional<long long> SmallWhole(const mpq_class& q) {
+    if (q.get_den() != 1 || abs(q.get_num()) >= mpz_class(static_cast<signed long>(kExactWhole)))
+        return std::nullopt;
+    return static_cast<long long>(q.get_num().get_si());
+}
+
+void AppendWhole(std::string& out, long long v) {
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    out.append(buffer, end);
+}
+
+/// A run of whole-number points, as most are, written without rational arithmetic: a
+/// million of them are written in well under a second. False when the run is not one.
+bool AppendWholeRun(JsonPoints& json, const mpq_class& x, const mpq_class& y,
+                    const mpq_class& dx, const mpq_class& dy, unsigned long n) {
+    const mpz_class steps(n);
+    const std::optional<long long> x0 = SmallWhole(x), y0 = SmallWhole(y),
+                                   sx = SmallWhole(dx), sy = SmallWhole(dy),
+                                   xn = SmallWhole(x + dx * steps), yn = SmallWhole(y + dy * steps);
+    if (!x0 || !y0 || !sx || !sy || !xn || !yn)
+        return false;
+    long long px = *x0, py = *y0;
+    for (unsigned long k = 0; k < n; ++k, px += *sx, py += *sy) {
+        if (k > 0) {
+            json.numbers += ',';
+            json.exact += ',';
+        }
+        json.numbers += '[';
+        AppendWhole(json.numbers, px);
+        json.numbers += ',';
+        AppendWhole(json.numbers, py);
+        json.numbers += ']';
+        json.exact += "[\"";
+        AppendWhole(json.exact, px);
+        json.exact += "\",\"";
+        AppendWhole(json.exact, py);
+        json.exact += "\"]";
+    }
+    return true;
+}
+
 JsonPoints PointsJson(const OptimumAnswer& optimum) {
     JsonPoints json;
     const OptimumAnswer::Progression* run =
@@ -71,6 +119,8 @@ JsonPoints PointsJson(const OptimumAnswer& optimum) {
     const mpq_class dx(run->step[0]), dy(run->step[1]);
     x.canonicalize();
     y.canonicalize();
+    if (AppendWholeRun(json, x, y, dx, dy, n))
+        return json;
     for (unsigned long k = 0; k < n; ++k) {
         if (k > 0) {
             json.numbers += ',';
