@@ -91,7 +91,9 @@ std::optional<RealFace> BestRealPoints(std::span<const HalfPlane> halfPlanes,
             }
         }
         const HPoint p = NearestToOrigin(*best);
-        const Direction along = Reduced(-best->b, best->a);
+        Direction along = Reduced(-best->b, best->a);
+        if (sgn(along.dx) < 0 || (along.dx == 0 && sgn(along.dy) < 0)) // toward larger x, then y
+            along = {-along.dx, -along.dy};
         const HPoint points[] = {p};
         const Direction directions[] = {along};
         if (const HalfPlane* open = StrictRowTightOn(halfPlanes, points, directions)) {
