@@ -61,10 +61,12 @@ std::string RayText(const ExactOptimum& o, DisplayFactors display) {
 
 std::string LatticeText(const ExactOptimum& o, DisplayFactors display) {
     const LatticeRun& run = o.run;
+    // On a lattice of tenths or hundredths the points are no whole numbers.
+    const std::string_view solutions = display.precisionFactor == 1 ? "最优整数解" : "最优解";
     std::string text;
     if (run.count) {
         const mpz_class& count = *run.count;
-        text = JoinTexts({"共", count.get_str(), "个最优整数解："});
+        text = JoinTexts({"共", count.get_str(), "个", solutions, "："});
         if (count <= kRunWrittenInFull) {
             for (long k = 0; k < count.get_si(); ++k) {
                 if (k > 0)
@@ -79,7 +81,7 @@ std::string LatticeText(const ExactOptimum& o, DisplayFactors display) {
                           Pair(Stepped(run, 1), display), kListSeparator, kEllipsis,
                           kListSeparator, Pair(last, display)});
     }
-    text = "有无穷多个最优整数解，例如";
+    text = JoinTexts({"有无穷多个", solutions, "，例如"});
     const std::string step = Pair(run.step, display);
     if (run.bothWays)
         return JoinTexts({text, kEllipsis, kListSeparator, Pair(Stepped(run, -1), display),

@@ -23,7 +23,8 @@ std::string LineEquationText(const ExactLine& line, DisplayFactors display);
 ///   line     "直线 y=2.5 上的所有点";
 ///   lattice  "共25001个最优整数解：(0,25000)，(1,24999)，…，(25000,0)", or, unending,
 ///            "有无穷多个最优整数解，例如(0,3)，(1,3)，(2,3)，…，相邻两个相差(1,0)，从点(0,3)起无限延续"
-///            ("…，向两边无限延续" when they go on both ways).
+///            ("…，向两边无限延续" when they go on both ways); "最优解" in place of
+///            "最优整数解" on a lattice of tenths or hundredths (display.precisionFactor).
 std::string FaceText(const ExactOptimum& optimum, DisplayFactors display);
 
 /// True when FaceText reads after "其解为" (a segment, a ray or a line).

@@ -104,7 +104,7 @@ TEST(SolveProblem, ReportTextsOfTheWorkedExamples) {
         {"tenths", tenths,
          "有最小值和最大值\n最小值 Zmin=0\n通过点:(0,0)\n(0,0)\n"
          "最大值 Zmax=0.2\n通过点:(0,0.2)\n(0,0.2) (0.1,0.1) (0.2,0)\n"
-         "共3个最优整数解：(0,0.2)，(0.1,0.1)，(0.2,0)\n"},
+         "共3个最优解：(0,0.2)，(0.1,0.1)，(0.2,0)\n"},
         {"no decimals: halves to even", noDecimals,
          "有最小值和最大值\n最小值 Zmin=0\n通过点:(0,0)\n(0,0)\n"
          "最大值 Zmax=2\n通过点:(0,2)\n(0,2) (2,0)\n"
