@@ -108,4 +108,17 @@ TEST_F(OptimiseFixture, AnUnreachedBoundIsToldBesideTheVerdict) {
     }
 }
 
+TEST_F(OptimiseFixture, AnUnreachedBoundFollowsTheFractionsBox) {
+    Add({"2x+2y<7", "x>=0", "y>=0"});
+    Objective("x+y");
+    BitBtn9Click(*ws);
+    EXPECT_EQ(form->Label3->text(), QStringLiteral("Z 可无限接近 3.5，但取不到（边界 x+y=3.5 为虚线）"));
+    form->CheckBox4->click();
+    EXPECT_EQ(form->Label3->text(), QStringLiteral("Z 可无限接近 7/2，但取不到（边界 x+y=7/2 为虚线）"));
+    Button6Click(*ws); // the minimum's point takes the label
+    EXPECT_EQ(form->Label3->text(), QStringLiteral("通过点:(0,0)"));
+    form->CheckBox4->click();
+    EXPECT_EQ(form->Label3->text(), QStringLiteral("通过点:(0,0)"));
+}
+
 } // namespace

@@ -33,16 +33,7 @@ SolveOutcome SolveRows(const Workspace& ws, const std::vector<std::string>& rows
 
 /// Beside "没有最大值": the bound the values approach but never reach, into Label3.
 void WriteOpenBounds(Workspace& ws) {
-    const SolveOutcome& solve = ws.LastSolve;
-    const DisplayFactors factors{ws.DecimalFactor, ws.PrecisionFactor, ws.FractionsShown};
-    std::string text;
-    for (const std::optional<OpenBound>* bound : {&solve.exact.infimum, &solve.exact.supremum}) {
-        if (!*bound)
-            continue;
-        if (!text.empty())
-            text += "；";
-        text += OpenBoundSentence(**bound, factors);
-    }
+    const std::string text = OpenBoundsText(ws);
     if (text.empty())
         return;
     TForm2& f = *ws.Form2;
@@ -105,4 +96,18 @@ void Button5Click(Workspace& ws) {
     if (!ws.HasMinimum && !ws.HasMaximum)
         f.Label3->setEnabled(false);
     WriteOpenBounds(ws);
+}
+
+std::string OpenBoundsText(const Workspace& ws) {
+    const SolveOutcome& solve = ws.LastSolve;
+    const DisplayFactors factors{ws.DecimalFactor, ws.PrecisionFactor, ws.FractionsShown};
+    std::string text;
+    for (const std::optional<OpenBound>* bound : {&solve.exact.infimum, &solve.exact.supremum}) {
+        if (!*bound)
+            continue;
+        if (!text.empty())
+            text += "；";
+        text += OpenBoundSentence(**bound, factors);
+    }
+    return text;
 }
