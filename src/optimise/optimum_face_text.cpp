@@ -78,8 +78,8 @@ std::string LatticeText(const ExactOptimum& o, DisplayFactors display) {
         const mpq_class lastK(count - 1);
         const ExactPoint last{run.first.x + run.step.x * lastK, run.first.y + run.step.y * lastK};
         return JoinTexts({text, Pair(run.first, display), kListSeparator,
-                          Pair(Stepped(run, 1), display), kListSeparator, kEllipsis,
-                          kListSeparator, Pair(last, display)});
+                          Pair(Stepped(run, 1), display), kListSeparator, kEllipsis, kListSeparator,
+                          Pair(last, display)});
     }
     text = JoinTexts({"有无穷多个", solutions, "，例如"});
     const std::string step = Pair(run.step, display);
@@ -90,8 +90,8 @@ std::string LatticeText(const ExactOptimum& o, DisplayFactors display) {
                           "，相邻两个相差", step, "，向两边无限延续"});
     return JoinTexts({text, Pair(run.first, display), kListSeparator,
                       Pair(Stepped(run, 1), display), kListSeparator,
-                      Pair(Stepped(run, 2), display), kListSeparator, kEllipsis,
-                      "，相邻两个相差", step, "，从点", Pair(run.first, display), "起无限延续"});
+                      Pair(Stepped(run, 2), display), kListSeparator, kEllipsis, "，相邻两个相差",
+                      step, "，从点", Pair(run.first, display), "起无限延续"});
 }
 } // namespace
 

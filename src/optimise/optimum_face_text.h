@@ -17,7 +17,8 @@ std::string DirectionText(const ExactPoint& direction);
 std::string LineEquationText(const ExactLine& line, DisplayFactors display);
 
 /// What the optimal points are, without the leading "其解为"; empty for a single point:
-///   segment  "连接点(0,4)和点(4,0)之间线段上的所有点", with "（不含点(0,4)）" or "（不含两个端点）"
+///   segment  "连接点(0,4)和点(4,0)之间线段上的所有点", with "（不含点(0,4)）" or
+///   "（不含两个端点）"
 ///            for an end a strict row cuts off;
 ///   ray      "以点(0,2)为端点的射线上的所有点，射线的方向为(1,0)" ("（不含端点）" likewise);
 ///   line     "直线 y=2.5 上的所有点";
