@@ -13,11 +13,19 @@
 /// stored rows.
 void AppendAnswerText(std::string& out, const ProblemAnswer& answer);
 
+/// Most points one optimum lists in JSON; a longer run of lattice points is cut there and
+/// marked "truncated".
+inline constexpr unsigned long kMaxJsonPoints = 1'000'000;
+
 /// One JSON object on one line, ending in a line feed. Keys in this order:
-/// {"accuracy", "constraints", "maximum", "minimum", "mode", "result"}; "result" is null
-/// without an objective and a missing optimum is null; an optimum is
-/// {"exact", "points", "points_exact", "text", "value"}. When `idJson` is given (a JSON value
-/// as text), "id" comes first with it.
+/// {"accuracy", "constraints", "corners"?, "infimum"?, "maximum", "minimum", "mode", "result",
+/// "supremum"?}; "result" is null without an objective and a missing optimum is null;
+/// "infimum" ("supremum") is the exact bound beside a missing minimum (maximum) that the
+/// values approach but never reach. An optimum is {"count"?, "direction"?, "exact", "face",
+/// "infinite", "points", "points_exact", "progression"?, "sentence"?, "text", "truncated"?,
+/// "value"}: a run of lattice points longer than the window's list is written out from its
+/// progression, up to kMaxJsonPoints points. When `idJson` is given (a JSON value as text),
+/// "id" comes first with it.
 void AppendAnswerJson(std::string& out, const ProblemAnswer& answer, std::string_view idJson = {});
 
 /// A batch line that could not be answered: {"id": ..., "line": N, "error": "..."}; "id" is

@@ -5,6 +5,7 @@
 #include "model/view.h"
 #include "optimise/decimal_settings.h"
 #include "optimise/exact_adapter.h"
+#include "optimise/optimum_face_text.h"
 #include "optimise/result_text.h"
 #include "optimise/whole_number_rows.h"
 
@@ -13,7 +14,26 @@
 namespace {
 constexpr std::string_view kElementSign = "\u2208"; // ∈
 constexpr std::string_view kObjectiveError = "目标函数错误!";
-constexpr std::string_view kSegmentIntro = "其解为";
+
+std::string FaceName(OptimumFace face) {
+    switch (face) {
+    case OptimumFace::Point:
+        return "point";
+    case OptimumFace::Segment:
+        return "segment";
+    case OptimumFace::Ray:
+        return "ray";
+    case OptimumFace::Line:
+        return "line";
+    case OptimumFace::Lattice:
+        return "lattice";
+    }
+    return "point";
+}
+
+std::array<std::string, 2> ExactPair(const ExactPoint& p) {
+    return {ExactText(p.x), ExactText(p.y)};
+}
 
 /// Blanks and control characters only: the solve stops before the objective is read.
 bool IsBlankObjective(std::string_view text) {
@@ -118,9 +138,26 @@ std::optional<OptimumAnswer> AnswerOptimum(OptimumKind kind, const SolveOutcome&
     answer.pointItems = report.pointItems;
     answer.points = exact.worldPoints;
     answer.pointsExact = exact.points;
-    if (report.showSegmentMessage)
-        answer.segmentSentence = JoinTexts({kSegmentIntro, report.segmentText});
+    answer.faceSentence = report.faceSentence;
+    DescribeFace(answer, minimum ? outcome.exact.minimum : outcome.exact.maximum);
     return answer;
+}
+
+void DescribeFace(OptimumAnswer& answer, const ExactOptimum& optimum) {
+    answer.face = FaceName(optimum.face);
+    answer.infinite = optimum.infinitelyMany;
+    if (optimum.face != OptimumFace::Point && optimum.face != OptimumFace::Segment)
+        answer.direction = ExactPair(optimum.direction);
+    if (optimum.face == OptimumFace::Lattice && optimum.run.count)
+        answer.progression = OptimumAnswer::Progression{
+            ExactPair(optimum.run.first), ExactPair(optimum.run.step), optimum.run.count->get_str()};
+}
+
+std::optional<OpenBoundAnswer> AnswerOpenBound(const std::optional<OpenBound>& bound,
+                                               DisplayFactors factors) {
+    if (!bound)
+        return std::nullopt;
+    return OpenBoundAnswer{ExactText(bound->value), OpenBoundSentence(*bound, factors)};
 }
 
 std::string ProblemOutcome::FirstError() const {
@@ -174,6 +211,8 @@ ProblemOutcome SolveProblem(const Problem& problem) {
                                  problem.precisionFactor, problem.fractions};
     answer.minimum = AnswerOptimum(OptimumKind::Minimum, solved, objective, factors);
     answer.maximum = AnswerOptimum(OptimumKind::Maximum, solved, objective, factors);
+    answer.infimum = AnswerOpenBound(solved.exact.infimum, factors);
+    answer.supremum = AnswerOpenBound(solved.exact.supremum, factors);
     if (problem.corners) {
         const CornerTable table =
             BuildCornerTable(solved.exact, solved.objective, objective, solved.latticeMode,

@@ -82,7 +82,8 @@ TEST(RunCli, ExactAnswersOfRowsTheDoubleSearchGotWrong) {
          "最大值 Zmax=5\n通过点:(4,1)\n(4,1)\n"},
         {"objective along a boundary without corners",
          {"-z", "y", "y<=3"},
-         "有最大值,没有最小值\n最大值 Zmax=3\n通过点:(0,3)\n(0,3)\n"},
+         "有最大值,没有最小值\n最大值 Zmax=3\n通过点:(0,3)\n(0,3)\n"
+         "其解为直线 y=3 上的所有点\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

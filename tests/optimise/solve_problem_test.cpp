@@ -97,12 +97,14 @@ TEST(SolveProblem, ReportTextsOfTheWorkedExamples) {
         {"minimum on an edge, no maximum", Make({"x>=0", "y>=0", "x+y>=2"}, "x+y"),
          "有最小值,没有最大值\n最小值 Zmin=2\n通过点:(0,2)\n(0,2) (2,0)\n"
          "其解为连接点(0,2)和点(2,0)之间线段上的所有点\n"},
-        {"whole numbers list every tie, no segment sentence", integer,
+        {"whole numbers list every tie and count them", integer,
          "有最小值和最大值\n最小值 Zmin=0\n通过点:(0,0)\n(0,0)\n"
-         "最大值 Zmax=3\n通过点:(0,3)\n(0,3) (1,2) (2,1) (3,0)\n"},
+         "最大值 Zmax=3\n通过点:(0,3)\n(0,3) (1,2) (2,1) (3,0)\n"
+         "共4个最优整数解：(0,3)，(1,2)，(2,1)，(3,0)\n"},
         {"tenths", tenths,
          "有最小值和最大值\n最小值 Zmin=0\n通过点:(0,0)\n(0,0)\n"
-         "最大值 Zmax=0.2\n通过点:(0,0.2)\n(0,0.2) (0.1,0.1) (0.2,0)\n"},
+         "最大值 Zmax=0.2\n通过点:(0,0.2)\n(0,0.2) (0.1,0.1) (0.2,0)\n"
+         "共3个最优解：(0,0.2)，(0.1,0.1)，(0.2,0)\n"},
         {"no decimals: halves to even", noDecimals,
          "有最小值和最大值\n最小值 Zmin=0\n通过点:(0,0)\n(0,0)\n"
          "最大值 Zmax=2\n通过点:(0,2)\n(0,2) (2,0)\n"
@@ -127,9 +129,11 @@ TEST(SolveProblem, JsonCarriesTheExactAnswerBesideTheDouble) {
     AppendAnswerJson(json, o.answer);
     EXPECT_EQ(json,
               "{\"accuracy\":1,\"constraints\":[\"x+y\u22644\",\"x\u22650\",\"y\u22650\","
-              "\"x-y\u22641\"],\"maximum\":{\"exact\":\"13/2\",\"points\":[[2.5,1.5]],"
+              "\"x-y\u22641\"],\"maximum\":{\"exact\":\"13/2\",\"face\":\"point\","
+              "\"infinite\":false,\"points\":[[2.5,1.5]],"
               "\"points_exact\":[[\"5/2\",\"3/2\"]],\"text\":\"6.5\",\"value\":6.5},"
-              "\"minimum\":{\"exact\":\"0\",\"points\":[[0,0]],\"points_exact\":[[\"0\",\"0\"]],"
+              "\"minimum\":{\"exact\":\"0\",\"face\":\"point\",\"infinite\":false,"
+              "\"points\":[[0,0]],\"points_exact\":[[\"0\",\"0\"]],"
               "\"text\":\"0\",\"value\":0},\"mode\":\"real\",\"result\":\"有最小值和最大值\"}\n");
 
     std::string batch;

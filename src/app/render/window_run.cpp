@@ -36,6 +36,10 @@ WindowRun RunInWindow(const CliOptions& options) {
         // before it, an accuracy re-applied by the objective's edit would move them back.
         if (options.decimalPlaces)
             ChooseDecimalPlaces(session, *options.decimalPlaces);
+        const Workspace& ws = session.ws();
+        const DisplayFactors factors{ws.DecimalFactor, ws.PrecisionFactor, ws.FractionsShown};
+        answer.infimum = AnswerOpenBound(ws.LastSolve.exact.infimum, factors);
+        answer.supremum = AnswerOpenBound(ws.LastSolve.exact.supremum, factors);
         run.picture = session.Picture();
         // Both reports are read; the optimum to be shown is slid to last.
         const bool maximumLast = options.show != CliShow::Minimum;

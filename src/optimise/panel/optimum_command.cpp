@@ -8,6 +8,7 @@
 #include "optimise/panel/exact_result.h"
 #include "optimise/panel/kept_answer.h"
 #include "optimise/panel/objective_entry.h"
+#include "optimise/optimum_face_text.h"
 #include "optimise/whole_number_rows.h"
 
 #include <QLabel>
@@ -29,6 +30,17 @@ std::vector<std::string> StoredRows(const Workspace& ws) {
 SolveOutcome SolveRows(const Workspace& ws, const std::vector<std::string>& rows,
                        const std::string& objective) {
     return SolveStoredRows({rows, objective, ws.PrecisionFactor, WorkspaceWindow(ws)});
+}
+
+/// Beside "没有最大值": the bound the values approach but never reach, into Label3.
+void WriteOpenBounds(Workspace& ws) {
+    const std::string text = OpenBoundsText(ws);
+    if (text.empty())
+        return;
+    TForm2& f = *ws.Form2;
+    f.Label3->setText(ToQ(text));
+    f.Label3->setToolTip(f.Label3->text());
+    f.Label3->setEnabled(true);
 }
 } // namespace
 
@@ -85,4 +97,19 @@ void Button5Click(Workspace& ws) {
     f.Labelcx->setText(ToQ(std::string(result.Sentence)));
     if (!ws.HasMinimum && !ws.HasMaximum)
         f.Label3->setEnabled(false);
+    WriteOpenBounds(ws);
+}
+
+std::string OpenBoundsText(const Workspace& ws) {
+    const SolveOutcome& solve = ws.LastSolve;
+    const DisplayFactors factors{ws.DecimalFactor, ws.PrecisionFactor, ws.FractionsShown};
+    std::string text;
+    for (const std::optional<OpenBound>* bound : {&solve.exact.infimum, &solve.exact.supremum}) {
+        if (!*bound)
+            continue;
+        if (!text.empty())
+            text += "；";
+        text += OpenBoundSentence(**bound, factors);
+    }
+    return text;
 }
