@@ -1,5 +1,7 @@
 #include "optimise/optimum_search.h"
 
+#include "model/membership.h"
+
 #include "model/number_format.h"
 #include "optimise/lattice_run.h"
 #include "optimise/point_test.h"
@@ -163,7 +165,7 @@ IntersectionsForSearch(std::span<const IntersectionPoint> table) {
 }
 
 bool AsksForWholeNumbers(std::string_view constraintText) {
-    return constraintText.find("\u2208N") != std::string_view::npos;
+    return IsWhole(NumberSetOf(constraintText));
 }
 
 bool LatticeModeFor(bool wholeNumbersAsked, int precisionFactor) {

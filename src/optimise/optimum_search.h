@@ -55,7 +55,7 @@ struct OptimumResult {
     std::string_view Sentence;
 };
 
-/// True when a constraint row asks for whole-number solutions: it contains "∈N".
+/// True when a constraint row asks for whole-number solutions: "∈N" or "∈Z".
 bool AsksForWholeNumbers(std::string_view constraintText);
 
 /// Lattice mode is on when a row asks for whole numbers or an accuracy of 0.1 or 0.01 is

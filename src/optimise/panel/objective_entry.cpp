@@ -85,11 +85,12 @@ bool SetUpObjective(Workspace& ws) {
     ExactObjectiveParse parse = ParseExactObjective(text);
     if (parse.status != kParseAccepted) {
         ws.ObjectiveExpression.clear();
-        ws.dialogs->Message(QStringLiteral("目标函数错误!"), QStringLiteral("错误提示"));
+        ws.dialogs->Message(QString::fromStdString(ObjectiveRefusalMessage(parse.refusal)),
+                            QStringLiteral("错误提示"));
         return false;
     }
 
-    ws.ObjectiveText = text;
+    ws.ObjectiveText = std::string(ObjectiveBody(text));
     ws.ObjectiveA = NearestDouble(parse.a);
     ws.ObjectiveB = NearestDouble(parse.b);
     ws.ObjectiveExpression = LinearFormText(ws.ObjectiveA, ws.ObjectiveB);
