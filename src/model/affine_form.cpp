@@ -256,8 +256,9 @@ template <class Arithmetic> class AffineReader {
         return text_.substr(at, CharacterLength(static_cast<unsigned char>(text_[at])));
     }
     /// The text between `from` and the reading position, without blanks at either end.
-    std::string_view Span(std::size_t from) const {
-        std::size_t to = pos_;
+    std::string_view Span(std::size_t from) const { return Span(from, pos_); }
+    std::string_view Whole() const { return Span(0, text_.size()); }
+    std::string_view Span(std::size_t from, std::size_t to) const {
         while (from < to && IsBlank(text_[from]))
             ++from;
         while (to > from && IsBlank(text_[to - 1]))
@@ -271,7 +272,7 @@ template <class Arithmetic> class AffineReader {
             SyntaxFault(ExpressionFault::UnbalancedBrackets);
         else if (c == 'x' || c == 'X' || c == 'y' || c == 'Y' || IsDigit(c) || c == '.' ||
                  c == '(')
-            SyntaxFault(ExpressionFault::MissingOperator, Span(0));
+            SyntaxFault(ExpressionFault::MissingOperator, Whole());
         else if (IsLetter(c) || static_cast<unsigned char>(c) >= 0x80)
             SyntaxFault(ExpressionFault::UnknownSymbol, CharacterAt(pos_));
         else

@@ -79,8 +79,15 @@ ExactInequalityReading ReadExactInequality(std::string_view text) {
             continue;
         out.status = side->code == kEvalFailed ? kParseNoRelationOrFailed : kParseMalformedSide;
         keepsStatus = keepsStatus || side->notLinear || side->code == kEvalFailed;
-        if (out.refusal.kind == Refusal::Kind::None)
-            out.refusal = SideRefusal(*side);
+        if (out.refusal.kind != Refusal::Kind::None)
+            continue;
+        out.refusal = SideRefusal(*side);
+        // "0=x=3": the one kind of sign twice leaves a sign inside a side.
+        if (side->fault == ExpressionFault::Malformed &&
+            FindRelationSigns(side == &left ? whole.substr(0, at)
+                                            : whole.substr(at + sign.size()))
+                    .kinds > 0)
+            out.refusal = {Refusal::Kind::MixedRelations, ExpressionFault::None, {}};
     }
     static const AffineForm kNothing;
     const AffineForm& l = left.code == kEvalOk ? left.form : kNothing;

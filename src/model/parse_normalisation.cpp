@@ -28,8 +28,9 @@ constexpr std::array<Rewrite, 37> kParseRewrites{{
     {"\uFF3A", "z"},  {"\uFF5A", "z"}, // Ｚｚ
 }};
 
-// Inserts "*" between a number or a closing bracket and an opening bracket: "2(x+y)" is
-// "2*(x+y)" and "(x+1)(2)" is "(x+1)*(2)". The reader then refuses what is not linear.
+// Inserts "*" between a number, a variable or a closing bracket and an opening bracket:
+// "2(x+y)" is "2*(x+y)" and "(x+1)(2)" is "(x+1)*(2)". The reader then refuses, naming the
+// product, what is not linear ("x(x+1)", "(x+1)(y-1)").
 std::string ExpandBracketProducts(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 4);
@@ -37,7 +38,8 @@ std::string ExpandBracketProducts(std::string_view text) {
         const char c = text[i];
         if (c == '(' && i > 0) {
             const char before = text[i - 1];
-            if ((before >= '0' && before <= '9') || before == '.' || before == ')')
+            if ((before >= '0' && before <= '9') || before == '.' || before == ')' ||
+                before == 'x' || before == 'y')
                 out.push_back('*');
         }
         out.push_back(c);
