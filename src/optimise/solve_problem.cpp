@@ -149,7 +149,6 @@ int DecimalFactorAfter(int precisionFactor, std::optional<int> decimalPlaces) {
 ProblemOutcome SolveProblem(const Problem& problem) {
     ProblemOutcome outcome;
     ProblemAnswer& answer = outcome.answer;
-    answer.integer = problem.integer;
     answer.precisionFactor = problem.precisionFactor;
     std::vector<std::string>& rows = answer.constraints;
     rows.reserve(problem.constraints.size() + 1);
@@ -166,14 +165,14 @@ ProblemOutcome SolveProblem(const Problem& problem) {
             if (StoreConstraintRow(rows, row.stored) && row.row)
                 lines.push_back(std::move(*row.row));
     }
+    // Without a window no row is dropped in silence: a membership row asks for its number
+    // set, as the integer command asks for all whole numbers.
+    answer.integer = problem.integer || IsWhole(NumberSetOfRows(rows));
     if (!outcome.refused.empty() || !problem.objective)
         return outcome;
 
-    // Without a window no row is dropped in silence: a membership row asks for its number
-    // set, as the integer command asks for all whole numbers.
     if (problem.integer)
         EnsureWholeNumberRow(rows);
-    answer.integer = IsWhole(NumberSetOfRows(rows));
     const std::string objective = LowerObjectiveLetters(ObjectiveBody(*problem.objective));
     const SolveOutcome solved =
         SolveStoredRows({rows, objective, problem.precisionFactor, problem.window, &lines});

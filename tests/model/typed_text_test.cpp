@@ -41,23 +41,23 @@ TEST(TypedText, LookAlikesReadAsTheirPlainForms) {
         const char* typed;
         const char* plain;
     } cases[] = {
-        {"x\uFF1C\uFF1D1", "x<=1"},                                      // ＜＝ as one sign
-        {"\uFF12\uFF58\uFF0B\uFF59\uFF1E\uFF1D\uFF13", "2x+y>=3"},       // all full width
-        {"x\uFF1D\uFF1C1", "x<=1"},                                      // ＝＜
-        {"x\u22664", "x<=4"},                                            // ≦
-        {"y\u2267\u22121", "y>=-1"},                                     // ≧ and − (U+2212)
-        {"x\u2013y<=2", "x-y<=2"},                                       // – en dash
-        {"x\u2014y<=2", "x-y<=2"},                                       // — em dash
-        {"x\uFE63y<=2", "x-y<=2"},                                       // ﹣ small hyphen-minus
-        {"x\u2010y<=2", "x-y<=2"},                                       // ‐ hyphen
-        {"2(x+y)<=4", "2x+2y<=4"},                                       // number times bracket
-        {"-3(x-2y)>=1", "-3x+6y>=1"},                                    //
-        {"0.5(x+y)<=1", "0.5x+0.5y<=1"},                                 //
-        {"2\uFF08x+y\uFF09\u22644", "2x+2y<=4"},                         // full-width brackets
-        {"(x+1)(2)<=3", "2x+2<=3"},                                      // ")(" while linear
-        {"(2)(3)(x-y)<6", "6x-6y<6"},                                    //
-        {"x \uFF1C\uFF1D 1", "x<=1"},                                    // blanks inside
-        {"\u2212x\u2212y\u2265\u22124", "-x-y>=-4"},                     //
+        {"x\uFF1C\uFF1D1", "x<=1"},                                // ＜＝ as one sign
+        {"\uFF12\uFF58\uFF0B\uFF59\uFF1E\uFF1D\uFF13", "2x+y>=3"}, // all full width
+        {"x\uFF1D\uFF1C1", "x<=1"},                                // ＝＜
+        {"x\u22664", "x<=4"},                                      // ≦
+        {"y\u2267\u22121", "y>=-1"},                               // ≧ and − (U+2212)
+        {"x\u2013y<=2", "x-y<=2"},                                 // – en dash
+        {"x\u2014y<=2", "x-y<=2"},                                 // — em dash
+        {"x\uFE63y<=2", "x-y<=2"},                                 // ﹣ small hyphen-minus
+        {"x\u2010y<=2", "x-y<=2"},                                 // ‐ hyphen
+        {"2(x+y)<=4", "2x+2y<=4"},                                 // number times bracket
+        {"-3(x-2y)>=1", "-3x+6y>=1"},                              //
+        {"0.5(x+y)<=1", "0.5x+0.5y<=1"},                           //
+        {"2\uFF08x+y\uFF09\u22644", "2x+2y<=4"},                   // full-width brackets
+        {"(x+1)(2)<=3", "2x+2<=3"},                                // ")(" while linear
+        {"(2)(3)(x-y)<6", "6x-6y<6"},                              //
+        {"x \uFF1C\uFF1D 1", "x<=1"},                              // blanks inside
+        {"\u2212x\u2212y\u2265\u22124", "-x-y>=-4"},               //
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -71,8 +71,8 @@ TEST(TypedText, LookAlikesReadAsTheirPlainForms) {
 }
 
 TEST(TypedText, ObjectiveWithItsNameInFront) {
-    const char* cases[] = {"z=2x+y", "Z=2x+y", "Z\uFF1D2x+y", "\uFF3A\uFF1D2x+y", " z = 2x+y",
-                           "z=2(x+0.5y)", "z=2x\u2212(\u2212y)"};
+    const char* cases[] = {"z=2x+y",    "Z=2x+y",      "Z\uFF1D2x+y",        "\uFF3A\uFF1D2x+y",
+                           " z = 2x+y", "z=2(x+0.5y)", "z=2x\u2212(\u2212y)"};
     const ExactObjectiveParse plain = ParseExactObjective("2x+y");
     ASSERT_EQ(plain.status, 0);
     for (const char* typed : cases) {
@@ -106,16 +106,20 @@ TEST(TypedText, RefusalsSayWhy) {
          "二元一次不等式x<y>3错误!含有两个关系符号，又不是连写的不等式（如0≤x≤3）。"},
         {"equals in a chain", "0=x=3",
          "二元一次不等式0=x=3错误!含有两个关系符号，又不是连写的不等式（如0≤x≤3）。"},
-        {"unknown letter", "x+a<=1", "二元一次不等式x+a<=1错误!含有不认识的字母或符号“a”，只能用x和y。"},
-        {"unknown character", "x+y<=4\u3002", "二元一次不等式x+y<=4。错误!含有不认识的字母或符号“。”，只能用x和y。"},
+        {"unknown letter", "x+a<=1",
+         "二元一次不等式x+a<=1错误!含有不认识的字母或符号“a”，只能用x和y。"},
+        {"unknown character", "x+y<=4\u3002",
+         "二元一次不等式x+y<=4。错误!含有不认识的字母或符号“。”，只能用x和y。"},
         {"number out of range", "x<=1e400", "二元一次不等式x<=1e400错误!数“1e400”超出范围。"},
         {"empty side", "<=4", "二元一次不等式<=4错误!不等号的一边是空的。"},
         {"unclosed bracket", "(x+y<=4", "二元一次不等式(x+y<=4错误!括号不配对。"},
         {"unopened bracket", "x+y)<=4", "二元一次不等式x+y)<=4错误!括号不配对。"},
         {"division by zero", "x/0<=1", "二元一次不等式x/0<=1错误!除数为零。"},
         {"no variable", "0x+0y<=1", "二元一次不等式0x+0y<=1错误!不含x和y。"},
-        {"operator without operand", "x+<=1", "二元一次不等式x+<=1错误!运算符号或括号后缺少数或字母。"},
-        {"operands side by side", "xy<=1", "二元一次不等式xy<=1错误!“xy”中两个数或字母之间缺少运算符号。"},
+        {"operator without operand", "x+<=1",
+         "二元一次不等式x+<=1错误!运算符号或括号后缺少数或字母。"},
+        {"operands side by side", "xy<=1",
+         "二元一次不等式xy<=1错误!“xy”中两个数或字母之间缺少运算符号。"},
         {"a refused piece of shorthand", "x>=0,y*y<=1",
          "二元一次不等式x>=0,y*y<=1错误!含有不是一次的项“y*y”。"},
     };
@@ -165,11 +169,11 @@ TEST(TypedText, ShorthandAddsOneRowPerInequality) {
         {"1<y<4", {"y>1", "y<4"}},
         {"-1<=x+y<=5", {"x+y\u2265-1", "x+y\u22645"}},
         {"5>x>=1", {"x<5", "x\u22651"}},
-        {"x<y\u22643", {"x<y", "y\u22643"}}, // both ends hold a variable: kept as written
+        {"x<y\u22643", {"x<y", "y\u22643"}},           // both ends hold a variable: kept as written
         {"3\u2264x\u22641", {"x\u22653", "x\u22641"}}, // contradicting ends: added as written
         {"0\uFF1C\uFF1Dx\uFF1C\uFF1D2", {"x\u22650", "x\u22642"}},
         {"x,y\u2208N", {"x,y\u2208N"}}, // a membership row's comma names variables
-        {"x+y<=4,", {"x+y\u22644"}},     // a trailing comma
+        {"x+y<=4,", {"x+y\u22644"}},    // a trailing comma
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -192,11 +196,16 @@ TEST(TypedText, ChainMeansBothLinksAtEveryPoint) {
     const auto holds = [](const ExactInequality& q, const mpq_class& x, const mpq_class& y) {
         const mpq_class lhs = q.A * x + q.B * y;
         switch (q.relation) {
-        case Relation::Less: return lhs < q.C;
-        case Relation::LessEqual: return lhs <= q.C;
-        case Relation::Greater: return lhs > q.C;
-        case Relation::GreaterEqual: return lhs >= q.C;
-        case Relation::Equal: return lhs == q.C;
+        case Relation::Less:
+            return lhs < q.C;
+        case Relation::LessEqual:
+            return lhs <= q.C;
+        case Relation::Greater:
+            return lhs > q.C;
+        case Relation::GreaterEqual:
+            return lhs >= q.C;
+        case Relation::Equal:
+            return lhs == q.C;
         }
         return false;
     };
@@ -238,8 +247,8 @@ TEST(NumberSets, EachRowNamesItsSet) {
         {"x,y\u2208Z", NumberSet::Integers},
         {"x,y(-z", NumberSet::Integers},
         {"x,y(-Z", NumberSet::Integers},
-        {"x,y\u2208\uFF5A", NumberSet::Integers}, // ｚ
-        {"x,y\u2208\uFF3A", NumberSet::Integers}, // Ｚ
+        {"x,y\u2208\uFF5A", NumberSet::Integers},  // ｚ
+        {"x,y\u2208\uFF3A", NumberSet::Integers},  // Ｚ
         {"x,y\uFF23\u2212z", NumberSet::Integers}, // Ｃ and the minus sign
         {"x,y\u2208R", NumberSet::Reals},
         {"x+y<=4", NumberSet::Reals},

@@ -20,11 +20,16 @@ struct Extremes {
 bool Holds(const ExactInequality& q, const mpq_class& x, const mpq_class& y) {
     const mpq_class lhs = q.A * x + q.B * y;
     switch (q.relation) {
-    case Relation::Less: return lhs < q.C;
-    case Relation::LessEqual: return lhs <= q.C;
-    case Relation::Greater: return lhs > q.C;
-    case Relation::GreaterEqual: return lhs >= q.C;
-    case Relation::Equal: return lhs == q.C;
+    case Relation::Less:
+        return lhs < q.C;
+    case Relation::LessEqual:
+        return lhs <= q.C;
+    case Relation::Greater:
+        return lhs > q.C;
+    case Relation::GreaterEqual:
+        return lhs >= q.C;
+    case Relation::Equal:
+        return lhs == q.C;
     }
     return false;
 }

@@ -152,10 +152,15 @@ TEST_F(ConstraintPanel, ModifyReplacesTheTextOrReportsTheError) {
     Button4Click(*ws);
     EXPECT_EQ(Texts(), std::vector<std::string>{"x-y\u22651"});
     Select(0);
-    dialogs.inputAnswers.push_back(QStringLiteral("x<y<3"));
+    dialogs.inputAnswers.push_back(QStringLiteral("x<y>3"));
     Button4Click(*ws);
     EXPECT_EQ(Texts(), std::vector<std::string>{"x-y\u22651"});
     EXPECT_EQ(dialogs.Messages().size(), 1u);
+    // A chain is two inequalities: the row takes the first, the second is added.
+    Select(0);
+    dialogs.inputAnswers.push_back(QStringLiteral("0<=x<=2"));
+    Button4Click(*ws);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"x\u22650", "x\u22642"}));
 }
 
 TEST_F(ConstraintPanel, ClickingARowShowsItsColour) {

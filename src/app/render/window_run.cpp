@@ -23,11 +23,12 @@ WindowRun RunInWindow(const CliOptions& options) {
     ChooseAccuracy(session, options.precisionFactor);
 
     // As without a window, a membership row asks for its number set: the window's integer
-    // command keeps such rows, its real command would drop them.
-    const bool integer = options.integer || (options.precisionFactor == 1 &&
-                                             IsWhole(NumberSetOfRows(session.StoredRows())));
+    // command keeps such rows, its real command would drop them. (With an accuracy chosen the
+    // integer command is not offered; the search is a lattice search anyway.)
+    const bool wholeRows = IsWhole(NumberSetOfRows(session.StoredRows()));
+    const bool integer = options.integer || (options.precisionFactor == 1 && wholeRows);
     ProblemAnswer& answer = run.answer;
-    answer.integer = integer;
+    answer.integer = options.integer || wholeRows;
     run.picture = session.Picture();
     if (options.objective) {
         if (const auto error =
