@@ -80,5 +80,8 @@ std::string ConstraintRefusalMessage(std::string_view cleaned, const Refusal& re
 }
 
 std::string ObjectiveRefusalMessage(const Refusal& refusal) {
+    // The objective has no sides: an empty one is simply missing ("z=").
+    if (refusal.kind == Refusal::Kind::Side && refusal.fault == ExpressionFault::Empty)
+        return "目标函数错误!目标函数是空的。";
     return WithReason("目标函数错误!", refusal);
 }

@@ -145,6 +145,7 @@ TEST(TypedText, ObjectiveRefusalsSayWhy) {
         {"2x+k", "目标函数错误!含有不认识的字母或符号“k”，只能用x和y。"},
         {"x+1e999", "目标函数错误!数“1e999”超出范围。"},
         {"(x+y", "目标函数错误!括号不配对。"},
+        {"z=", "目标函数错误!目标函数是空的。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
