@@ -5,6 +5,7 @@
 #include "model/exact_inequality.h"
 #include "model/membership.h"
 #include "model/normalise_entry.h"
+#include "row_holds.h"
 
 #include <gtest/gtest.h>
 
@@ -194,28 +195,12 @@ TEST(TypedText, ChainMeansBothLinksAtEveryPoint) {
     std::vector<ExactInequality> links;
     for (const EntryRow& row : entry.rows)
         links.push_back(*ParseExactInequality(row.text).row);
-    const auto holds = [](const ExactInequality& q, const mpq_class& x, const mpq_class& y) {
-        const mpq_class lhs = q.A * x + q.B * y;
-        switch (q.relation) {
-        case Relation::Less:
-            return lhs < q.C;
-        case Relation::LessEqual:
-            return lhs <= q.C;
-        case Relation::Greater:
-            return lhs > q.C;
-        case Relation::GreaterEqual:
-            return lhs >= q.C;
-        case Relation::Equal:
-            return lhs == q.C;
-        }
-        return false;
-    };
     for (int i = -12; i <= 12; ++i)
         for (int j = -12; j <= 12; ++j) {
             const mpq_class x(i, 4), y(j, 4);
             const mpq_class s = x + 2 * y;
             const bool expected = -1 < s && s <= 3;
-            EXPECT_EQ(holds(links[0], x, y) && holds(links[1], x, y), expected)
+            EXPECT_EQ(RowHolds(links[0], x, y) && RowHolds(links[1], x, y), expected)
                 << "at (" << x << ", " << y << ")";
         }
 }

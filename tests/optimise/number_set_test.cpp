@@ -5,6 +5,8 @@
 #include "model/exact_inequality.h"
 #include "optimise/solve_problem.h"
 
+#include "../model/row_holds.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -16,23 +18,6 @@ namespace {
 struct Extremes {
     std::optional<mpq_class> minimum, maximum;
 };
-
-bool Holds(const ExactInequality& q, const mpq_class& x, const mpq_class& y) {
-    const mpq_class lhs = q.A * x + q.B * y;
-    switch (q.relation) {
-    case Relation::Less:
-        return lhs < q.C;
-    case Relation::LessEqual:
-        return lhs <= q.C;
-    case Relation::Greater:
-        return lhs > q.C;
-    case Relation::GreaterEqual:
-        return lhs >= q.C;
-    case Relation::Equal:
-        return lhs == q.C;
-    }
-    return false;
-}
 
 /// Minimum and maximum of the objective over the lattice points of [-box, box]² that satisfy
 /// every row (the rows as the add command stores them), the naturals only when asked.
@@ -49,7 +34,7 @@ Extremes Scan(const std::vector<std::string>& stored, const std::string& objecti
             const mpq_class x(i), y(j);
             bool inside = true;
             for (const ExactInequality& q : rows)
-                inside = inside && Holds(q, x, y);
+                inside = inside && RowHolds(q, x, y);
             if (!inside)
                 continue;
             const mpq_class value = z.a * x + z.b * y + z.constant;
