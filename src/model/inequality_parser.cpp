@@ -6,12 +6,32 @@
 #include "model/number_format.h"
 #include "model/text_replace.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
 
 bool AllFinite(double a, double b, double c) {
     return std::isfinite(a) && std::isfinite(b) && std::isfinite(c);
+}
+
+// Rows whose coefficients are all far below the double range ("1e-400x<=1e-400") keep their
+// line when drawn: the row is scaled by a power of two that brings its largest coefficient
+// near 1, which leaves the line and its side as they are.
+ExactInequality DrawableRow(const ExactInequality& row) {
+    if (NearestDouble(row.A) != 0 || NearestDouble(row.B) != 0 || (sgn(row.A) == 0 && sgn(row.B) == 0))
+        return row;
+    const auto exponent = [](const mpq_class& v) {
+        return static_cast<long>(mpz_sizeinbase(v.get_num_mpz_t(), 2)) -
+               static_cast<long>(mpz_sizeinbase(v.get_den_mpz_t(), 2));
+    };
+    const long e = std::max(sgn(row.A) ? exponent(row.A) : LONG_MIN,
+                            sgn(row.B) ? exponent(row.B) : LONG_MIN);
+    ExactInequality scaled = row;
+    for (mpq_class* v : {&scaled.A, &scaled.B, &scaled.C})
+        mpq_mul_2exp(v->get_mpq_t(), v->get_mpq_t(), static_cast<mp_bitcnt_t>(-e));
+    return scaled;
 }
 
 } // namespace
@@ -62,7 +82,7 @@ InequalityParseOutcome ComputeInequalityParse(std::string_view text, int precisi
     }
     out.reach = Reach::All;
     v.normalised = std::move(exact.normalised);
-    const ExactInequality& row = exact.row;
+    const ExactInequality row = DrawableRow(exact.row);
     v.relation = row.relation;
     v.A = NearestDouble(row.A);
     v.B = NearestDouble(row.B);

@@ -28,12 +28,12 @@ constexpr int kMaxOriginPixels = 100000; // pixels either way from the window's 
 constexpr std::string_view kDefaultRowColour = "#0000ff";
 
 /// A reason to refuse the file; caught once, at the top.
-struct Refusal {
+struct FileRefusal {
     std::string reason;
 };
 
 [[noreturn]] void Refuse(std::string reason) {
-    throw Refusal{std::move(reason)};
+    throw FileRefusal{std::move(reason)};
 }
 
 std::string Quoted(std::string_view key) {
@@ -193,15 +193,15 @@ void ReadRows(const Json& root, ProblemFile& file) {
         if (!text)
             Refuse(which + "缺少" + Quoted("text"));
         const std::string entered = GetString(*text, which + "的" + Quoted("text"));
-        ProblemRow row;
-        row.colour = std::string(kDefaultRowColour);
-        if (const Json* colour = Member(item, "colour"))
-            row.colour = GetColour(*colour, which + "的" + Quoted("colour"));
+        std::string colour(kDefaultRowColour);
+        if (const Json* given = Member(item, "colour"))
+            colour = GetColour(*given, which + "的" + Quoted("colour"));
         const ConstraintEntry entry = CheckConstraintEntry(entered, file.precisionFactor);
         if (!entry.accepted)
-            Refuse(which + Quoted(entered) + "有误：二元一次不等式" + entry.text + "错误!");
-        row.text = entry.text;
-        AddRow(file.rows, std::move(row));
+            Refuse(which + Quoted(entered) + "有误：" + entry.Message());
+        // Shorthand ("x,y≥0") gives a row per inequality, each in the item's colour.
+        for (const EntryRow& piece : entry.rows)
+            AddRow(file.rows, ProblemRow{piece.text, colour});
     }
 }
 
@@ -329,7 +329,7 @@ ProblemFileRead ReadProblemFile(std::string_view bytes, std::string_view fileNam
     ProblemFileRead result;
     try {
         result.file = ParseProblem(bytes);
-    } catch (const Refusal& refusal) {
+    } catch (const FileRefusal& refusal) {
         result.error = ProblemFileErrorText(fileName, refusal.reason);
     } catch (const std::exception& e) { // out of memory, or a JSON fault not foreseen above
         result.error = ProblemFileErrorText(fileName, e.what());

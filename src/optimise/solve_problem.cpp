@@ -2,6 +2,7 @@
 
 #include "model/constraint_entry.h"
 #include "model/exact_inequality.h"
+#include "model/membership.h"
 #include "model/view.h"
 #include "optimise/decimal_settings.h"
 #include "optimise/exact_adapter.h"
@@ -12,8 +13,6 @@
 #include <algorithm>
 
 namespace {
-constexpr std::string_view kElementSign = "\u2208"; // ∈
-constexpr std::string_view kObjectiveError = "目标函数错误!";
 
 std::string FaceName(OptimumFace face) {
     switch (face) {
@@ -63,8 +62,10 @@ SolveOutcome SolveStoredRows(const SolveRequest& request) {
     if (IsBlankObjective(request.objective))
         return outcome;
     const ExactObjectiveParse objective = ParseExactObjective(request.objective);
-    if (objective.status != 0)
+    if (objective.status != 0) {
+        outcome.objectiveRefusal = objective.refusal;
         return outcome;
+    }
     outcome.objectiveAccepted = true;
 
     ExactProblem problem;
@@ -79,7 +80,7 @@ SolveOutcome SolveStoredRows(const SolveRequest& request) {
             problem.rows.push_back({parsed, line++});
     } else {
         for (const std::string& row : request.rows) {
-            if (row.find(kElementSign) != std::string::npos)
+            if (IsMembershipText(row))
                 continue;
             // Stored rows were accepted when they were added; a row that no longer parses (the
             // list is edited elsewhere too) keeps its place in the line order but bounds nothing.
@@ -88,6 +89,14 @@ SolveOutcome SolveStoredRows(const SolveRequest& request) {
                 problem.rows.push_back({std::move(*parse.row), line});
             ++line;
         }
+    }
+
+    // Natural numbers are the whole numbers of the quadrant x ≥ 0, y ≥ 0: two half-planes
+    // the search keeps, past the list's own lines, and the list never shows.
+    if (outcome.latticeMode && NumberSetOfRows(request.rows) == NumberSet::Naturals) {
+        for (const mpq_class& a : {mpq_class(1), mpq_class(0)})
+            problem.rows.push_back(
+                {ExactInequality{a, 1 - a, 0, Relation::GreaterEqual}, line++});
     }
 
     outcome.exact = SolveExact(problem);
@@ -177,7 +186,6 @@ int DecimalFactorAfter(int precisionFactor, std::optional<int> decimalPlaces) {
 ProblemOutcome SolveProblem(const Problem& problem) {
     ProblemOutcome outcome;
     ProblemAnswer& answer = outcome.answer;
-    answer.integer = problem.integer;
     answer.precisionFactor = problem.precisionFactor;
     std::vector<std::string>& rows = answer.constraints;
     rows.reserve(problem.constraints.size() + 1);
@@ -185,24 +193,28 @@ ProblemOutcome SolveProblem(const Problem& problem) {
     std::vector<ExactInequality> lines;
     lines.reserve(problem.constraints.size());
     for (std::size_t i = 0; i < problem.constraints.size(); ++i) {
-        EnteredRow entry = EnterConstraint(problem.constraints[i]);
-        if (entry.error)
+        EnteredConstraint entry = EnterConstraint(problem.constraints[i]);
+        if (entry.error) {
             outcome.refused.push_back({i, std::move(*entry.error)});
-        else if (StoreConstraintRow(rows, entry.stored) && entry.row)
-            lines.push_back(std::move(*entry.row));
+            continue;
+        }
+        for (EnteredRow& row : entry.rows)
+            if (StoreConstraintRow(rows, row.stored) && row.row)
+                lines.push_back(std::move(*row.row));
     }
+    // Without a window no row is dropped in silence: a membership row asks for its number
+    // set, as the integer command asks for all whole numbers.
+    answer.integer = problem.integer || IsWhole(NumberSetOfRows(rows));
     if (!outcome.refused.empty() || !problem.objective)
         return outcome;
 
     if (problem.integer)
         EnsureWholeNumberRow(rows);
-    else
-        DropWholeNumberRows(rows);
-    const std::string objective = LowerObjectiveLetters(*problem.objective);
+    const std::string objective = LowerObjectiveLetters(ObjectiveBody(*problem.objective));
     const SolveOutcome solved =
         SolveStoredRows({rows, objective, problem.precisionFactor, problem.window, &lines});
     if (!solved.objectiveAccepted) {
-        outcome.objectiveError = std::string(kObjectiveError);
+        outcome.objectiveError = ObjectiveRefusalMessage(solved.objectiveRefusal);
         return outcome;
     }
     answer.solved = true;

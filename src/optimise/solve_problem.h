@@ -42,6 +42,7 @@ struct ExactOptimumTexts {
 
 struct SolveOutcome {
     bool objectiveAccepted = false; ///< false: "目标函数错误!" and nothing was solved
+    Refusal objectiveRefusal;       ///< why the objective was refused
     bool latticeMode = false;
     /// Which optima exist, their values (nearest doubles, constant included), their points in
     /// search coordinates and the verdict sentence: the window's search state.
@@ -121,7 +122,7 @@ void DescribeFace(OptimumAnswer& answer, const ExactOptimum& optimum);
 struct ProblemAnswer {
     bool solved = false;                  ///< an objective was given and accepted
     std::string sentence;                 ///< "有最小值和最大值" and the like
-    bool integer = false;                 ///< the integer command ran
+    bool integer = false; ///< a lattice search of whole numbers: the integer command, or a row
     int precisionFactor = 1;              ///< 1, 10 or 100
     std::vector<std::string> constraints; ///< the constraint list after the run
     std::optional<OptimumAnswer> minimum;
@@ -157,7 +158,7 @@ struct RowRefusal {
 
 struct ProblemOutcome {
     std::vector<RowRefusal> refused;           ///< every refused row, in order
-    std::optional<std::string> objectiveError; ///< "目标函数错误!"
+    std::optional<std::string> objectiveError; ///< "目标函数错误!" and the reason
     ProblemAnswer answer;                      ///< meaningful when ok()
 
     bool ok() const { return refused.empty() && !objectiveError; }

@@ -60,10 +60,6 @@ void RecordRow(Workspace& ws, const std::string& text, int colour, double x1, do
 }
 } // namespace
 
-bool IsMembershipText(const std::string& text) {
-    return text.find("\u2208") != std::string::npos;
-}
-
 void DrawConstraintLine(Workspace& ws, const std::string& text, double a, double b, double c,
                         Relation relation, double xLimit1, double xLimit2, int colour) {
     if (IsMembershipText(text)) {

@@ -1,6 +1,7 @@
 #pragma once
 // Boundary lines of the constraints and of the objective.
 
+#include "model/membership.h"
 #include "model/relation.h"
 
 #include <string>
@@ -25,5 +26,3 @@ void DrawConstraintRows(Workspace& ws);
 /// True for a text that is empty after trimming blanks.
 bool IsBlank(const std::string& text);
 
-/// True for a membership row such as "x,y∈N".
-bool IsMembershipText(const std::string& text);

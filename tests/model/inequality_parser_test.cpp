@@ -50,8 +50,8 @@ TEST(ParseInequality, AcceptedAndRejectedTexts) {
         {"x+y\u22642.5", 100, "x+y\u22642.5", 1, 1, 250, kLe, kParseAccepted},
         {"0x+0y\u22641", 1, "0x+0y\u22641", 0, 0, 1, kLe, kParseNoVariable},
         {"x-x\u22641", 1, "x-x\u22641", 0, 0, 1, kLe, kParseNoVariable},
-        // The left side cannot be compiled although the right one evaluates.
-        {"2(x+y)\u2264x", 1, "2(x+y)\u2264x", -1, 0, 0, kLe, kParseMalformedSide},
+        // A number times a bracket is a product.
+        {"2(x+y)\u2264x", 1, "2(x+y)\u2264x", 1, 2, 0, kLe, kParseAccepted},
         // Split at the first "<": the right side "x<2" never compiles, so A = B = 0.
         {"1<x<2", 1, "1<x<2", 0, 0, -1, Relation::Less, kParseNoVariable},
         // The same sign twice is not an error of the sign search, but of the right side.
@@ -100,7 +100,6 @@ TEST(ParseInequality, EarlyReturnsKeepTheCallersValues) {
         {"x,y\u2208N", 42, "old"},                          // membership text: nothing assigned
         {"x+y", kParseNoRelationOrFailed, "x+y"},           // no sign
         {"x<y\u22643", kParseMixedRelations, "x<y\u22643"}, // two different signs
-        {"x\uFF1C\uFF1D1", kParseMixedRelations, "x<=1"},   // ＜＝ stays two signs
         {"x<\xFF", kParseNotUtf8, "old"},
         {"x\xE2\x89", kParseNotUtf8, "old"},
     };

@@ -106,7 +106,9 @@ TEST_F(OptimiseFixture, BadObjectivesAreRefused) {
         Button5Click(*ws);
         const auto messages = dialogs.Messages();
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].text, QStringLiteral("目标函数错误!"));
+        // The first sentence, then the reason (each reason is checked in the core's tests).
+        EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("目标函数错误!")));
+        EXPECT_GT(messages[0].text.size(), QStringLiteral("目标函数错误!").size());
         EXPECT_EQ(messages[0].caption, QStringLiteral("错误提示"));
         EXPECT_TRUE(ws->ObjectiveExpression.empty());
         EXPECT_FALSE(form->Button6->isEnabled());

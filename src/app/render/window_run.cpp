@@ -3,6 +3,7 @@
 #include "app/render/window_commands.h"
 #include "app/render/window_session.h"
 #include "app/workspace.h"
+#include "model/membership.h"
 
 namespace {
 std::string Utf8(const QString& text) {
@@ -21,12 +22,17 @@ WindowRun RunInWindow(const CliOptions& options) {
     }
     ChooseAccuracy(session, options.precisionFactor);
 
+    // As without a window, a membership row asks for its number set: the window's integer
+    // command keeps such rows, its real command would drop them. (With an accuracy chosen the
+    // integer command is not offered; the search is a lattice search anyway.)
+    const bool wholeRows = IsWhole(NumberSetOfRows(session.StoredRows()));
+    const bool integer = options.integer || (options.precisionFactor == 1 && wholeRows);
     ProblemAnswer& answer = run.answer;
-    answer.integer = options.integer;
+    answer.integer = options.integer || wholeRows;
     run.picture = session.Picture();
     if (options.objective) {
         if (const auto error =
-                SolveFor(session, QString::fromStdString(*options.objective), options.integer)) {
+                SolveFor(session, QString::fromStdString(*options.objective), integer)) {
             run.error = Utf8(*error);
             return run;
         }

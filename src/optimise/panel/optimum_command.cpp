@@ -75,7 +75,8 @@ void Button5Click(Workspace& ws) {
     SolveOutcome outcome = SolveRows(ws, rows, f.Edit1->text().toStdString());
     if (!outcome.objectiveAccepted) {
         ws.ObjectiveExpression.clear();
-        ws.dialogs->Message(QStringLiteral("目标函数错误!"), QStringLiteral("错误提示"));
+        ws.dialogs->Message(QString::fromStdString(ObjectiveRefusalMessage(outcome.objectiveRefusal)),
+                            QStringLiteral("错误提示"));
         return;
     }
     if (!SetUpObjective(ws))
