@@ -3,7 +3,7 @@
 #include <algorithm>
 
 bool AsksForWholeNumbers(std::string_view constraintText) {
-    return constraintText.find("\u2208N") != std::string_view::npos;
+    return IsWhole(NumberSetOf(constraintText));
 }
 
 void DropWholeNumberRows(std::vector<std::string>& rows) {
