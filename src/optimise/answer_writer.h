@@ -9,14 +9,18 @@
 
 /// The text report, one item a line. With an objective: the sentence, then for the minimum
 /// and the maximum that exist their caption, point caption, the point list (blank-separated)
-/// and, where the window shows its segment dialog, the segment sentence. Without one: the
-/// stored rows.
+/// and, where the window shows its segment dialog, the segment sentence. An objective with
+/// a parameter and no value: the sentence, then one line per row of the parameter's table.
+/// Then the corner-point table and the solution steps where they were asked for. Without an
+/// objective: the stored rows.
 void AppendAnswerText(std::string& out, const ProblemAnswer& answer);
 
 /// One JSON object on one line, ending in a line feed. Keys in this order:
-/// {"accuracy", "constraints", "maximum", "minimum", "mode", "result"}; "result" is null
-/// without an objective and a missing optimum is null; an optimum is
-/// {"exact", "points", "points_exact", "text", "value"}. When `idJson` is given (a JSON value
+/// {"accuracy", "constraints", "maximum", "minimum", "mode", "parametric", "result", "steps"};
+/// "result" is null without an objective and a missing optimum is null; an optimum is
+/// {"exact", "points", "points_exact", "text", "value"}. "parametric" (only with a parameter
+/// and no value) lists {"from", "to", "closed", "range", "maximum", "minimum"}, each optimum
+/// {"kind", "direction"?, "points", "text", "value"} or null; "steps" only when asked for. When `idJson` is given (a JSON value
 /// as text), "id" comes first with it.
 void AppendAnswerJson(std::string& out, const ProblemAnswer& answer, std::string_view idJson = {});
 

@@ -5,6 +5,7 @@
 #include "model/view.h"
 #include "optimise/decimal_settings.h"
 #include "optimise/exact_adapter.h"
+#include "optimise/parametric_objective.h"
 #include "optimise/result_text.h"
 #include "optimise/whole_number_rows.h"
 
@@ -14,6 +15,7 @@ namespace {
 constexpr std::string_view kElementSign = "\u2208"; // ∈
 constexpr std::string_view kObjectiveError = "目标函数错误!";
 constexpr std::string_view kSegmentIntro = "其解为";
+constexpr std::string_view kParameterIntegerError = "含参数的目标函数求整数解时，请先给出参数的值";
 
 /// Blanks and control characters only: the solve stops before the objective is read.
 bool IsBlankObjective(std::string_view text) {
@@ -137,6 +139,50 @@ int DecimalFactorAfter(int precisionFactor, std::optional<int> decimalPlaces) {
     return DecimalFactorForPlaces(2);
 }
 
+namespace {
+/// An objective with a parameter: with a value, the objective becomes that instance and the
+/// solve goes on (true); without one, the answer is the parameter's table (false). A value
+/// for a letter the objective does not hold, or an objective not linear in its parameter, is
+/// refused (false).
+bool ResolveParameter(const Problem& problem, std::string& objective, ProblemOutcome& outcome) {
+    const std::optional<char> letter = ParameterLetter(objective);
+    std::optional<ParameterValue> value;
+    if (problem.parameter) {
+        value = ReadParameterValue(*problem.parameter);
+        if (!value || !letter || value->letter != *letter) {
+            outcome.objectiveError =
+                JoinTexts({"参数 ", *problem.parameter, " 与目标函数 ", objective, " 不符"});
+            return false;
+        }
+    }
+    if (!letter)
+        return true;
+    const std::optional<ParametricObjective> parametric = ReadParametricObjective(objective, *letter);
+    if (!parametric) {
+        outcome.objectiveError = std::string(kObjectiveError);
+        return false;
+    }
+    if (value) {
+        objective = ObjectiveText(parametric->At(value->value));
+        return true;
+    }
+    if (problem.integer) {
+        outcome.objectiveError = std::string(kParameterIntegerError);
+        return false;
+    }
+    ProblemAnswer& answer = outcome.answer;
+    const StoredLines lines = LinesOf(answer.constraints);
+    const std::vector<ParametricPiece> pieces = SolveParametric(lines.rows, *parametric);
+    answer.solved = true;
+    answer.sentence = ParametricTableLines({}, *parametric, objective).front();
+    answer.parametric = ParametricAnswers(pieces, *letter);
+    if (problem.steps)
+        answer.steps = StepsForStoredRows(answer.constraints, objective, problem.precisionFactor,
+                                          problem.window);
+    return false;
+}
+} // namespace
+
 ProblemOutcome SolveProblem(const Problem& problem) {
     ProblemOutcome outcome;
     ProblemAnswer& answer = outcome.answer;
@@ -161,7 +207,9 @@ ProblemOutcome SolveProblem(const Problem& problem) {
         EnsureWholeNumberRow(rows);
     else
         DropWholeNumberRows(rows);
-    const std::string objective = LowerObjectiveLetters(*problem.objective);
+    std::string objective = LowerObjectiveLetters(*problem.objective);
+    if (!ResolveParameter(problem, objective, outcome))
+        return outcome;
     const SolveOutcome solved =
         SolveStoredRows({rows, objective, problem.precisionFactor, problem.window, &lines});
     if (!solved.objectiveAccepted) {
@@ -181,5 +229,7 @@ ProblemOutcome SolveProblem(const Problem& problem) {
         answer.cornerTable = CornerTableTsv(table);
         answer.corners = CornerAnswers(solved.exact, solved.objective);
     }
+    if (problem.steps)
+        answer.steps = StepsForStoredRows(rows, objective, problem.precisionFactor, problem.window);
     return outcome;
 }
