@@ -52,23 +52,16 @@ void AppendOptimumJson(std::string& out, const std::optional<OptimumAnswer>& opt
 } // namespace
 
 namespace {
-/// "当 -1<a<2 时：最大值…；最小值…。"
-void AppendParametricText(std::string& out, const std::vector<ParametricRowAnswer>& rows) {
-    for (const ParametricRowAnswer& row : rows) {
-        out += "当 " + row.range + " 时：最大值";
-        out += row.maximum ? row.maximum->text : std::string("无");
-        out += "；最小值";
-        out += row.minimum ? row.minimum->text : std::string("无");
-        out += "。\n";
+void AppendLines(std::string& out, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        out += line;
+        out += '\n';
     }
 }
 
 void AppendStepsText(std::string& out, const std::vector<std::string>& steps) {
     out += "\n解题步骤\n";
-    for (const std::string& line : steps) {
-        out += line;
-        out += '\n';
-    }
+    AppendLines(out, steps);
 }
 } // namespace
 
@@ -82,7 +75,7 @@ void AppendAnswerText(std::string& out, const ProblemAnswer& answer) {
     }
     out += answer.sentence;
     out += '\n';
-    AppendParametricText(out, answer.parametric);
+    AppendLines(out, answer.parametricLines);
     if (answer.minimum)
         AppendOptimumText(out, *answer.minimum);
     if (answer.maximum)

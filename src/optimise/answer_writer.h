@@ -10,7 +10,8 @@
 /// The text report, one item a line. With an objective: the sentence, then for the minimum
 /// and the maximum that exist their caption, point caption, the point list (blank-separated)
 /// and, where the window shows its segment dialog, the segment sentence. An objective with
-/// a parameter and no value: the sentence, then one line per row of the parameter's table.
+/// a parameter and no value: the sentence, then the parameter's table for the maximum and
+/// for the minimum (ParametricTableLines).
 /// Then the corner-point table and the solution steps where they were asked for. Without an
 /// objective: the stored rows.
 void AppendAnswerText(std::string& out, const ProblemAnswer& answer);

@@ -22,7 +22,8 @@ bool StartsOperand(char c) {
 }
 
 /// The normalised text with the parameter replaced by "(value)" and the products that
-/// juxtaposition means written out: "(a+1)x" at 2 gives "((2)+1)*x".
+/// juxtaposition means written out: "(a+1)x" at 2 gives "((2)+1)*x", "2(a-1)x" gives
+/// "2*((2)-1)*x".
 std::string Substituted(std::string_view normalised, char letter, const mpq_class& value) {
     const std::string valueText = JoinTexts({"(", Exact(value), ")"});
     std::string out;
@@ -36,7 +37,8 @@ std::string Substituted(std::string_view normalised, char letter, const mpq_clas
                 out += '*';
             continue;
         }
-        if (!out.empty() && out.back() == ')' && (IsLetter(c) || c == '('))
+        if (!out.empty() && ((out.back() == ')' && (IsLetter(c) || c == '(')) ||
+                             (c == '(' && std::isdigit(static_cast<unsigned char>(out.back())))))
             out += '*';
         out += c;
     }
@@ -312,6 +314,23 @@ std::string ParametricOptimumText(const ParametricOptimum& optimum, const Parame
     return {};
 }
 
+std::vector<ParametricPiece> PiecesOf(const std::vector<ParametricPiece>& pieces, bool maximum) {
+    std::vector<ParametricPiece> joined;
+    for (ParametricPiece piece : pieces) {
+        (maximum ? piece.minimum : piece.maximum) = ParametricOptimum{};
+        const auto& optimum = [&](const ParametricPiece& p) -> const ParametricOptimum& {
+            return maximum ? p.maximum : p.minimum;
+        };
+        if (!joined.empty() && optimum(joined.back()).SamePlace(optimum(piece))) {
+            joined.back().to = piece.to;
+            joined.back().closedTo = piece.closedTo;
+            continue;
+        }
+        joined.push_back(std::move(piece));
+    }
+    return joined;
+}
+
 std::vector<std::string> ParametricTableLines(const std::vector<ParametricPiece>& pieces,
                                               const ParametricObjective& objective,
                                               std::string_view objectiveText) {
@@ -319,11 +338,14 @@ std::vector<std::string> ParametricTableLines(const std::vector<ParametricPiece>
     std::vector<std::string> lines;
     lines.push_back(JoinTexts({"目标函数 z=", objectiveText, " 含参数 ", name, "，按 ", name,
                                " 的取值分类讨论："}));
-    for (const ParametricPiece& piece : pieces)
-        lines.push_back(JoinTexts({"当 ", PieceRangeText(piece, objective.letter), " 时：最大值",
-                                   ParametricOptimumText(piece.maximum, piece, objective.letter),
-                                   "；最小值",
-                                   ParametricOptimumText(piece.minimum, piece, objective.letter),
-                                   "。"}));
+    for (bool maximum : {true, false}) {
+        lines.emplace_back(maximum ? "最大值：" : "最小值：");
+        for (const ParametricPiece& piece : PiecesOf(pieces, maximum))
+            lines.push_back(JoinTexts(
+                {"  当 ", PieceRangeText(piece, objective.letter), " 时，",
+                 ParametricOptimumText(maximum ? piece.maximum : piece.minimum, piece,
+                                       objective.letter),
+                 "。"}));
+    }
     return lines;
 }

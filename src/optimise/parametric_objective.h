@@ -75,7 +75,12 @@ std::string PieceRangeText(const ParametricPiece& piece, char letter);
 std::string ParametricOptimumText(const ParametricOptimum& optimum, const ParametricPiece& piece,
                                   char letter);
 
-/// The table as lines: the heading, then "当 -1<a<2 时：最大值…；最小值…" for each piece.
+/// The pieces joined wherever the maximum (or the minimum) alone stays the same; the other
+/// optimum is left as Kind::None. This answers "for which a is the maximum only at P".
+std::vector<ParametricPiece> PiecesOf(const std::vector<ParametricPiece>& pieces, bool maximum);
+
+/// The table as lines a reader follows: the heading, then under "最大值：" and "最小值：" one
+/// line "  当 -1<a<2 时，在点(0,2)处取得，z=2。" for each piece of PiecesOf.
 std::vector<std::string> ParametricTableLines(const std::vector<ParametricPiece>& pieces,
                                               const ParametricObjective& objective,
                                               std::string_view objectiveText);

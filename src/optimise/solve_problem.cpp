@@ -174,7 +174,9 @@ bool ResolveParameter(const Problem& problem, std::string& objective, ProblemOut
     const StoredLines lines = LinesOf(answer.constraints);
     const std::vector<ParametricPiece> pieces = SolveParametric(lines.rows, *parametric);
     answer.solved = true;
-    answer.sentence = ParametricTableLines({}, *parametric, objective).front();
+    std::vector<std::string> table = ParametricTableLines(pieces, *parametric, objective);
+    answer.sentence = table.front();
+    answer.parametricLines.assign(table.begin() + 1, table.end());
     answer.parametric = ParametricAnswers(pieces, *letter);
     if (problem.steps)
         answer.steps = StepsForStoredRows(answer.constraints, objective, problem.precisionFactor,

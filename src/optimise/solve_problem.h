@@ -106,6 +106,7 @@ struct ProblemAnswer {
     /// An objective with a parameter and no value for it: the answer for every value, and
     /// `sentence` introduces it.
     std::vector<ParametricRowAnswer> parametric;
+    std::vector<std::string> parametricLines; ///< the same as the text report writes it
 
     friend bool operator==(const ProblemAnswer&, const ProblemAnswer&) = default;
 };
