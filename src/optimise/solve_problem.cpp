@@ -227,7 +227,7 @@ ProblemOutcome SolveProblem(const Problem& problem) {
     if (problem.corners) {
         const CornerTable table =
             BuildCornerTable(solved.exact, solved.objective, objective, solved.latticeMode,
-                             {factors.decimalFactor, factors.fractions});
+                             {factors.decimalFactor, factors.fractions}, lines);
         answer.cornerTable = CornerTableTsv(table);
         answer.corners = CornerAnswers(solved.exact, solved.objective);
     }
