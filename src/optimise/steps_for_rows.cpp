@@ -58,6 +58,10 @@ std::vector<std::string> StepsForStoredRows(std::span<const std::string> storedR
         if (!parametric)
             return {};
         std::vector<std::string> steps = RegionSteps(lines.texts, lines.rows);
+        steps.emplace_back("二、按参数分类讨论");
+        steps.emplace_back(
+            "目标函数直线的斜率随参数变化。它与可行域的某条边平行时，最优解可能有无穷多个；"
+            "这些参数值把数轴分成若干段，在每一段上最优解的位置不变：");
         for (std::string& line : ParametricTableLines(SolveParametric(lines.rows, *parametric),
                                                       *parametric, objective))
             steps.push_back(std::move(line));
