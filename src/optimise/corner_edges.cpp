@@ -42,11 +42,21 @@ bool SatisfiesRows(std::span<const ExactInequality> rows, const ExactPoint& p) {
         const int side = sgn(mpq_class(row.A * p.x + row.B * p.y - row.C));
         bool holds = false;
         switch (row.relation) {
-        case Relation::Less: holds = side < 0; break;
-        case Relation::LessEqual: holds = side <= 0; break;
-        case Relation::Greater: holds = side > 0; break;
-        case Relation::GreaterEqual: holds = side >= 0; break;
-        case Relation::Equal: holds = side == 0; break;
+        case Relation::Less:
+            holds = side < 0;
+            break;
+        case Relation::LessEqual:
+            holds = side <= 0;
+            break;
+        case Relation::Greater:
+            holds = side > 0;
+            break;
+        case Relation::GreaterEqual:
+            holds = side >= 0;
+            break;
+        case Relation::Equal:
+            holds = side == 0;
+            break;
         }
         if (!holds)
             return false;

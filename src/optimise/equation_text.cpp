@@ -11,8 +11,8 @@ std::string TermText(const mpq_class& coefficient, std::string_view name, bool f
     std::string sign = sgn(k) < 0 ? "-" : (first ? "" : "+");
     const mpz_class num = abs(k.get_num());
     const mpz_class& den = k.get_den();
-    std::string body = num == 1 && !name.empty() ? std::string(name)
-                                                 : JoinTexts({num.get_str(), name});
+    std::string body =
+        num == 1 && !name.empty() ? std::string(name) : JoinTexts({num.get_str(), name});
     if (den != 1)
         body = JoinTexts({body, "/", den.get_str()});
     return sign + body;
@@ -54,8 +54,8 @@ IntegerLine IntegerLineOf(const mpq_class& a, const mpq_class& b, const mpq_clas
 }
 
 std::string LineEquationText(const IntegerLine& line) {
-    return JoinTexts({LinearText({{mpq_class(line.a), "x"}, {mpq_class(line.b), "y"}}), "=",
-                      line.c.get_str()});
+    return JoinTexts(
+        {LinearText({{mpq_class(line.a), "x"}, {mpq_class(line.b), "y"}}), "=", line.c.get_str()});
 }
 
 std::string BoundaryEquationText(const ExactInequality& row) {

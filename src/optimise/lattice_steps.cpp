@@ -105,19 +105,19 @@ ExactPoint PointAt(const Levels& l, const LevelPoints& points, const mpz_class& 
 
 /// One level's sentence; `found` is set when a lattice point of the region lies on it.
 std::string LevelText(std::span<const ExactInequality> rows, const ExactObjective& objective,
-                      const Levels& l, const mpz_class& w, bool& found) {
+                      const Levels& l, const mpz_class& w, std::string_view pointWord,
+                      bool& found) {
     const mpq_class z = objective.constant + l.sign * l.step * w;
-    const std::string head =
-        JoinTexts({"z=", Exact(z), "：直线 ",
-                   LineEquationText(IntegerLineOf(objective.a, objective.b, z - objective.constant)),
-                   " "});
+    const std::string head = JoinTexts(
+        {"z=", Exact(z), "：直线 ",
+         LineEquationText(IntegerLineOf(objective.a, objective.b, z - objective.constant)), " "});
     const LevelPoints points = PointsOnLevel(rows, l, w);
     found = false;
     if (points.empty)
-        return head + "与可行域的公共部分上没有整点。";
+        return JoinTexts({head, "与可行域的公共部分上没有", pointWord, "。"});
     // Start at the lower end, or nearest u = 0 where the level runs on without end.
-    mpz_class first = points.low ? *points.low : (points.high && *points.high < 0 ? *points.high : mpz_class(0));
     const bool backwards = !points.low && points.high && *points.high < 0;
+    const mpz_class first = points.low ? *points.low : (backwards ? *points.high : mpz_class(0));
     std::string tried;
     int shown = 0;
     for (mpz_class u = first; shown < kShownLatticePoints; backwards ? --u : ++u) {
@@ -125,14 +125,15 @@ std::string LevelText(std::span<const ExactInequality> rows, const ExactObjectiv
             break;
         const ExactPoint p = PointAt(l, points, u);
         const bool holds = SatisfiesRows(rows, p);
-        tried += JoinTexts({tried.empty() ? "" : "，", PairText(p), holds ? "" : "（在虚线上，不属于可行域）"});
+        tried += JoinTexts(
+            {tried.empty() ? "" : "，", PairText(p), holds ? "" : "（在虚线上，不属于可行域）"});
         ++shown;
         if (holds) {
             found = true;
             break;
         }
     }
-    std::string text = JoinTexts({head, "在可行域中的部分上的整点：", tried});
+    std::string text = JoinTexts({head, "在可行域中的部分上的", pointWord, "：", tried});
     if (!found && points.low && points.high) {
         const mpz_class count = *points.high - *points.low + 1;
         if (count > shown)
@@ -151,14 +152,14 @@ std::vector<std::string> LatticeScanSteps(std::span<const ExactInequality> rows,
     const mpz_class top = FloorOf(l.sign * (realBound - objective.constant) / l.step);
     const mpz_class last = FloorOf(l.sign * (lattice.value - objective.constant) / l.step);
     const std::string_view way = maximum ? "从实数最大值往下" : "从实数最小值往上";
-    const std::string spacing =
-        l.step == 1 ? std::string("1") : Exact(l.step);
-    lines.push_back(JoinTexts({"整点处 z 只取相隔 ", spacing, " 的值，", way,
-                               "逐个检查这些值对应的直线："}));
+    const std::string spacing = l.step == 1 ? std::string("1") : Exact(l.step);
+    const std::string_view pointWord = precisionFactor == 1 ? "整点" : "这些点";
+    lines.push_back(JoinTexts(
+        {pointWord, "处 z 只取相隔 ", spacing, " 的值，", way, "逐个检查这些值对应的直线："}));
     const mpz_class levels = top - last + 1;
     const auto show = [&](const mpz_class& w) {
         bool found = false;
-        lines.push_back(LevelText(rows, objective, l, w, found));
+        lines.push_back(LevelText(rows, objective, l, w, pointWord, found));
     };
     if (levels <= kShownLevels) {
         for (mpz_class w = top; w >= last; --w)
@@ -167,7 +168,7 @@ std::vector<std::string> LatticeScanSteps(std::span<const ExactInequality> rows,
         for (mpz_class w = top; w > top - (kShownLevels - 1); --w)
             show(w);
         lines.push_back(JoinTexts({"……（其间共 ", mpz_class(levels - kShownLevels).get_str(),
-                                   " 条直线上也都没有可行域内的整点）"}));
+                                   " 条直线上也都没有可行域内的", pointWord, "）"}));
         show(last);
     }
     std::string points;

@@ -151,8 +151,8 @@ std::optional<ParametricObjective> ReadParametricObjective(std::string_view obje
     objective.rate = {at1->a - at0->a, at1->b - at0->b, at1->c - at0->c};
     // Linear in the parameter: every further value lies on the line through the first two.
     // Seven values in all rule out any polynomial of degree up to six.
-    for (const mpq_class& t : {mpq_class(2), mpq_class(-1), mpq_class(3), mpq_class(1, 2),
-                              mpq_class(-7, 3)}) {
+    for (const mpq_class& t :
+         {mpq_class(2), mpq_class(-1), mpq_class(3), mpq_class(1, 2), mpq_class(-7, 3)}) {
         const std::optional<AffineForm> at = FormAt(normalised, letter, t);
         const ExactObjective expected = objective.At(t);
         if (!at || !Equal(*at, {expected.a, expected.b, expected.constant}))
@@ -182,6 +182,19 @@ std::optional<ParameterValue> ReadParameterValue(std::string_view text) {
     if (parse.code != kEvalOk)
         return std::nullopt;
     return ParameterValue{letter, std::move(parse.form.c)};
+}
+
+std::optional<std::string> InstanceObjective(std::string_view objectiveText,
+                                             std::string_view parameterText) {
+    const std::optional<ParameterValue> value = ReadParameterValue(parameterText);
+    const std::optional<char> letter = ParameterLetter(objectiveText);
+    if (!value || !letter || value->letter != *letter)
+        return std::nullopt;
+    const std::optional<ParametricObjective> objective =
+        ReadParametricObjective(objectiveText, *letter);
+    if (!objective)
+        return std::nullopt;
+    return ObjectiveText(objective->At(value->value));
 }
 
 bool ParametricOptimum::SamePlace(const ParametricOptimum& other) const {
@@ -291,8 +304,9 @@ std::string ParametricOptimumText(const ParametricOptimum& optimum, const Parame
                                   char letter) {
     using Kind = ParametricOptimum::Kind;
     const std::string value =
-        piece.Single() ? Exact(optimum.valueBase + optimum.valueRate * *piece.from)
-                       : LinearText({{optimum.valueRate, std::string(1, letter)}}, optimum.valueBase);
+        piece.Single()
+            ? Exact(optimum.valueBase + optimum.valueRate * *piece.from)
+            : LinearText({{optimum.valueRate, std::string(1, letter)}}, optimum.valueBase);
     const std::string z = JoinTexts({"，z=", value});
     switch (optimum.kind) {
     case Kind::None:
@@ -300,14 +314,14 @@ std::string ParametricOptimumText(const ParametricOptimum& optimum, const Parame
     case Kind::Point:
         return JoinTexts({"在点", PairText(optimum.points[0]), "处取得", z});
     case Kind::Segment:
-        return JoinTexts({"在连接点", PairText(optimum.points[0]), "和点", PairText(optimum.points[1]),
-                          "的线段上取得（有无穷多个最优解）", z});
+        return JoinTexts({"在连接点", PairText(optimum.points[0]), "和点",
+                          PairText(optimum.points[1]), "的线段上取得（有无穷多个最优解）", z});
     case Kind::Ray:
         return JoinTexts({"在以点", PairText(optimum.points[0]), "为端点、沿方向",
                           PairText(optimum.direction), "的射线上取得（有无穷多个最优解）", z});
     case Kind::Line:
-        return JoinTexts({"在过点", PairText(optimum.points[0]), "、沿方向", PairText(optimum.direction),
-                          "的直线上取得（有无穷多个最优解）", z});
+        return JoinTexts({"在过点", PairText(optimum.points[0]), "、沿方向",
+                          PairText(optimum.direction), "的直线上取得（有无穷多个最优解）", z});
     case Kind::Everywhere:
         return JoinTexts({"z 恒等于 ", value, "，可行域内每一点都是最优解"});
     }
@@ -336,16 +350,16 @@ std::vector<std::string> ParametricTableLines(const std::vector<ParametricPiece>
                                               std::string_view objectiveText) {
     const std::string name(1, objective.letter);
     std::vector<std::string> lines;
-    lines.push_back(JoinTexts({"目标函数 z=", objectiveText, " 含参数 ", name, "，按 ", name,
-                               " 的取值分类讨论："}));
+    lines.push_back(JoinTexts(
+        {"目标函数 z=", objectiveText, " 含参数 ", name, "，按 ", name, " 的取值分类讨论："}));
     for (bool maximum : {true, false}) {
         lines.emplace_back(maximum ? "最大值：" : "最小值：");
         for (const ParametricPiece& piece : PiecesOf(pieces, maximum))
-            lines.push_back(JoinTexts(
-                {"  当 ", PieceRangeText(piece, objective.letter), " 时，",
-                 ParametricOptimumText(maximum ? piece.maximum : piece.minimum, piece,
-                                       objective.letter),
-                 "。"}));
+            lines.push_back(
+                JoinTexts({"  当 ", PieceRangeText(piece, objective.letter), " 时，",
+                           ParametricOptimumText(maximum ? piece.maximum : piece.minimum, piece,
+                                                 objective.letter),
+                           "。"}));
     }
     return lines;
 }

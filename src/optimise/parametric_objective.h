@@ -1,10 +1,10 @@
 #pragma once
 // Objectives with one parameter: "ax+y", "x+ay", "(a+1)x-2y". The parameter is one letter
 // other than x, y, z (the objective itself) and e (which the number reader takes for an
-// exponent), and the objective's coefficients are linear in it. Solving then answers for every value of the parameter: the
-// real line of values is cut where the objective line turns parallel to an edge or the
-// objective vanishes, each piece is solved once at a sample value, and neighbouring pieces
-// with the same answer are joined. Exact throughout; world units.
+// exponent), and the objective's coefficients are linear in it. Solving then answers for every
+// value of the parameter: the real line of values is cut where the objective line turns parallel to
+// an edge or the objective vanishes, each piece is solved once at a sample value, and neighbouring
+// pieces with the same answer are joined. Exact throughout; world units.
 
 #include "model/exact_inequality.h"
 #include "optimise/exact_solver.h"
@@ -41,6 +41,12 @@ struct ParameterValue {
     mpq_class value;
 };
 std::optional<ParameterValue> ReadParameterValue(std::string_view text);
+
+/// The objective text with its parameter set to the value `parameterText` gives ("a=2"), as
+/// text the objective reader accepts; nothing when the value is malformed, names a letter
+/// the objective does not hold, or the objective is not linear in it.
+std::optional<std::string> InstanceObjective(std::string_view objectiveText,
+                                             std::string_view parameterText);
 
 /// Where one optimum is reached for a piece of the parameter's values.
 struct ParametricOptimum {

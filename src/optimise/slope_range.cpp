@@ -42,7 +42,8 @@ std::string SlopeRangeText(const SlopeRange& range, std::span<const ExactInequal
     const std::string_view optimum = maximum ? "最大值" : "最小值";
     const std::string_view keep = bSign > 0 ? "（y 的系数保持为正）" : "（y 的系数保持为负）";
     if (!range.exists)
-        return JoinTexts({"斜率无论取何值，z 都不会在点", pointName, "处取得", optimum, keep, "。"});
+        return JoinTexts(
+            {"斜率无论取何值，z 都不会在点", pointName, "处取得", optimum, keep, "。"});
     std::string condition;
     if (range.low && range.high)
         condition = JoinTexts({Exact(*range.low), "<k<", Exact(*range.high)});
@@ -60,7 +61,8 @@ std::string SlopeRangeText(const SlopeRange& range, std::span<const ExactInequal
         if (!k)
             return;
         ends += ends.empty() ? "" : "或";
-        ends += JoinTexts({"k=", Exact(*k), "（与直线 ", BoundaryEquationText(rows[row]), " 平行）"});
+        ends +=
+            JoinTexts({"k=", Exact(*k), "（与直线 ", BoundaryEquationText(rows[row]), " 平行）"});
     };
     end(range.low, range.lowRow);
     end(range.high, range.highRow);

@@ -53,7 +53,7 @@ ExactSolution Solve(std::span<const ExactInequality> rows, const ExactObjective&
 }
 
 class Writer {
-public:
+  public:
     Writer(const StepsProblem& problem, SolutionSteps& out)
         : p_(problem), out_(out), closedRows_(Closed(problem.rows)),
           real_(Solve(problem.rows, problem.objective, false, 1, problem.window)),
@@ -78,8 +78,9 @@ public:
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const std::string boundary = BoundaryEquationText(rows[i]);
             Line(JoinTexts({"  ", texts[i], "：边界直线 ", boundary,
-                            IsStrict(rows[i].relation) ? " 画成虚线（严格不等式，边界上的点不属于可行域）"
-                                                       : " 画成实线"}));
+                            IsStrict(rows[i].relation)
+                                ? " 画成虚线（严格不等式，边界上的点不属于可行域）"
+                                : " 画成实线"}));
         }
         if (region.empty) {
             Line("这些不等式没有公共解，可行域是空集，所以 z 既没有最大值也没有最小值。");
@@ -108,7 +109,7 @@ public:
         Line(JoinTexts({"可行域无界：", rays, " 无限延伸。"}));
     }
 
-private:
+  private:
     const StepsProblem& p_;
     SolutionSteps& out_;
     std::vector<ExactInequality> closedRows_;
@@ -134,19 +135,26 @@ private:
         if (sgn(o.b) != 0) {
             const mpq_class k = -o.a / o.b;
             const std::string intercept = LinearText({{1 / o.b, "z"}}, -o.constant / o.b);
-            Line(JoinTexts({"由 ", ZText(), " 得 y=", LinearText({{k, "x"}, {1 / o.b, "z"}}, -o.constant / o.b),
-                            "，这是一组斜率为 ", Exact(k), " 的平行直线，纵截距为 ", intercept, "。"}));
-            Line(sgn(o.b) > 0
-                     ? JoinTexts({"因为 y 的系数 ", Exact(o.b),
-                                  ">0，纵截距越大 z 越大：求最大值时把直线向上平移，求最小值时向下平移。"})
-                     : JoinTexts({"因为 y 的系数 ", Exact(o.b),
-                                  "<0，纵截距越大 z 反而越小：求最大值时把直线向下平移，求最小值时向上平移。"}));
+            Line(JoinTexts({"由 ", ZText(),
+                            " 得 y=", LinearText({{k, "x"}, {1 / o.b, "z"}}, -o.constant / o.b),
+                            "，这是一组斜率为 ", Exact(k), " 的平行直线，纵截距为 ", intercept,
+                            "。"}));
+            Line(
+                sgn(o.b) > 0
+                    ? JoinTexts(
+                          {"因为 y 的系数 ", Exact(o.b),
+                           ">0，纵截距越大 z 越大：求最大值时把直线向上平移，求最小值时向下平移。"})
+                    : JoinTexts({"因为 y 的系数 ", Exact(o.b),
+                                 "<0，纵截距越大 z "
+                                 "反而越小：求最大值时把直线向下平移，求最小值时向上平移。"}));
             return;
         }
         Line(JoinTexts({"由 ", ZText(), " 得 x=", LinearText({{1 / o.a, "z"}}, -o.constant / o.a),
                         "，这是一组竖直线（y 的系数为 0，斜率不存在）。"}));
-        Line(sgn(o.a) > 0 ? "因为 x 的系数为正，直线越靠右 z 越大：求最大值时把直线向右平移，求最小值时向左平移。"
-                          : "因为 x 的系数为负，直线越靠左 z 越大：求最大值时把直线向左平移，求最小值时向右平移。");
+        Line(sgn(o.a) > 0 ? "因为 x 的系数为正，直线越靠右 z "
+                            "越大：求最大值时把直线向右平移，求最小值时向左平移。"
+                          : "因为 x 的系数为负，直线越靠左 z "
+                            "越大：求最大值时把直线向左平移，求最小值时向右平移。");
     }
 
     /// The direction the line is moved for this optimum, in words.
@@ -170,8 +178,9 @@ private:
     }
 
     std::string SlopeWords() const {
-        return sgn(p_.objective.b) != 0 ? JoinTexts({"斜率都是 ", Exact(-p_.objective.a / p_.objective.b)})
-                                        : std::string("都是竖直线");
+        return sgn(p_.objective.b) != 0
+                   ? JoinTexts({"斜率都是 ", Exact(-p_.objective.a / p_.objective.b)})
+                   : std::string("都是竖直线");
     }
 
     void WriteRealOptimum(bool maximum) {
@@ -192,16 +201,18 @@ private:
         std::optional<ExactRegion::Ray> level;
         for (const ExactRegion::Ray& ray : closed_.region.rays)
             if (Slope(ray.direction) == 0 &&
-                (face.empty() || std::any_of(face.begin(), face.end(),
-                                             [&](const ExactPoint& c) { return Same(c, ray.from); })))
+                (face.empty() || std::any_of(face.begin(), face.end(), [&](const ExactPoint& c) {
+                     return Same(c, ray.from);
+                 })))
                 level = ray;
         const std::string value = Exact(closed.value);
         if (!real.exists) {
             std::string where;
             for (const ExactPoint& c : face)
                 where += JoinTexts({where.empty() ? "" : "、", NameOf(c)});
-            Line(JoinTexts({"z 可无限接近 ", value, "，但取到 ", value, " 的点", where.empty() ? "" : " ",
-                            where, "都在虚线边界上，不属于可行域，所以 z 没有", name, "。"}));
+            Line(JoinTexts({"z 可无限接近 ", value, "，但取到 ", value, " 的点",
+                            where.empty() ? "" : " ", where,
+                            "都在虚线边界上，不属于可行域，所以 z 没有", name, "。"}));
             return;
         }
         if (face.size() == 1 && !level) {
@@ -212,8 +223,9 @@ private:
             const ExactPoint& from = face.front();
             const ExactPoint& to = face.back();
             const std::optional<std::size_t> edge = RowThrough(from, to);
-            Line(JoinTexts({"目标函数直线与边界直线 ", edge ? BoundaryEquationText(p_.rows[*edge]) : std::string(),
-                            " 平行（", SlopeWords(), "），平移到与它重合时，线段 ", NameOf(from), NameOf(to),
+            Line(JoinTexts({"目标函数直线与边界直线 ",
+                            edge ? BoundaryEquationText(p_.rows[*edge]) : std::string(), " 平行（",
+                            SlopeWords(), "），平移到与它重合时，线段 ", NameOf(from), NameOf(to),
                             " 上的每一点都使 z 取得", name, " ", value, "，有无穷多个最优解。"}));
             for (const ExactPoint& c : {from, to})
                 if (!SatisfiesRows(p_.rows, c))
@@ -221,11 +233,13 @@ private:
             return;
         }
         if (level && !face.empty()) {
-            Line(JoinTexts({"目标函数直线与可行域的一条无界边平行（", SlopeWords(), "），z 在以 ",
-                            NameOf(level->from), " 为端点、沿方向 ", DirectionText(level->direction),
-                            " 的射线上处处取得", name, " ", value, "，有无穷多个最优解。"}));
+            Line(
+                JoinTexts({"目标函数直线与可行域的一条无界边平行（", SlopeWords(), "），z 在以 ",
+                           NameOf(level->from), " 为端点、沿方向 ", DirectionText(level->direction),
+                           " 的射线上处处取得", name, " ", value, "，有无穷多个最优解。"}));
             if (!SatisfiesRows(p_.rows, level->from))
-                Line(JoinTexts({"端点 ", NameOf(level->from), " 在虚线边界上，不属于可行域，不取。"}));
+                Line(JoinTexts(
+                    {"端点 ", NameOf(level->from), " 在虚线边界上，不属于可行域，不取。"}));
             return;
         }
         // No corners: the best boundary line is optimal all along.
@@ -236,21 +250,23 @@ private:
                 line = BoundaryEquationText(row);
                 break;
             }
-        Line(JoinTexts({"可行域没有角点；目标函数直线与边界直线 ", line, " 平行，z 在整条直线 ", line,
-                        " 上取得", name, " ", value, "，有无穷多个最优解。"}));
+        Line(JoinTexts({"可行域没有角点；目标函数直线与边界直线 ", line, " 平行，z 在整条直线 ",
+                        line, " 上取得", name, " ", value, "，有无穷多个最优解。"}));
     }
 
     void WriteCorner(const ExactPoint& corner, bool maximum, std::string_view name,
                      const std::string& value) {
         const std::optional<CornerEdges> edges = EdgesAt(p_.rows, corner);
         if (!edges) {
-            Line(JoinTexts({"直线最后经过可行域的点是 ", NameOf(corner), "，z 的", name, "为 ", value, "。"}));
+            Line(JoinTexts(
+                {"直线最后经过可行域的点是 ", NameOf(corner), "，z 的", name, "为 ", value, "。"}));
             return;
         }
         const ExactInequality& first = p_.rows[edges->first];
         const ExactInequality& second = p_.rows[edges->second];
-        Line(JoinTexts({"直线最后经过可行域的点是 ", NameOf(corner), "，它是直线 ", BoundaryEquationText(first),
-                        " 与直线 ", BoundaryEquationText(second), " 的交点。"}));
+        Line(JoinTexts({"直线最后经过可行域的点是 ", NameOf(corner), "，它是直线 ",
+                        BoundaryEquationText(first), " 与直线 ", BoundaryEquationText(second),
+                        " 的交点。"}));
         SolvedSystem system = SolveByElimination(IntegerLineOf(first.A, first.B, first.C),
                                                  IntegerLineOf(second.A, second.B, second.C));
         for (const std::string& step : system.lines)
@@ -273,8 +289,8 @@ private:
         for (const ExactRegion::Ray& ray : closed_.region.rays)
             if (Slope(ray.direction) == outward) {
                 Line(JoinTexts({"从", NameOf(ray.from), "沿方向 ", DirectionText(ray.direction),
-                                " 走时 z 无限", maximum ? "增大" : "减小", "，直线可以一直", MoveWords(maximum),
-                                "而不离开可行域，所以 z 没有", name, "。"}));
+                                " 走时 z 无限", maximum ? "增大" : "减小", "，直线可以一直",
+                                MoveWords(maximum), "而不离开可行域，所以 z 没有", name, "。"}));
                 return;
             }
         const ExactPoint direction{outward * p_.objective.a, outward * p_.objective.b};

@@ -17,11 +17,11 @@
 #include <vector>
 
 struct StepsProblem {
-    std::span<const std::string> rowTexts;     ///< the rows with a line, as stored
-    std::span<const ExactInequality> rows;     ///< the same rows, parsed
-    ExactObjective objective;                  ///< a and b not both 0
-    std::string objectiveText;                 ///< as typed, for "z=..."
-    bool lattice = false;                      ///< whole numbers (or tenths, hundredths)
+    std::span<const std::string> rowTexts; ///< the rows with a line, as stored
+    std::span<const ExactInequality> rows; ///< the same rows, parsed
+    ExactObjective objective;              ///< a and b not both 0
+    std::string objectiveText;             ///< as typed, for "z=..."
+    bool lattice = false;                  ///< whole numbers (or tenths, hundredths)
     int precisionFactor = 1;
     WorldBox window;
 };

@@ -146,14 +146,15 @@ namespace {
 /// refused (false).
 bool ResolveParameter(const Problem& problem, std::string& objective, ProblemOutcome& outcome) {
     const std::optional<char> letter = ParameterLetter(objective);
-    std::optional<ParameterValue> value;
     if (problem.parameter) {
-        value = ReadParameterValue(*problem.parameter);
-        if (!value || !letter || value->letter != *letter) {
+        std::optional<std::string> instance = InstanceObjective(objective, *problem.parameter);
+        if (!instance) {
             outcome.objectiveError =
                 JoinTexts({"参数 ", *problem.parameter, " 与目标函数 ", objective, " 不符"});
             return false;
         }
+        objective = *std::move(instance);
+        return true;
     }
     if (!letter)
         return true;
@@ -161,10 +162,6 @@ bool ResolveParameter(const Problem& problem, std::string& objective, ProblemOut
     if (!parametric) {
         outcome.objectiveError = std::string(kObjectiveError);
         return false;
-    }
-    if (value) {
-        objective = ObjectiveText(parametric->At(value->value));
-        return true;
     }
     if (problem.integer) {
         outcome.objectiveError = std::string(kParameterIntegerError);

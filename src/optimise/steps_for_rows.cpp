@@ -14,21 +14,32 @@ std::optional<ParametricOptimumAnswer> AnswerOf(const ParametricOptimum& optimum
         return std::nullopt;
     ParametricOptimumAnswer answer;
     switch (optimum.kind) {
-    case Kind::Point: answer.kind = "point"; break;
-    case Kind::Segment: answer.kind = "segment"; break;
-    case Kind::Ray: answer.kind = "ray"; break;
-    case Kind::Line: answer.kind = "line"; break;
-    case Kind::Everywhere: answer.kind = "everywhere"; break;
-    case Kind::None: break;
+    case Kind::Point:
+        answer.kind = "point";
+        break;
+    case Kind::Segment:
+        answer.kind = "segment";
+        break;
+    case Kind::Ray:
+        answer.kind = "ray";
+        break;
+    case Kind::Line:
+        answer.kind = "line";
+        break;
+    case Kind::Everywhere:
+        answer.kind = "everywhere";
+        break;
+    case Kind::None:
+        break;
     }
     for (const ExactPoint& p : optimum.points)
         answer.points.push_back({Exact(p.x), Exact(p.y)});
     if (optimum.kind == Kind::Ray || optimum.kind == Kind::Line)
-        answer.direction = std::array<std::string, 2>{Exact(optimum.direction.x),
-                                                      Exact(optimum.direction.y)};
-    answer.value = piece.Single()
-                       ? Exact(optimum.valueBase + optimum.valueRate * *piece.from)
-                       : LinearText({{optimum.valueRate, std::string(1, letter)}}, optimum.valueBase);
+        answer.direction =
+            std::array<std::string, 2>{Exact(optimum.direction.x), Exact(optimum.direction.y)};
+    answer.value = piece.Single() ? Exact(optimum.valueBase + optimum.valueRate * *piece.from)
+                                  : LinearText({{optimum.valueRate, std::string(1, letter)}},
+                                               optimum.valueBase);
     answer.text = ParametricOptimumText(optimum, piece, letter);
     return answer;
 }
@@ -62,9 +73,11 @@ std::vector<std::string> StepsForStoredRows(std::span<const std::string> storedR
         steps.emplace_back(
             "目标函数直线的斜率随参数变化。它与可行域的某条边平行时，最优解可能有无穷多个；"
             "这些参数值把数轴分成若干段，在每一段上最优解的位置不变：");
-        for (std::string& line : ParametricTableLines(SolveParametric(lines.rows, *parametric),
-                                                      *parametric, objective))
-            steps.push_back(std::move(line));
+        // The table without its heading, which the steps' own heading replaces.
+        std::vector<std::string> table =
+            ParametricTableLines(SolveParametric(lines.rows, *parametric), *parametric, objective);
+        steps.insert(steps.end(), std::make_move_iterator(table.begin() + 1),
+                     std::make_move_iterator(table.end()));
         return steps;
     }
     const ExactObjectiveParse parse = ParseExactObjective(objective);

@@ -34,13 +34,14 @@ struct ParametricOptimumAnswer {
     std::string value; ///< exact; in the parameter for an interval ("2a+3")
     std::string text;  ///< the table's sentence
 
-    friend bool operator==(const ParametricOptimumAnswer&, const ParametricOptimumAnswer&) = default;
+    friend bool operator==(const ParametricOptimumAnswer&,
+                           const ParametricOptimumAnswer&) = default;
 };
 
 struct ParametricRowAnswer {
     std::optional<std::string> from, to; ///< exact; nothing for an open end at infinity
     std::array<bool, 2> closed{};
-    std::string range; ///< "-1<a<2"
+    std::string range;                                       ///< "-1<a<2"
     std::optional<ParametricOptimumAnswer> maximum, minimum; ///< nothing: none
 
     friend bool operator==(const ParametricRowAnswer&, const ParametricRowAnswer&) = default;

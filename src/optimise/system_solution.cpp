@@ -14,8 +14,7 @@ std::string Scaled(const std::string& name, const mpz_class& factor) {
 /// The variable `solved` read from one equation in which the other variable is already known:
 /// k·v = rhs, so v = rhs/k.
 std::string SubstituteText(const std::string& name, const IntegerLine& line, bool solveForX,
-                           const mpq_class& known, std::string_view knownName,
-                           mpq_class& result) {
+                           const mpq_class& known, std::string_view knownName, mpq_class& result) {
     const mpq_class k = solveForX ? mpq_class(line.a) : mpq_class(line.b);
     const mpq_class other = solveForX ? mpq_class(line.b) : mpq_class(line.a);
     const mpq_class rhs = mpq_class(line.c) - other * known;
@@ -69,9 +68,9 @@ SolvedSystem SolveByElimination(const IntegerLine& first, const IntegerLine& sec
                : JoinTexts({Scaled(kFirst, m1), "+", Scaled(kSecond, mpz_class(-m2))});
     s.x = mpq_class(right, xCoefficient);
     s.x.canonicalize();
-    std::string eliminated = JoinTexts({combination, " 消去 y 得 ",
-                                        LinearText({{mpq_class(xCoefficient), "x"}}), "=",
-                                        right.get_str()});
+    std::string eliminated =
+        JoinTexts({combination, " 消去 y 得 ", LinearText({{mpq_class(xCoefficient), "x"}}), "=",
+                   right.get_str()});
     if (xCoefficient != 1)
         eliminated += JoinTexts({"，所以 x=", Exact(s.x)});
     s.lines.push_back(eliminated + "；");

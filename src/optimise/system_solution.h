@@ -12,7 +12,7 @@
 
 struct SolvedSystem {
     IntegerLine first, second;
-    mpq_class x, y;               ///< the crossing
+    mpq_class x, y;                 ///< the crossing
     std::vector<std::string> lines; ///< the worked steps, the last one naming the solution
 };
 

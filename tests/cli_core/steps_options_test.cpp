@@ -65,18 +65,20 @@ TEST(CliSteps, AParameterValueSolvesThatInstance) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.objective + " " + c.parameter);
-        EXPECT_EQ(Out(With({"--fractions", "--corners", "--param", c.parameter, "-z", c.objective})),
-                  Out(With({"--fractions", "--corners", "-z", c.instance})));
+        EXPECT_EQ(
+            Out(With({"--fractions", "--corners", "--param", c.parameter, "-z", c.objective})),
+            Out(With({"--fractions", "--corners", "-z", c.instance})));
     }
 }
 
 TEST(CliSteps, WithoutAValueTheAnswerIsTheParametersTable) {
     const std::string text = Out(With({"-z", "y-ax"}));
     EXPECT_EQ(text.substr(0, text.find('\n')), "目标函数 z=y-ax 含参数 a，按 a 的取值分类讨论：");
-    EXPECT_NE(text.find("最大值：\n  当 a<-1 时，在点(2,0)处取得，z=-2a。\n"
-                        "  当 a=-1 时，在连接点(2,0)和点(0,2)的线段上取得（有无穷多个最优解），z=2。\n"
-                        "  当 -1<a<2 时，在点(0,2)处取得，z=2。\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("最大值：\n  当 a<-1 时，在点(2,0)处取得，z=-2a。\n"
+                  "  当 a=-1 时，在连接点(2,0)和点(0,2)的线段上取得（有无穷多个最优解），z=2。\n"
+                  "  当 -1<a<2 时，在点(0,2)处取得，z=2。\n"),
+        std::string::npos)
         << text;
 
     const Json json = Json::parse(Out(With({"--json", "-z", "y-ax"})));
@@ -109,6 +111,9 @@ TEST(CliSteps, RefusedCombinations) {
         {With({"--param", "a=2", "-z", "x+y"}), "参数 a=2 与目标函数 x+y 不符"},
         {With({"--integer", "-z", "ax+y"}), "含参数的目标函数求整数解时，请先给出参数的值"},
         {With({"-z", "a*a*x+y"}), "目标函数错误!"},
+        // Refused before anything is drawn or written.
+        {With({"--export", "plot.png", "-z", "ax+y"}),
+         "--export of an objective with a parameter needs --param"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);

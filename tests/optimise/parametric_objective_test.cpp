@@ -29,7 +29,8 @@ TEST(ParametricObjective, ReadsTheParameterWhereverItStands) {
         ASSERT_EQ(ParameterLetter(c.text), c.letter);
         const std::optional<ParametricObjective> read = ReadParametricObjective(c.text, c.letter);
         ASSERT_TRUE(read.has_value());
-        for (const auto& [got, want] : {std::pair{read->base, c.base}, std::pair{read->rate, c.rate}}) {
+        for (const auto& [got, want] :
+             {std::pair{read->base, c.base}, std::pair{read->rate, c.rate}}) {
             EXPECT_EQ(got.a, want.a);
             EXPECT_EQ(got.b, want.b);
             EXPECT_EQ(got.constant, want.constant);
@@ -43,7 +44,7 @@ TEST(ParametricObjective, RefusesWhatIsNotLinearInOneParameter) {
         bool letterFound; ///< one parameter letter is there, but the reading fails
     };
     const Case cases[] = {
-        {"a*a*x+y", true}, {"x/a+y", true},  {"a*a*a*x-3*a*a*x+2*a*x+y", true},
+        {"a*a*x+y", true}, {"x/a+y", true},   {"a*a*a*x-3*a*a*x+2*a*x+y", true},
         {"a", true},       {"ax+y<=3", true}, {"ax+by", false},
         {"2x+y", false},   {"ex+y", false},   {"zx+y", false},
     };
@@ -139,8 +140,8 @@ std::vector<mpq_class> Samples(const ParametricPiece& piece) {
     std::vector<mpq_class> samples;
     if (piece.from && piece.to) {
         const mpq_class width = *piece.to - *piece.from;
-        for (const mpq_class& f : {mpq_class(1, 1000), mpq_class(1, 3), mpq_class(1, 2),
-                                   mpq_class(999, 1000)})
+        for (const mpq_class& f :
+             {mpq_class(1, 1000), mpq_class(1, 3), mpq_class(1, 2), mpq_class(999, 1000)})
             samples.push_back(*piece.from + width * f);
     } else if (piece.from) {
         for (const mpq_class& d : {mpq_class(1, 1000), mpq_class(1), mpq_class(1000)})

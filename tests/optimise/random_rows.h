@@ -18,15 +18,21 @@ inline std::vector<ExactInequality> RandomRows(std::mt19937& random, bool allowS
         if (row.A == 0 && row.B == 0)
             row.A = 1;
         switch (pick(random)) {
-        case 0: row.relation = Relation::GreaterEqual; break;
-        case 1: row.relation = allowStrict ? Relation::Less : Relation::LessEqual; break;
-        default: break;
+        case 0:
+            row.relation = Relation::GreaterEqual;
+            break;
+        case 1:
+            row.relation = allowStrict ? Relation::Less : Relation::LessEqual;
+            break;
+        default:
+            break;
         }
         rows.push_back(row);
     }
     // A box most of the time; without it the unbounded shapes come up too.
     if (pick(random) != 0)
-        for (const auto& [a, b] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}})
+        for (const auto& [a, b] :
+             {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}})
             rows.push_back({a, b, 6, Relation::LessEqual});
     return rows;
 }

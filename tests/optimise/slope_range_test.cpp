@@ -52,8 +52,8 @@ TEST(SlopeRange, EndsAgreeWithSolvingAtNeighbouringSlopes) {
             ASSERT_TRUE(range.exists);
             ASSERT_TRUE(!range.low || *range.low < own);
             ASSERT_TRUE(!range.high || own < *range.high);
-            const mpq_class width = range.low && range.high ? mpq_class(*range.high - *range.low)
-                                                            : mpq_class(1);
+            const mpq_class width =
+                range.low && range.high ? mpq_class(*range.high - *range.low) : mpq_class(1);
             const mpq_class nudge = width / 1000;
             const auto at = [&](const mpq_class& k) {
                 return Pick(SolveRows(rows, WithSlope(k, s)), maximum);

@@ -1,6 +1,7 @@
 #include "app/cli/cli_options.h"
 
 #include "optimise/parametric_objective.h"
+#include "optimise/whole_number_rows.h"
 
 #include <array>
 #include <charconv>
@@ -209,6 +210,9 @@ std::string CheckCliCombination(const CliOptions& options) {
         return "--steps needs an objective (-z)";
     if (options.parameter && !options.objective)
         return "--param needs an objective (-z)";
+    if (!options.exportFile.empty() && options.objective && !options.parameter &&
+        ParameterLetter(LowerObjectiveLetters(*options.objective)))
+        return "--export of an objective with a parameter needs --param";
     if (options.show != CliShow::None && !options.objective)
         return "--show needs an objective (-z)";
     if (options.show != CliShow::None && options.exportFile.empty())

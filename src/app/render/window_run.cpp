@@ -3,6 +3,8 @@
 #include "app/render/window_commands.h"
 #include "app/render/window_session.h"
 #include "app/workspace.h"
+#include "optimise/parametric_objective.h"
+#include "optimise/whole_number_rows.h"
 
 namespace {
 std::string Utf8(const QString& text) {
@@ -25,8 +27,13 @@ WindowRun RunInWindow(const CliOptions& options) {
     answer.integer = options.integer;
     run.picture = session.Picture();
     if (options.objective) {
+        // A parameter's value makes the objective that instance, as the tool's answer does.
+        std::string objective = *options.objective;
+        if (options.parameter)
+            objective = InstanceObjective(LowerObjectiveLetters(objective), *options.parameter)
+                            .value_or(objective);
         if (const auto error =
-                SolveFor(session, QString::fromStdString(*options.objective), options.integer)) {
+                SolveFor(session, QString::fromStdString(objective), options.integer)) {
             run.error = Utf8(*error);
             return run;
         }
