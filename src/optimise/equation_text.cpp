@@ -37,25 +37,23 @@ std::string LinearText(const std::vector<std::pair<mpq_class, std::string>>& ter
 }
 
 IntegerLine IntegerLineOf(const mpq_class& a, const mpq_class& b, const mpq_class& c) {
-    mpz_class scale = 1;
-    for (const mpq_class* v : {&a, &b, &c})
-        mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), v->get_den_mpz_t());
-    IntegerLine line{mpq_class(a * scale).get_num(), mpq_class(b * scale).get_num(),
-                     mpq_class(c * scale).get_num()};
+    mpz_class scale;
+    mpz_lcm(scale.get_mpz_t(), a.get_den_mpz_t(), b.get_den_mpz_t());
+    IntegerLine line{mpq_class(a * scale).get_num(), mpq_class(b * scale).get_num(), c * scale};
     mpz_class common;
     mpz_gcd(common.get_mpz_t(), line.a.get_mpz_t(), line.b.get_mpz_t());
-    mpz_gcd(common.get_mpz_t(), common.get_mpz_t(), line.c.get_mpz_t());
     if (common > 1) {
         line.a /= common;
         line.b /= common;
         line.c /= common;
     }
+    line.c.canonicalize();
     return line;
 }
 
 std::string LineEquationText(const IntegerLine& line) {
     return JoinTexts(
-        {LinearText({{mpq_class(line.a), "x"}, {mpq_class(line.b), "y"}}), "=", line.c.get_str()});
+        {LinearText({{mpq_class(line.a), "x"}, {mpq_class(line.b), "y"}}), "=", Exact(line.c)});
 }
 
 std::string BoundaryEquationText(const ExactInequality& row) {

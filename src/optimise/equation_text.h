@@ -19,10 +19,11 @@ std::string Exact(const mpq_class& value);
 std::string LinearText(const std::vector<std::pair<mpq_class, std::string>>& terms,
                        const mpq_class& constant = 0);
 
-/// A·x + B·y = C with the coefficients scaled by one positive factor to coprime integers, as
-/// the boundary line of a row is named: "x/2+y≤1" gives "x+2y=2".
+/// A·x + B·y = C scaled by one positive factor so that A and B are coprime integers, as the
+/// boundary line of a row is named: "x/2+y≤1" gives "x+2y=2", "y≤2.5" gives "y=5/2".
 struct IntegerLine {
-    mpz_class a, b, c;
+    mpz_class a, b;
+    mpq_class c;
 };
 IntegerLine IntegerLineOf(const mpq_class& a, const mpq_class& b, const mpq_class& c);
 

@@ -102,6 +102,13 @@ class Writer {
             Line("可行域是整个平面，向各个方向无限延伸。");
             return;
         }
+        if (region.corners.empty()) {
+            // A strip or a half-plane: its boundary lines are parallel and run both ways.
+            const ExactPoint& d = region.rays.front().direction;
+            Line(JoinTexts({"可行域没有角点，它沿方向 ", DirectionText(d), " 和 ",
+                            DirectionText({-d.x, -d.y}), " 两头无限延伸。"}));
+            return;
+        }
         std::string rays;
         for (const ExactRegion::Ray& ray : region.rays)
             rays += JoinTexts({rays.empty() ? "" : "，", "从", NameOf(ray.from), "沿方向",

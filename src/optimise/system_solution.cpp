@@ -62,15 +62,15 @@ SolvedSystem SolveByElimination(const IntegerLine& first, const IntegerLine& sec
         m2 = -m2;
     }
     const mpz_class xCoefficient = first.a * m1 - second.a * m2;
-    const mpz_class right = first.c * m1 - second.c * m2;
+    const mpq_class right = first.c * m1 - second.c * m2;
     const std::string combination =
         m2 > 0 ? JoinTexts({Scaled(kFirst, m1), "-", Scaled(kSecond, m2)})
                : JoinTexts({Scaled(kFirst, m1), "+", Scaled(kSecond, mpz_class(-m2))});
-    s.x = mpq_class(right, xCoefficient);
+    s.x = right / xCoefficient;
     s.x.canonicalize();
     std::string eliminated =
         JoinTexts({combination, " 消去 y 得 ", LinearText({{mpq_class(xCoefficient), "x"}}), "=",
-                   right.get_str()});
+                   Exact(right)});
     if (xCoefficient != 1)
         eliminated += JoinTexts({"，所以 x=", Exact(s.x)});
     s.lines.push_back(eliminated + "；");

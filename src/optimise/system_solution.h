@@ -3,7 +3,8 @@
 //   解方程组 x+y=4 ①，x-2y=1 ②：
 //   ①-② 得 3y=3，所以 y=1；
 //   把 y=1 代入① 得 x=3。
-// The lines are taken as integer equations (IntegerLineOf), which keeps every step small.
+// The lines are taken with coprime whole coefficients of x and y (IntegerLineOf), which keeps
+// every step small.
 
 #include "optimise/equation_text.h"
 
