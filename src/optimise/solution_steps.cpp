@@ -60,7 +60,7 @@ class Writer {
           closed_(Solve(closedRows_, problem.objective, false, 1, problem.window)) {}
 
     void Write() {
-        WriteRegion(p_.rowTexts, p_.rows, real_.region);
+        WriteRegion();
         if (real_.region.empty)
             return;
         WriteObjectiveLine();
@@ -71,8 +71,10 @@ class Writer {
             WriteLattice();
     }
 
-    void WriteRegion(std::span<const std::string> texts, std::span<const ExactInequality> rows,
-                     const ExactRegion& region) {
+    void WriteRegion() {
+        const std::span<const std::string> texts = p_.rowTexts;
+        const std::span<const ExactInequality> rows = p_.rows;
+        const ExactRegion& region = real_.region;
         Line("一、作出可行域");
         Line("约束条件：");
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -350,10 +352,9 @@ SolutionSteps WriteSolutionSteps(const StepsProblem& problem) {
 
 std::vector<std::string> RegionSteps(std::span<const std::string> rowTexts,
                                      std::span<const ExactInequality> rows) {
+    // Any objective will do: only the region is written.
     SolutionSteps steps;
-    StepsProblem problem{rowTexts, rows, {1, 0, 0}, "x", false, 1, {}};
-    Writer writer(problem, steps);
-    ExactSolution region = Solve(rows, problem.objective, false, 1, {});
-    writer.WriteRegion(rowTexts, rows, region.region);
+    const StepsProblem problem{rowTexts, rows, {1, 0, 0}, "x", false, 1, {}};
+    Writer(problem, steps).WriteRegion();
     return steps.lines;
 }
