@@ -310,7 +310,7 @@ std::string ParametricOptimumText(const ParametricOptimum& optimum, const Parame
     const std::string z = JoinTexts({"，z=", value});
     switch (optimum.kind) {
     case Kind::None:
-        return "无";
+        return "不存在";
     case Kind::Point:
         return JoinTexts({"在点", PairText(optimum.points[0]), "处取得", z});
     case Kind::Segment:
@@ -354,12 +354,17 @@ std::vector<std::string> ParametricTableLines(const std::vector<ParametricPiece>
         {"目标函数 z=", objectiveText, " 含参数 ", name, "，按 ", name, " 的取值分类讨论："}));
     for (bool maximum : {true, false}) {
         lines.emplace_back(maximum ? "最大值：" : "最小值：");
-        for (const ParametricPiece& piece : PiecesOf(pieces, maximum))
+        for (const ParametricPiece& piece : PiecesOf(pieces, maximum)) {
+            const std::string when =
+                piece.from || piece.to
+                    ? JoinTexts({"  当 ", PieceRangeText(piece, objective.letter), " 时，"})
+                    : JoinTexts({"  对任意实数 ", name, "，"});
             lines.push_back(
-                JoinTexts({"  当 ", PieceRangeText(piece, objective.letter), " 时，",
+                JoinTexts({when,
                            ParametricOptimumText(maximum ? piece.maximum : piece.minimum, piece,
                                                  objective.letter),
                            "。"}));
+        }
     }
     return lines;
 }

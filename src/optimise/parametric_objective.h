@@ -77,7 +77,7 @@ std::vector<ParametricPiece> SolveParametric(std::span<const ExactInequality> ro
 /// "-1<a<2", "a=2", "a≥3", "a 为任意实数".
 std::string PieceRangeText(const ParametricPiece& piece, char letter);
 
-/// "在点(1,2)处取得，z=2a+3", "无", … For a single value the value is a number.
+/// "在点(1,2)处取得，z=2a+3", "不存在", … For a single value the value is a number.
 std::string ParametricOptimumText(const ParametricOptimum& optimum, const ParametricPiece& piece,
                                   char letter);
 
