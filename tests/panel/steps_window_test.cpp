@@ -40,4 +40,21 @@ TEST_F(StepsWindowFixture, OpensAfterASolveWithItsStepsAndCopiesThem) {
     EXPECT_FALSE(form->StepsForm->isVisible());
 }
 
+TEST_F(StepsWindowFixture, AnObjectiveWithAParameterIsAnsweredWithItsTable) {
+    Add({"x+y-2<=0", "x-2y-2<=0", "2x-y+2>=0"});
+    Objective(QStringLiteral("y-ax"));
+    BitBtn9Click(*ws);
+    ASSERT_FALSE(dialogs.asked.empty());
+    const auto& shown = dialogs.asked.back();
+    EXPECT_EQ(shown.caption, QStringLiteral("参数讨论"));
+    EXPECT_TRUE(shown.text.contains(
+        QStringLiteral("  当 a=-1 时，在连接点(2,0)和点(0,2)的线段上取得（有无穷多个最优解），z=2。")))
+        << shown.text.toStdString();
+    EXPECT_FALSE(form->BitBtn16->isEnabled()) << "nothing was solved for one line";
+
+    // Whole numbers need a value for the parameter: the objective is refused as before.
+    BitBtn11Click(*ws);
+    EXPECT_EQ(dialogs.asked.back().text, QStringLiteral("目标函数错误!"));
+}
+
 } // namespace

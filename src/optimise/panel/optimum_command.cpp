@@ -7,6 +7,8 @@
 #include "optimise/panel/control_helpers.h"
 #include "optimise/panel/exact_result.h"
 #include "optimise/panel/objective_entry.h"
+#include "optimise/parametric_objective.h"
+#include "optimise/steps_for_rows.h"
 #include "optimise/whole_number_rows.h"
 
 #include <QLabel>
@@ -28,6 +30,26 @@ std::vector<std::string> StoredRows(const Workspace& ws) {
 SolveOutcome SolveRows(const Workspace& ws, const std::vector<std::string>& rows,
                        const std::string& objective) {
     return SolveStoredRows({rows, objective, ws.PrecisionFactor, WorkspaceWindow(ws)});
+}
+
+/// An objective with a parameter has no one line to draw: the real solve answers with the
+/// parameter's table in a message instead of refusing it. False when the objective is no
+/// such objective, or whole numbers are asked for.
+bool ShowParameterTable(Workspace& ws, const std::vector<std::string>& rows,
+                        const std::string& objective) {
+    const std::optional<char> letter = ParameterLetter(objective);
+    if (ws.LatticeMode || !letter)
+        return false;
+    const std::optional<ParametricObjective> parametric =
+        ReadParametricObjective(objective, *letter);
+    if (!parametric)
+        return false;
+    QStringList lines;
+    for (const std::string& line : ParametricTableLines(
+             SolveParametric(LinesOf(rows).rows, *parametric), *parametric, objective))
+        lines << ToQ(line);
+    ws.dialogs->Message(lines.join(u'\n'), QStringLiteral("参数讨论"), MessageIcon::Information);
+    return true;
 }
 } // namespace
 
@@ -62,7 +84,8 @@ void Button5Click(Workspace& ws) {
     SolveOutcome outcome = SolveRows(ws, rows, f.Edit1->text().toStdString());
     if (!outcome.objectiveAccepted) {
         ws.ObjectiveExpression.clear();
-        ws.dialogs->Message(QStringLiteral("目标函数错误!"), QStringLiteral("错误提示"));
+        if (!ShowParameterTable(ws, rows, f.Edit1->text().toStdString()))
+            ws.dialogs->Message(QStringLiteral("目标函数错误!"), QStringLiteral("错误提示"));
         return;
     }
     if (!SetUpObjective(ws))
