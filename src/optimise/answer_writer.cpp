@@ -185,6 +185,20 @@ void AppendOptimumJson(std::string& out, const std::optional<OptimumAnswer>& opt
 }
 } // namespace
 
+namespace {
+void AppendLines(std::string& out, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        out += line;
+        out += '\n';
+    }
+}
+
+void AppendStepsText(std::string& out, const std::vector<std::string>& steps) {
+    out += "\n解题步骤\n";
+    AppendLines(out, steps);
+}
+} // namespace
+
 void AppendAnswerText(std::string& out, const ProblemAnswer& answer) {
     if (!answer.solved) {
         for (const std::string& row : answer.constraints) {
@@ -201,6 +215,7 @@ void AppendAnswerText(std::string& out, const ProblemAnswer& answer) {
             out += '\n';
         }
     }
+    AppendLines(out, answer.parametricLines);
     if (answer.minimum)
         AppendOptimumText(out, *answer.minimum);
     if (answer.maximum)
@@ -209,6 +224,8 @@ void AppendAnswerText(std::string& out, const ProblemAnswer& answer) {
         out += '\n';
         out += *answer.cornerTable;
     }
+    if (answer.steps)
+        AppendStepsText(out, *answer.steps);
 }
 
 namespace {
@@ -228,6 +245,70 @@ void AppendCornersJson(std::string& out, const std::vector<CornerAnswer>& corner
         AppendJsonNumber(out, c.z);
         out += ",\"z_exact\":";
         AppendJsonString(out, c.zExact);
+        out += '}';
+    }
+    out += ']';
+}
+} // namespace
+
+namespace {
+void AppendPairJson(std::string& out, const std::array<std::string, 2>& pair) {
+    out += '[';
+    AppendJsonString(out, pair[0]);
+    out += ',';
+    AppendJsonString(out, pair[1]);
+    out += ']';
+}
+
+void AppendParametricOptimumJson(std::string& out,
+                                 const std::optional<ParametricOptimumAnswer>& optimum) {
+    if (!optimum) {
+        out += "null";
+        return;
+    }
+    out += "{\"kind\":";
+    AppendJsonString(out, optimum->kind);
+    if (optimum->direction) {
+        out += ",\"direction\":";
+        AppendPairJson(out, *optimum->direction);
+    }
+    out += ",\"points\":[";
+    for (std::size_t i = 0; i < optimum->points.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        AppendPairJson(out, optimum->points[i]);
+    }
+    out += "],\"text\":";
+    AppendJsonString(out, optimum->text);
+    out += ",\"value\":";
+    AppendJsonString(out, optimum->value);
+    out += '}';
+}
+
+void AppendParametricJson(std::string& out, const std::vector<ParametricRowAnswer>& rows) {
+    out += '[';
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ParametricRowAnswer& row = rows[i];
+        out += i > 0 ? ",{\"from\":" : "{\"from\":";
+        if (row.from)
+            AppendJsonString(out, *row.from);
+        else
+            out += "null";
+        out += ",\"to\":";
+        if (row.to)
+            AppendJsonString(out, *row.to);
+        else
+            out += "null";
+        out += ",\"closed\":[";
+        out += row.closed[0] ? "true" : "false";
+        out += ',';
+        out += row.closed[1] ? "true" : "false";
+        out += "],\"range\":";
+        AppendJsonString(out, row.range);
+        out += ",\"maximum\":";
+        AppendParametricOptimumJson(out, row.maximum);
+        out += ",\"minimum\":";
+        AppendParametricOptimumJson(out, row.minimum);
         out += '}';
     }
     out += ']';
@@ -264,11 +345,24 @@ void AppendAnswerJson(std::string& out, const ProblemAnswer& answer, std::string
     AppendOptimumJson(out, answer.minimum);
     out += ",\"mode\":";
     out += answer.integer ? "\"integer\"" : "\"real\"";
+    if (!answer.parametric.empty()) {
+        out += ",\"parametric\":";
+        AppendParametricJson(out, answer.parametric);
+    }
     out += ",\"result\":";
     if (answer.solved)
         AppendJsonString(out, answer.sentence);
     else
         out += "null";
+    if (answer.steps) {
+        out += ",\"steps\":[";
+        for (std::size_t i = 0; i < answer.steps->size(); ++i) {
+            if (i > 0)
+                out += ',';
+            AppendJsonString(out, (*answer.steps)[i]);
+        }
+        out += ']';
+    }
     if (answer.supremum) {
         out += ",\"supremum\":";
         AppendJsonString(out, answer.supremum->exact);

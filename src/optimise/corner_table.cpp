@@ -1,5 +1,8 @@
 #include "optimise/corner_table.h"
 
+#include "optimise/equation_text.h"
+#include "optimise/slope_range.h"
+
 #include "optimise/exact_adapter.h"
 #include "optimise/fraction_text.h"
 #include "optimise/optimum_face_text.h"
@@ -159,10 +162,26 @@ void AddLatticeNotes(const Writer& w, const ExactSolution& s, std::vector<std::s
     note(s.maximum, "最大值");
 }
 
+/// The slope range of a corner that is the only optimum, as the steps write it.
+void AddSlopeNote(const ExactObjective& objective, const ExactOptimum& optimum, bool maximum,
+                  std::span<const ExactInequality> rows, std::vector<std::string>& notes) {
+    if (!optimum.exists || optimum.infinitelyMany || optimum.points.empty() ||
+        sgn(objective.b) == 0)
+        return;
+    const ExactPoint& corner = optimum.points.front();
+    const std::optional<CornerEdges> edges = EdgesAt(rows, corner);
+    if (!edges)
+        return;
+    const std::string name = JoinTexts({"(", Exact(corner.x), ",", Exact(corner.y), ")"});
+    notes.push_back(SlopeRangeText(CornerSlopeRange(*edges, sgn(objective.b), maximum), rows,
+                                   name, sgn(objective.b), maximum));
+}
+
 } // namespace
 
 CornerTable BuildCornerTable(const ExactSolution& solution, const ExactObjective& objective,
-                             std::string_view objectiveText, bool lattice, CornerDisplay display) {
+                             std::string_view objectiveText, bool lattice, CornerDisplay display,
+                             std::span<const ExactInequality> rows) {
     const Writer w{objective, display};
     CornerTable table;
     table.zHeading = JoinTexts({"z=", objectiveText});
@@ -184,6 +203,8 @@ CornerTable BuildCornerTable(const ExactSolution& solution, const ExactObjective
     AddRegionNotes(w, solution.region, table.notes);
     AddRealOptimumNote(w, solution.minimum, solution.infimum, false, table.notes);
     AddRealOptimumNote(w, solution.maximum, solution.supremum, true, table.notes);
+    AddSlopeNote(objective, solution.minimum, false, rows, table.notes);
+    AddSlopeNote(objective, solution.maximum, true, rows, table.notes);
     return table;
 }
 

@@ -7,6 +7,7 @@
 #include "optimise/decimal_settings.h"
 #include "optimise/exact_adapter.h"
 #include "optimise/optimum_face_text.h"
+#include "optimise/parametric_objective.h"
 #include "optimise/result_text.h"
 #include "optimise/whole_number_rows.h"
 
@@ -33,6 +34,8 @@ std::string FaceName(OptimumFace face) {
 std::array<std::string, 2> ExactPair(const ExactPoint& p) {
     return {ExactText(p.x), ExactText(p.y)};
 }
+
+constexpr std::string_view kParameterIntegerError = "含参数的目标函数求整数解时，请先给出参数的值";
 
 /// Blanks and control characters only: the solve stops before the objective is read.
 bool IsBlankObjective(std::string_view text) {
@@ -183,6 +186,49 @@ int DecimalFactorAfter(int precisionFactor, std::optional<int> decimalPlaces) {
     return DecimalFactorForPlaces(2);
 }
 
+namespace {
+/// An objective with a parameter: with a value, the objective becomes that instance and the
+/// solve goes on (true); without one, the answer is the parameter's table (false). A value
+/// for a letter the objective does not hold, or an objective not linear in its parameter, is
+/// refused (false).
+bool ResolveParameter(const Problem& problem, std::string& objective, ProblemOutcome& outcome) {
+    const std::optional<char> letter = ParameterLetter(objective);
+    if (problem.parameter) {
+        std::optional<std::string> instance = InstanceObjective(objective, *problem.parameter);
+        if (!instance) {
+            outcome.objectiveError =
+                JoinTexts({"参数 ", *problem.parameter, " 与目标函数 ", objective, " 不符"});
+            return false;
+        }
+        objective = *std::move(instance);
+        return true;
+    }
+    if (!letter)
+        return true;
+    const std::optional<ParametricObjective> parametric = ReadParametricObjective(objective, *letter);
+    if (!parametric) {
+        outcome.objectiveError = ObjectiveRefusalMessage({});
+        return false;
+    }
+    if (problem.integer) {
+        outcome.objectiveError = std::string(kParameterIntegerError);
+        return false;
+    }
+    ProblemAnswer& answer = outcome.answer;
+    const StoredLines lines = LinesOf(answer.constraints);
+    const std::vector<ParametricPiece> pieces = SolveParametric(lines.rows, *parametric);
+    answer.solved = true;
+    std::vector<std::string> table = ParametricTableLines(pieces, *parametric, objective);
+    answer.sentence = table.front();
+    answer.parametricLines.assign(table.begin() + 1, table.end());
+    answer.parametric = ParametricAnswers(pieces, *letter);
+    if (problem.steps)
+        answer.steps = StepsForStoredRows(answer.constraints, objective, problem.precisionFactor,
+                                          problem.window);
+    return false;
+}
+} // namespace
+
 ProblemOutcome SolveProblem(const Problem& problem) {
     ProblemOutcome outcome;
     ProblemAnswer& answer = outcome.answer;
@@ -210,7 +256,9 @@ ProblemOutcome SolveProblem(const Problem& problem) {
 
     if (problem.integer)
         EnsureWholeNumberRow(rows);
-    const std::string objective = LowerObjectiveLetters(ObjectiveBody(*problem.objective));
+    std::string objective = LowerObjectiveLetters(ObjectiveBody(*problem.objective));
+    if (!ResolveParameter(problem, objective, outcome))
+        return outcome;
     const SolveOutcome solved =
         SolveStoredRows({rows, objective, problem.precisionFactor, problem.window, &lines});
     if (!solved.objectiveAccepted) {
@@ -228,9 +276,11 @@ ProblemOutcome SolveProblem(const Problem& problem) {
     if (problem.corners) {
         const CornerTable table =
             BuildCornerTable(solved.exact, solved.objective, objective, solved.latticeMode,
-                             {factors.decimalFactor, factors.fractions});
+                             {factors.decimalFactor, factors.fractions}, lines);
         answer.cornerTable = CornerTableTsv(table);
         answer.corners = CornerAnswers(solved.exact, solved.objective);
     }
+    if (problem.steps)
+        answer.steps = StepsForStoredRows(rows, objective, problem.precisionFactor, problem.window);
     return outcome;
 }

@@ -12,6 +12,7 @@
 #include "optimise/exact_solver.h"
 #include "optimise/optimum_report.h"
 #include "optimise/optimum_result.h"
+#include "optimise/steps_for_rows.h"
 
 #include <array>
 #include <optional>
@@ -134,6 +135,12 @@ struct ProblemAnswer {
     /// real region for scripts.
     std::optional<std::string> cornerTable;
     std::vector<CornerAnswer> corners;
+    /// Asked for with Problem::steps: the solution steps, one line each.
+    std::optional<std::vector<std::string>> steps;
+    /// An objective with a parameter and no value for it: the answer for every value, and
+    /// `sentence` introduces it.
+    std::vector<ParametricRowAnswer> parametric;
+    std::vector<std::string> parametricLines; ///< the same as the text report writes it
 
     friend bool operator==(const ProblemAnswer&, const ProblemAnswer&) = default;
 };
@@ -149,6 +156,10 @@ struct Problem {
     WorldBox window;                      ///< the plotted window
     bool fractions = false;               ///< exact values written as fractions ("分数")
     bool corners = false;                 ///< add the corner-point table
+    bool steps = false;                   ///< add the solution steps ("解题步骤")
+    /// "a=2": the value of the objective's parameter; unset with a parameter in the
+    /// objective: the answer for every value.
+    std::optional<std::string> parameter;
 };
 
 struct RowRefusal {

@@ -304,4 +304,30 @@ TEST(CornerAnswers, ExactTextsBesideTheNearestDoubles) {
     EXPECT_EQ(corners[3].zExact, "9");
 }
 
+TEST(CornerTable, OnlyOptimalCornersGetTheirSlopeRange) {
+    // x+2y≤8, 3x+y≤9, x≥0, y≥0. z = x+y: the minimum (0,0) and the maximum (2,3) are single
+    // corners; z = x+2y: the maximum lies on the edge x+2y=8 and has no slope range.
+    const std::vector<ExactInequality> rows = {{1, 2, 8, Relation::LessEqual},
+                                               {3, 1, 9, Relation::LessEqual},
+                                               {1, 0, 0, Relation::GreaterEqual},
+                                               {0, 1, 0, Relation::GreaterEqual}};
+    ExactProblem problem;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        problem.rows.push_back({rows[i], static_cast<int>(i)});
+    problem.objective = Z("1", "1");
+    const CornerTable corners = BuildCornerTable(SolveExact(problem), problem.objective, "x+y",
+                                                 false, {}, rows);
+    EXPECT_THAT(corners.notes,
+                ElementsAre("斜率范围：当目标函数直线的斜率 k 满足 k<0 时（y 的系数保持为正），z "
+                            "仅在点(0,0)处取得最小值；k=0（与直线 y=0 平行）时，有无穷多个最优解。",
+                            "斜率范围：当目标函数直线的斜率 k 满足 -3<k<-1/2 时（y 的系数保持为正），z "
+                            "仅在点(2,3)处取得最大值；k=-3（与直线 3x+y=9 平行）或k=-1/2（与直线 "
+                            "x+2y=8 平行）时，有无穷多个最优解。"));
+    problem.objective = Z("1", "2");
+    const CornerTable edge = BuildCornerTable(SolveExact(problem), problem.objective, "x+2y",
+                                              false, {}, rows);
+    ASSERT_EQ(edge.notes.size(), 1u);
+    EXPECT_NE(edge.notes[0].find("最小值"), std::string::npos);
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 #include "app/render/window_session.h"
 #include "app/workspace.h"
 #include "model/membership.h"
+#include "optimise/parametric_objective.h"
+#include "optimise/whole_number_rows.h"
 
 namespace {
 std::string Utf8(const QString& text) {
@@ -31,8 +33,13 @@ WindowRun RunInWindow(const CliOptions& options) {
     answer.integer = options.integer || wholeRows;
     run.picture = session.Picture();
     if (options.objective) {
+        // A parameter's value makes the objective that instance, as the tool's answer does.
+        std::string objective = *options.objective;
+        if (options.parameter)
+            objective = InstanceObjective(LowerObjectiveLetters(objective), *options.parameter)
+                            .value_or(objective);
         if (const auto error =
-                SolveFor(session, QString::fromStdString(*options.objective), integer)) {
+                SolveFor(session, QString::fromStdString(objective), integer)) {
             run.error = Utf8(*error);
             return run;
         }

@@ -9,6 +9,8 @@
 #include "optimise/panel/kept_answer.h"
 #include "optimise/panel/objective_entry.h"
 #include "optimise/optimum_face_text.h"
+#include "optimise/parametric_objective.h"
+#include "optimise/steps_for_rows.h"
 #include "optimise/whole_number_rows.h"
 
 #include <QLabel>
@@ -41,6 +43,26 @@ void WriteOpenBounds(Workspace& ws) {
     f.Label3->setText(ToQ(text));
     f.Label3->setToolTip(f.Label3->text());
     f.Label3->setEnabled(true);
+}
+
+/// An objective with a parameter has no one line to draw: the real solve answers with the
+/// parameter's table in a message instead of refusing it. False when the objective is no
+/// such objective, or whole numbers are asked for.
+bool ShowParameterTable(Workspace& ws, const std::vector<std::string>& rows,
+                        const std::string& objective) {
+    const std::optional<char> letter = ParameterLetter(objective);
+    if (ws.LatticeMode || !letter)
+        return false;
+    const std::optional<ParametricObjective> parametric =
+        ReadParametricObjective(objective, *letter);
+    if (!parametric)
+        return false;
+    QStringList lines;
+    for (const std::string& line : ParametricTableLines(
+             SolveParametric(LinesOf(rows).rows, *parametric), *parametric, objective))
+        lines << ToQ(line);
+    ws.dialogs->Message(lines.join(u'\n'), QStringLiteral("参数讨论"), MessageIcon::Information);
+    return true;
 }
 } // namespace
 
@@ -75,8 +97,9 @@ void Button5Click(Workspace& ws) {
     SolveOutcome outcome = SolveRows(ws, rows, f.Edit1->text().toStdString());
     if (!outcome.objectiveAccepted) {
         ws.ObjectiveExpression.clear();
-        ws.dialogs->Message(QString::fromStdString(ObjectiveRefusalMessage(outcome.objectiveRefusal)),
-                            QStringLiteral("错误提示"));
+        if (!ShowParameterTable(ws, rows, f.Edit1->text().toStdString()))
+            ws.dialogs->Message(QString::fromStdString(ObjectiveRefusalMessage(outcome.objectiveRefusal)),
+                                QStringLiteral("错误提示"));
         return;
     }
     if (!SetUpObjective(ws))
