@@ -16,7 +16,7 @@ void ListLines(Workspace& ws, int n) {
     for (int i = 0; i < n; ++i) {
         const std::string text = std::to_string(i + 1) + "x+" + std::to_string(n - i) + "y≤" +
                                  std::to_string(i % 7);
-        ws.ConstraintList.push_back({text, 0, "", ""});
+        ws.ConstraintList.push_back({text, 0});
     }
 }
 

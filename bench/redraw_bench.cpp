@@ -34,7 +34,7 @@ void FillConstraints(Workspace& ws, int n) {
         const int a = (i % 7) - 3, b = ((i * 3) % 5) - 2;
         const std::string text = std::to_string(a == 0 && b == 0 ? 1 : a) + "x+" +
                                  std::to_string(b) + "y\u2264" + std::to_string(3 + i % 4);
-        ws.ConstraintList.push_back({text, 0x0000FF, "", ""});
+        ws.ConstraintList.push_back({text, 0x0000FF});
     }
 }
 

@@ -209,15 +209,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(cached.status == io.status && cached.normalised == io.normalised);
 
         const ExactObjectiveParse objective = ParseExactObjective(candidate);
-        if (objective.status == kParseAccepted)
+        if (objective.status == kParseAccepted) {
             Require(sgn(objective.a) != 0 || sgn(objective.b) != 0);
-
-        SolveParse solve;
-        ParseInequalityForSolve(candidate, solve);
-        if (solve.status == kParseAccepted) {
+            // The objective's line is evaluated through its rebuilt linear form, which is
+            // always well formed.
             int code = 99;
-            EvaluateExpression(solve.linearForm, code, 1, 1);
-            Require(code != kEvalMalformed); // the rebuilt linear form is always well formed
+            EvaluateExpression(
+                LinearFormText(NearestDouble(objective.a), NearestDouble(objective.b)), code, 1,
+                1);
+            Require(code != kEvalMalformed);
         }
     }
     return 0;

@@ -18,8 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ExactSolution solution = SolveExact(problem);
     for (const bool maximum : {true, false}) {
         const ExactOptimum& o = maximum ? solution.maximum : solution.minimum;
-        const std::string fault = lattice ? exact_checks::CheckLattice(problem, o, maximum, box, 10)
-                                          : exact_checks::CheckReal(problem, o, maximum);
+        std::string fault = lattice ? exact_checks::CheckLattice(problem, o, maximum, box, 10)
+                                    : exact_checks::CheckReal(problem, o, maximum);
+        if (fault.empty())
+            fault = exact_checks::CheckFace(problem, o);
+        if (fault.empty())
+            fault = exact_checks::CheckOpenBound(problem, o,
+                                                 maximum ? solution.supremum : solution.infimum,
+                                                 maximum);
         if (!fault.empty()) {
             std::fprintf(stderr, "%s (%s)\n", fault.c_str(), maximum ? "maximum" : "minimum");
             std::abort();

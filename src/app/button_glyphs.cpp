@@ -98,6 +98,15 @@ QIcon MakeButtonGlyph(ButtonGlyph glyph) {
         for (const QPointF& c : {QPointF(3, 17), QPointF(16, 17), QPointF(13, 8), QPointF(6, 4)})
             p.drawEllipse(c, 2, 2);
         break;
+    case ButtonGlyph::Steps:
+        // Numbered lines of a worked solution.
+        p.setPen(QPen(QColor(30, 60, 140), 1.5));
+        for (int line = 0; line < 3; ++line) {
+            const qreal y = 5 + 5 * line;
+            p.drawPoint(QPointF(4, y));
+            p.drawLine(QPointF(7, y), QPointF(line == 2 ? 12 : 16, y));
+        }
+        break;
     }
     return QIcon(pixmap);
 }

@@ -16,7 +16,8 @@ enum class ButtonGlyph {
     List,
     Help,
     Decimals,
-    CornerTable
+    CornerTable,
+    Steps
 };
 
 QIcon MakeButtonGlyph(ButtonGlyph glyph);

@@ -67,6 +67,7 @@ public:
     QPushButton* BitBtn2 = nullptr;  ///< help
     QPushButton* BitBtn12 = nullptr; ///< decimal places
     QPushButton* BitBtn15 = nullptr; ///< corner-point table
+    QPushButton* BitBtn16 = nullptr; ///< solution steps
     // Constraint list.
     QListWidget* ListBox1 = nullptr;
     QPushButton* Button3 = nullptr;  ///< add
@@ -99,6 +100,7 @@ public:
     QCheckBox* CheckBox3 = nullptr;
     QCheckBox* CheckBox4 = nullptr; ///< fractions
     QWidget* CornerForm = nullptr;  ///< the corner-point table's window, made when first opened
+    QWidget* StepsForm = nullptr;   ///< the solution steps' window, made when first opened
     // Handles.
     ShapeWidget* Shape1 = nullptr;   ///< objective handle, 6 x 6 red circle
     ShapeWidget* Shape5 = nullptr;   ///< origin handle, invisible 30 x 30 grab area
@@ -127,6 +129,7 @@ public:
     QAction* NUndo = nullptr;   ///< Ctrl+Z
     QAction* NRedo = nullptr;   ///< Ctrl+Y, Ctrl+Shift+Z
     QAction* N17 = nullptr; ///< corner-point table
+    QAction* N19 = nullptr; ///< solution steps
     QAction* N18 = nullptr; ///< separator
     // Timers.
     QTimer* Timer1 = nullptr;        ///< deferred first layout

@@ -111,8 +111,7 @@ bool OpenAnswered(Workspace& ws, const QString& path) {
         ws.dialogs->Message(QString::fromStdString(read.error), kOpenErrorCaption);
         return false;
     }
-    // A line of the previous problem's objective has no place in this one.
-    ws.Form2->Shape1->hide();
+    // An answer shown stays only when the file holds the problem it answers (ApplyProblem).
     ApplyProblem(ws, *read.file, true);
     ws.ProblemFileName = path;
     ResetProblemHistory(ws);

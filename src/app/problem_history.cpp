@@ -2,6 +2,7 @@
 
 #include "app/problem_state.h"
 #include "app/workspace.h"
+#include "optimise/panel/kept_answer.h"
 
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -91,7 +92,12 @@ QUndoStack* CreateProblemHistory(Workspace& ws, QObject* owner) {
 }
 
 void RecordChange(Workspace& ws, const std::function<void()>& change, ChangeKind kind) {
-    if (!ws.History || HistoryOf(ws).busy) {
+    if (!ws.History) {
+        change();
+        RetireAnswerIfStale(ws);
+        return;
+    }
+    if (HistoryOf(ws).busy) {
         change();
         return;
     }
@@ -103,6 +109,8 @@ void RecordChange(Workspace& ws, const std::function<void()>& change, ChangeKind
         const BusyScope busy(ws.History);
         change();
     }
+    // Whatever the change was, an answer of another problem must not stay on screen.
+    RetireAnswerIfStale(ws);
     ProblemFile after = CaptureUndoableProblem(ws);
     history.Remember(after);
     if (after == before)

@@ -5,6 +5,8 @@
 #include "app/workspace.h"
 #include "interact/view_controls.h"
 #include "optimise/decimal_settings.h"
+#include "optimise/panel/corner_table_window.h"
+#include "optimise/panel/kept_answer.h"
 #include "optimise/panel/objective_entry.h"
 #include "render/colour.h"
 #include "plot/constraint_lines.h"
@@ -154,6 +156,7 @@ ProblemFile CaptureUndoableProblem(const Workspace& ws) {
 
 void ApplyProblem(Workspace& ws, const ProblemFile& problem, bool withView) {
     TForm2& f = *ws.Form2;
+    const AnswerDisplay answerShown = AnswerDisplay::Capture(ws);
     // The rows go in last, as one batch: the handlers run below redraw an empty list, and
     // the single redraw at the end draws every row once (and fills in its segment ends).
     ws.ConstraintList.clear();
@@ -176,5 +179,13 @@ void ApplyProblem(Workspace& ws, const ProblemFile& problem, bool withView) {
         ws.ConstraintList.push_back(
             {row.text, ValueFromColour(QColor(QString::fromStdString(row.colour)))});
     UnifyRepeatedRowColours(ws);
+    // Setting the controls above cleared the answer; it is shown again when the problem put
+    // back is the one it answers, and retired otherwise.
+    if (AnswerIsCurrent(ws)) {
+        answerShown.Restore(ws);
+        UpdateCornerTableCommand(ws);
+    } else {
+        RetireAnswerIfStaleWithoutRedraw(ws);
+    }
     RedrawPlot(ws);
 }

@@ -14,8 +14,9 @@
 #include "model/parsed_row_cache.h"
 #include "model/relation.h"
 #include "optimise/exact_solver.h"
-#include "optimise/optimum_search.h"
+#include "optimise/optimum_result.h"
 #include "optimise/solve_problem.h"
+#include "optimise/panel/kept_answer.h"
 #include "optimise/panel/panel_constants.h"
 #include "plot/intersections.h"
 
@@ -149,6 +150,9 @@ struct Workspace {
     /// LastSolve's exact answer (with the region's corners) stands for the objective shown:
     /// false until an objective has been solved, and again once the objective is edited.
     bool ExactResultCurrent = false;
+    /// The problem the last accepted solve answered; the answer is retired once the problem
+    /// differs (optimise/panel/kept_answer.h).
+    std::optional<SolvedProblem> AnswerSolvedFor;
 
     // How results are written and which one the labels show.
     bool FractionsShown = false; ///< "分数": exact values as fractions

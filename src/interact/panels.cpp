@@ -6,6 +6,7 @@
 #include "interact/drag_tracker.h"
 #include "interact/text_notes.h"
 #include "optimise/panel/corner_table_window.h"
+#include "optimise/panel/steps_window.h"
 
 #include <QAction>
 #include <QFrame>
@@ -43,8 +44,9 @@ void CreateOperationButtons(Workspace& ws) {
     form.BitBtn2 = MakePanelButton(form.Panel5, ButtonGlyph::Help, {});
     form.BitBtn12 = MakePanelButton(form.Panel5, ButtonGlyph::Decimals, QStringLiteral("设置小数位"));
     form.BitBtn15 = MakePanelButton(form.Panel5, ButtonGlyph::CornerTable, QStringLiteral("角点表"));
+    form.BitBtn16 = MakePanelButton(form.Panel5, ButtonGlyph::Steps, QStringLiteral("解题步骤"));
     for (QPushButton* b : {form.BitBtn3, form.BitBtn13, form.BitBtn14, form.BitBtn4, form.BitBtn1,
-                           form.BitBtn2, form.BitBtn12, form.BitBtn15})
+                           form.BitBtn2, form.BitBtn12, form.BitBtn15, form.BitBtn16})
         layout->addWidget(b);
     layout->addStretch();
     // BitBtn1 reports pointer moves so that its hint is current when the tooltip shows.
@@ -52,6 +54,7 @@ void CreateOperationButtons(Workspace& ws) {
     QObject::connect(form.BitBtn4, &QPushButton::clicked, &form, [&ws] { BitBtn4Click(ws); });
     QObject::connect(form.BitBtn1, &QPushButton::clicked, &form, [&ws] { BitBtn1Click(ws); });
     QObject::connect(form.BitBtn15, &QPushButton::clicked, &form, [&ws] { BitBtn15Click(ws); });
+    QObject::connect(form.BitBtn16, &QPushButton::clicked, &form, [&ws] { BitBtn16Click(ws); });
 }
 
 struct MenuItem {
@@ -60,7 +63,7 @@ struct MenuItem {
     void (*handler)(Workspace&);
 };
 
-const std::array<MenuItem, 18> kMenuItems{{
+const std::array<MenuItem, 19> kMenuItems{{
     {&TForm2::N1, "隐藏所有面板", N1Click},
     {&TForm2::N2, "打开所有面板", N2Click},
     {&TForm2::N5, nullptr, nullptr},
@@ -77,6 +80,7 @@ const std::array<MenuItem, 18> kMenuItems{{
     {&TForm2::N14, "关闭刻度面板", N14Click},
     {&TForm2::N18, nullptr, nullptr},
     {&TForm2::N17, "角点表", BitBtn15Click},
+    {&TForm2::N19, "解题步骤", BitBtn16Click},
     {&TForm2::N15, nullptr, nullptr},
     {&TForm2::N16, "退出", N16Click},
 }};
@@ -113,6 +117,7 @@ void SetupInteraction(Workspace& ws) {
     CreateOperationButtons(ws);
     CreatePopupMenu(ws);
     UpdateCornerTableCommand(ws); // nothing solved yet
+    UpdateStepsCommand(ws);
     new DragTracker(ws); // owned by Form2
 }
 

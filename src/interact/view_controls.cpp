@@ -5,6 +5,7 @@
 #include "app/workspace.h"
 #include "app/button_glyphs.h"
 #include "model/number_format.h"
+#include "model/view.h"
 #include "plot/redraw.h"
 
 #include <QAction>
@@ -23,8 +24,6 @@ constexpr double kZoomInFactor = 1.2;
 constexpr double kZoomOutFactor = 0.08; // times 10: the new step is a whole multiple of 10
 constexpr double kSmallestPixelsPerUnit = 0.003; // floor at unit 10000
 constexpr int kLargestUnit = 10000;
-constexpr double kHandleGapScale = 30;
-constexpr int kSmallHandleGap = 3;
 constexpr int kButtonSize = 25;
 
 struct UnitButton {
@@ -69,12 +68,9 @@ QPushButton* MakeZoomButton(QWidget* panel, ButtonGlyph glyph, const char* hint)
 
 void PlaceOriginHandle(Workspace& ws) {
     QWidget& handle = *ws.Form2->Shape5;
-    if (ws.PixelsPerUnit > kHandleGapScale) {
-        handle.move(RoundToInt(ws.OriginX - handle.width() - ws.PixelsPerUnit / 10),
-                    RoundToInt(ws.OriginY + ws.PixelsPerUnit / 10));
-    } else {
-        handle.move(ws.OriginX - handle.width() - kSmallHandleGap, ws.OriginY + kSmallHandleGap);
-    }
+    const PixelPoint topLeft =
+        OriginHandleTopLeft({ws.OriginX, ws.OriginY, ws.PixelsPerUnit}, handle.width());
+    handle.move(topLeft.x, topLeft.y);
 }
 
 void BitBtn8Click(Workspace& ws) {

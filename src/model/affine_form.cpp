@@ -17,16 +17,22 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// Decimal exponents of a literal's leading digit outside which no rational need be built: from
-// 10^309 on the value is beyond DBL_MAX, below 10^-325 it is below half the smallest subnormal.
+// Decimal exponent of a literal's leading digit from which on its value is beyond DBL_MAX.
 constexpr std::int64_t kLeadingExponentAbove = 308;
-constexpr std::int64_t kLeadingExponentBelow = -325;
-// Significant digits of a literal whose numerator and denominator both stay within
-// kMaxExactBits: s digits and up to s + 325 digits of denominator, 3.33 bits per digit.
-constexpr std::int64_t kMaxLiteralDigits =
-    static_cast<std::int64_t>(kMaxExactBits) * 3 / 10 + kLeadingExponentBelow;
+// Significant digits of a literal, and decimal places of its last digit, that keep both its
+// numerator and its denominator within kMaxExactBits (3.33 bits per digit, rounded down).
+constexpr std::int64_t kMaxLiteralDigits = static_cast<std::int64_t>(kMaxExactBits) * 3 / 10;
 // Exponent digits beyond this much make no difference (the evaluator saturates as well).
 constexpr std::int64_t kExponentSaturation = 1'000'000'000;
+
+// Length of the UTF-8 character whose lead byte is `lead` (1 for a stray byte).
+std::size_t CharacterLength(unsigned char lead) {
+    return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 /// What an operation of an arithmetic did.
 enum class Outcome {
@@ -145,8 +151,6 @@ struct ExactArithmetic {
         if (mpz_sizeinbase(v.get_num_mpz_t(), 2) > kMaxExactBits ||
             mpz_sizeinbase(v.get_den_mpz_t(), 2) > kMaxExactBits || BeyondDoubleRange(v))
             return Outcome::Failed;
-        if (BelowDoubleRange(v))
-            v = 0;
         return Outcome::Ok;
     }
     static Outcome Add(Value& a, const Value& b, bool subtract) {
@@ -205,7 +209,7 @@ template <class Arithmetic> class AffineReader {
         Form result = Expression();
         SkipBlanks();
         if (!malformed_ && pos_ != text_.size())
-            malformed_ = true;
+            Leftover();
         tooBig = !malformed_ && tooBig_;
         AffineParse out;
         if (malformed_ || notLinear_) {
@@ -213,6 +217,11 @@ template <class Arithmetic> class AffineReader {
             out.notLinear = !malformed_;
         } else if (failed_) {
             out.code = kEvalFailed;
+        }
+        if (out.code != kEvalOk) {
+            const bool syntax = malformed_;
+            out.fault = syntax ? syntaxFault_ : arithmeticFault_;
+            out.faultDetail = syntax ? syntaxDetail_ : arithmeticDetail_;
         } else {
             out.code = kEvalOk;
             Arithmetic::Store(out.form.a, result.a);
@@ -230,13 +239,70 @@ template <class Arithmetic> class AffineReader {
             ++pos_;
     }
     bool Computing() const { return !malformed_ && !notLinear_ && !failed_ && !tooBig_; }
+
+    // The first syntax fault stops the walk; the first arithmetic one stops the arithmetic.
+    void SyntaxFault(ExpressionFault fault, std::string_view detail = {}) {
+        malformed_ = true;
+        syntaxFault_ = fault;
+        syntaxDetail_ = detail;
+    }
+    void ArithmeticFault(ExpressionFault fault, std::string_view detail = {}) {
+        if (arithmeticFault_ != ExpressionFault::None)
+            return;
+        arithmeticFault_ = fault;
+        arithmeticDetail_ = detail;
+    }
+    std::string_view CharacterAt(std::size_t at) const {
+        return text_.substr(at, CharacterLength(static_cast<unsigned char>(text_[at])));
+    }
+    /// The text between `from` and the reading position, without blanks at either end.
+    std::string_view Span(std::size_t from) const { return Span(from, pos_); }
+    std::string_view Whole() const { return Span(0, text_.size()); }
+    std::string_view Span(std::size_t from, std::size_t to) const {
+        while (from < to && IsBlank(text_[from]))
+            ++from;
+        while (to > from && IsBlank(text_[to - 1]))
+            --to;
+        return text_.substr(from, to - from);
+    }
+    /// What stands after a complete expression.
+    void Leftover() {
+        const char c = text_[pos_];
+        if (c == ')')
+            SyntaxFault(ExpressionFault::UnbalancedBrackets);
+        else if (c == 'x' || c == 'X' || c == 'y' || c == 'Y' || IsDigit(c) || c == '.' ||
+                 c == '(')
+            SyntaxFault(ExpressionFault::MissingOperator, Whole());
+        else if (IsLetter(c) || static_cast<unsigned char>(c) >= 0x80)
+            SyntaxFault(ExpressionFault::UnknownSymbol, CharacterAt(pos_));
+        else
+            SyntaxFault(ExpressionFault::Malformed, CharacterAt(pos_));
+    }
+    /// What stands where an operand belongs and is none.
+    void NotAnOperand() {
+        if (AtEnd()) {
+            const bool blank = Span(0).empty();
+            SyntaxFault(blank ? ExpressionFault::Empty : ExpressionFault::MissingOperand);
+            return;
+        }
+        const char c = text_[pos_];
+        if (c == ')')
+            SyntaxFault(depth_ > 0 ? ExpressionFault::MissingOperand
+                                   : ExpressionFault::UnbalancedBrackets);
+        else if (IsLetter(c) || static_cast<unsigned char>(c) >= 0x80)
+            SyntaxFault(ExpressionFault::UnknownSymbol, CharacterAt(pos_));
+        else
+            SyntaxFault(ExpressionFault::Malformed, CharacterAt(pos_));
+    }
     static bool CarriesVariable(const Form& f) {
         return Arithmetic::Sign(f.a) != 0 || Arithmetic::Sign(f.b) != 0;
     }
 
     void Note(Outcome outcome) {
-        if (outcome == Outcome::Failed)
+        if (outcome == Outcome::Failed) {
             failed_ = true;
+            ArithmeticFault(ExpressionFault::OutOfRange);
+        }
         else if (outcome == Outcome::TooBig)
             tooBig_ = true;
     }
@@ -271,6 +337,7 @@ template <class Arithmetic> class AffineReader {
 
     // term := factor { ('*' | '/') factor }
     Form Term() {
+        const std::size_t start = pos_;
         Form value = Factor();
         while (!malformed_) {
             SkipBlanks();
@@ -285,6 +352,8 @@ template <class Arithmetic> class AffineReader {
                 Multiply(value, rhs);
             else
                 Divide(value, rhs);
+            if (notLinear_)
+                ArithmeticFault(ExpressionFault::NotLinear, Span(start));
         }
         return value;
     }
@@ -308,6 +377,7 @@ template <class Arithmetic> class AffineReader {
         }
         if (Arithmetic::Sign(rhs.c) == 0) {
             failed_ = true;
+            ArithmeticFault(ExpressionFault::DivisionByZero);
             return;
         }
         EachCoefficient(value, [&](Value& v) { return Arithmetic::Divide(v, rhs.c); });
@@ -328,7 +398,7 @@ template <class Arithmetic> class AffineReader {
         const char c = Peek();
         if (c == '(') {
             if (depth_ >= kMaxExpressionNesting) {
-                malformed_ = true;
+                SyntaxFault(ExpressionFault::Malformed, "(");
                 return value;
             }
             ++depth_;
@@ -339,7 +409,10 @@ template <class Arithmetic> class AffineReader {
                 return value;
             SkipBlanks();
             if (Peek() != ')') {
-                malformed_ = true;
+                if (AtEnd())
+                    SyntaxFault(ExpressionFault::UnbalancedBrackets);
+                else
+                    Leftover();
                 return value;
             }
             ++pos_;
@@ -352,7 +425,7 @@ template <class Arithmetic> class AffineReader {
             ++pos_;
             value.b = Value{1};
         } else {
-            malformed_ = true;
+            NotAnOperand();
             return value;
         }
         if (negate)
@@ -379,7 +452,7 @@ template <class Arithmetic> class AffineReader {
         }
         const std::size_t mantissaEnd = pos_;
         if (digits == 0) {
-            malformed_ = true;
+            SyntaxFault(ExpressionFault::Malformed, ".");
             return;
         }
         std::int64_t exponent = 0;
@@ -389,7 +462,7 @@ template <class Arithmetic> class AffineReader {
             if (Peek() == '+' || Peek() == '-')
                 ++pos_;
             if (!IsDigit(Peek())) {
-                malformed_ = true;
+                SyntaxFault(ExpressionFault::Malformed, Span(start));
                 return;
             }
             while (IsDigit(Peek())) {
@@ -401,14 +474,15 @@ template <class Arithmetic> class AffineReader {
                 exponent = -exponent;
         }
         if (Computing())
-            Literal(out, text_.substr(start, mantissaEnd - start), integerDigits, exponent);
+            Literal(out, text_.substr(start, mantissaEnd - start), integerDigits, exponent,
+                    text_.substr(start, pos_ - start));
     }
 
     // The exact value of `mantissa` (with its '.', if any; `integerDigits` before it) times
     // 10^exponent, decided from the digit count and the exponent before any large number is
     // built.
     void Literal(Value& out, std::string_view mantissa, std::size_t integerDigits,
-                 std::int64_t exponent) {
+                 std::int64_t exponent, std::string_view written) {
         std::int64_t first = -1, last = -1, index = 0;
         for (char ch : mantissa) {
             if (ch == '.')
@@ -425,18 +499,15 @@ template <class Arithmetic> class AffineReader {
         // Value = int(digits first..last) · 10^(integerDigits − 1 − last + exponent).
         const std::int64_t leading =
             static_cast<std::int64_t>(integerDigits) - 1 - first + exponent;
-        if (leading > kLeadingExponentAbove) {
-            failed_ = true;
-            return;
-        }
-        if (leading < kLeadingExponentBelow)
-            return; // below the double range: zero
         const std::int64_t count = last - first + 1;
-        if (count > kMaxLiteralDigits) {
+        const std::int64_t scale = leading - (count - 1);
+        if (leading > kLeadingExponentAbove || count > kMaxLiteralDigits ||
+            scale < -kMaxLiteralDigits) {
             failed_ = true;
+            ArithmeticFault(ExpressionFault::OutOfRange, written);
             return;
         }
-        Note(Arithmetic::FromDecimal(out, Decimal{mantissa, first, count, leading - (count - 1)}));
+        Note(Arithmetic::FromDecimal(out, Decimal{mantissa, first, count, scale}));
     }
 
     std::string_view text_;
@@ -446,6 +517,10 @@ template <class Arithmetic> class AffineReader {
     bool notLinear_ = false;
     bool failed_ = false;
     bool tooBig_ = false;
+    ExpressionFault syntaxFault_ = ExpressionFault::None;
+    std::string_view syntaxDetail_;
+    ExpressionFault arithmeticFault_ = ExpressionFault::None;
+    std::string_view arithmeticDetail_;
 };
 
 } // namespace

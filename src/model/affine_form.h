@@ -9,16 +9,17 @@
 // by a zero constant, or a value beyond the double range, fails as the evaluator fails
 // (kEvalFailed). Nothing here depends on doubles except that range check.
 //
-// Every value, literal or intermediate, stays inside what a double can hold: a magnitude whose
-// nearest double is infinite fails, one whose nearest double is zero reads as zero (the
-// evaluator reads "1e-400" as 0 too), and a numerator or denominator longer than
-// kMaxExactBits fails. So an exact coefficient is zero exactly when its nearest double is, and
-// no text, however hostile, makes the arithmetic slow or large.
+// Every value, literal or intermediate, stays below what a double can hold (a magnitude whose
+// nearest double is infinite fails) and within kMaxExactBits of numerator and denominator
+// (longer fails). Tiny values stay exact: "1e-400" is 10^-400, not zero, although its nearest
+// double is; only drawing rounds. So no text, however hostile, makes the arithmetic slow or
+// large, and no number the reader holds is lost to rounding.
 
 #include "model/evaluate_expression.h"
 
 #include <gmpxx.h>
 
+#include <string>
 #include <string_view>
 
 struct AffineForm {
@@ -27,10 +28,26 @@ struct AffineForm {
     mpq_class c; ///< constant
 };
 
+/// Why a text is not read as an affine form; the first fault met, for the refusal message.
+enum class ExpressionFault {
+    None,
+    Empty,              ///< nothing (or only blanks) where an expression belongs
+    MissingOperand,     ///< an operator or bracket with nothing after it: "x+", "()"
+    MissingOperator,    ///< two operands side by side: "x y", "xy"
+    UnknownSymbol,      ///< detail: the letter or character, "a", "，"
+    UnbalancedBrackets, ///< a "(" never closed, or a ")" never opened
+    NotLinear,          ///< detail: the product or quotient, "x*x", "1/x"
+    OutOfRange,         ///< detail: the number when a literal, "1e400"
+    DivisionByZero,
+    Malformed,          ///< any other misplaced character; detail: that character
+};
+
 struct AffineParse {
     int code = 0;           ///< kEvalOk, kEvalMalformed (also: not linear) or kEvalFailed
     bool notLinear = false; ///< with kEvalMalformed: well formed, but not linear in x and y
     AffineForm form;        ///< meaningful when code is kEvalOk
+    ExpressionFault fault = ExpressionFault::None; ///< set whenever code is not kEvalOk
+    std::string faultDetail;                       ///< the text the fault names, if any
 };
 
 AffineParse ParseAffineForm(std::string_view expression);

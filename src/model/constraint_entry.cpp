@@ -1,49 +1,59 @@
 #include "model/constraint_entry.h"
 
+#include "model/membership.h"
 #include "model/normalise_entry.h"
+#include "model/parse_normalisation.h"
+#include "model/shorthand_rows.h"
 
 #include <algorithm>
 
 ConstraintEntry CheckConstraintEntry(std::string_view entered, int precisionFactor) {
     ConstraintEntry entry;
-    entry.text = NormaliseEntry(entered);
-    if (entry.text.find("\u2208") != std::string::npos) {
+    entry.cleaned = NormaliseEntry(entered);
+    if (IsMembershipText(entry.cleaned)) {
         entry.accepted = true;
         entry.membership = true;
+        entry.rows.push_back({entry.cleaned, {}});
         return entry;
     }
-    ParseInequality(entry.text, precisionFactor, entry.parse);
-    if (entry.parse.status != kParseAccepted)
-        return entry;
+    for (const std::string& piece : SplitShorthand(NormaliseForParse(entry.cleaned))) {
+        EntryRow row;
+        ParseInequality(piece, precisionFactor, row.parse);
+        if (row.parse.status != kParseAccepted) {
+            entry.refusal = ReadExactInequality(piece).refusal;
+            entry.rows.clear();
+            return entry;
+        }
+        row.text = row.parse.normalised;
+        entry.rows.push_back(std::move(row));
+    }
     entry.accepted = true;
-    entry.text = entry.parse.normalised;
     return entry;
 }
 
-std::string ConstraintErrorMessage(std::string_view cleaned) {
-    std::string message = "二元一次不等式";
-    message += cleaned;
-    message += "错误!";
-    return message;
-}
-
-EnteredRow EnterConstraint(std::string_view typed) {
+EnteredConstraint EnterConstraint(std::string_view typed) {
     ConstraintEntry checked = CheckConstraintEntry(typed, 1);
-    EnteredRow entered;
+    EnteredConstraint entered;
     if (!checked.accepted) {
-        entered.error = ConstraintErrorMessage(checked.text);
+        entered.error = checked.Message();
         return entered;
     }
-    entered.membership = checked.membership;
-    entered.stored = std::move(checked.text);
-    if (entered.membership)
-        return entered;
-    ExactInequalityParse exact = ParseExactInequality(entered.stored);
-    if (exact.status != kParseAccepted || !exact.row) {
-        entered.error = ConstraintErrorMessage(NormaliseEntry(typed));
-        return entered;
+    for (EntryRow& row : checked.rows) {
+        EnteredRow out;
+        out.stored = std::move(row.text);
+        out.membership = checked.membership;
+        if (!out.membership) {
+            ExactInequalityParse exact = ParseExactInequality(out.stored);
+            if (exact.status != kParseAccepted || !exact.row) {
+                Refusal refusal = ReadExactInequality(out.stored).refusal;
+                entered.rows.clear();
+                entered.error = ConstraintRefusalMessage(checked.cleaned, refusal);
+                return entered;
+            }
+            out.row = std::move(exact.row);
+        }
+        entered.rows.push_back(std::move(out));
     }
-    entered.row = std::move(exact.row);
     return entered;
 }
 

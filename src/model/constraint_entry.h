@@ -1,46 +1,55 @@
 #pragma once
 // The add command's rule for a typed constraint, without the window: clean the entry, keep a
-// membership row as it is, and accept any other text only when the parser accepts it. The
-// window's add and modify commands and the problem-file reader share it, so a file can hold
-// no row that the user could not have typed.
+// membership row as it is, split the textbook's shorthand ("x,y≥0", "0≤x≤3") into its
+// inequalities, and accept the entry only when the parser accepts every one of them. The
+// window's add and modify commands, the problem-file reader and the solve without a window
+// share it, so a file can hold no row that the user could not have typed.
 
 #include "model/exact_inequality.h"
 #include "model/inequality_parser.h"
+#include "model/refusal.h"
 
 #include <optional>
-#include <vector>
-
 #include <string>
 #include <string_view>
+#include <vector>
 
-/// What the add command makes of one typed constraint.
+/// One row an accepted entry adds.
+struct EntryRow {
+    std::string text;      ///< as the list stores it
+    InequalityParse parse; ///< of an inequality (C in search coordinates); unset for membership
+};
+
+/// What the add command makes of one typed entry.
 struct ConstraintEntry {
     bool accepted = false;
-    bool membership = false; ///< a row with "∈": stored as cleaned, never parsed
-    /// The row as it is stored when accepted; the cleaned entry, as the error message quotes
-    /// it, when not.
-    std::string text;
-    InequalityParse parse; ///< the parse of an accepted inequality (C in search coordinates)
+    bool membership = false; ///< one row with "∈": stored as cleaned, never parsed
+    std::string cleaned;     ///< the entry after NormaliseEntry, as the message quotes it
+    std::vector<EntryRow> rows; ///< accepted: the rows in entry order, at least one
+    Refusal refusal;            ///< not accepted: why (of the first piece refused)
+
+    /// "二元一次不等式" + cleaned + "错误!" + the reason.
+    std::string Message() const { return ConstraintRefusalMessage(cleaned, refusal); }
 };
 
-/// Runs NormaliseEntry and, for an inequality, ParseInequality with right-hand sides scaled
-/// by `precisionFactor`.
+/// Runs NormaliseEntry, splits the shorthand and runs ParseInequality on each piece with
+/// right-hand sides scaled by `precisionFactor`.
 ConstraintEntry CheckConstraintEntry(std::string_view entered, int precisionFactor);
 
-/// The same rule for a solve without a window: the stored text, or the window's message for
-/// a refused entry, and the accepted inequality read exactly (world units), so that the solve
-/// need not read the text again.
+/// The same rule for a solve without a window: the stored texts, or the window's message for
+/// a refused entry, and each accepted inequality read exactly (world units), so that the solve
+/// need not read the texts again.
 struct EnteredRow {
-    std::string stored;               ///< as the list stores it
-    bool membership = false;          ///< a row with "∈"
-    std::optional<std::string> error; ///< "二元一次不等式" + cleaned text + "错误!"
-    std::optional<ExactInequality> row;
+    std::string stored;                 ///< as the list stores it
+    bool membership = false;            ///< a row with "∈"
+    std::optional<ExactInequality> row; ///< an inequality's exact reading
+};
+struct EnteredConstraint {
+    std::vector<EnteredRow> rows;     ///< accepted: one per inequality
+    std::optional<std::string> error; ///< the window's message for a refused entry
 };
 
-EnteredRow EnterConstraint(std::string_view typed);
-
-/// The message shown for a refused entry (the text as cleaned by NormaliseEntry).
-std::string ConstraintErrorMessage(std::string_view cleaned);
+EnteredConstraint EnterConstraint(std::string_view typed);
 
 /// Appends `stored` unless the list already holds an equal row (the window then recolours that
 /// row instead of adding a second one). True when appended.

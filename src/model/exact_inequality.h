@@ -4,6 +4,7 @@
 // ParseInequality's doubles are the nearest doubles of these (C times PrecisionFactor).
 
 #include "model/affine_form.h"
+#include "model/refusal.h"
 #include "model/relation.h"
 
 #include <optional>
@@ -41,6 +42,7 @@ struct ExactInequalityReading {
     /// With Reach::All: the coefficients whatever the status. A side that could not be read
     /// contributes nothing; a value beyond the double range is kept (and the status is 1).
     ExactInequality row;
+    Refusal refusal; ///< why, when the status is not 0
 };
 
 ExactInequalityReading ReadExactInequality(std::string_view text);
@@ -48,11 +50,17 @@ ExactInequalityReading ReadExactInequality(std::string_view text);
 /// The objective z = a·x + b·y + constant, read from the objective text as typed.
 struct ExactObjectiveParse {
     int status = 0; ///< 0 accepted; anything else means "目标函数错误!"
+    Refusal refusal; ///< why, when the status is not 0
     mpq_class a;
     mpq_class b;
     mpq_class constant;
 };
 
 /// Accepts exactly the texts that are an affine form with a or b not zero and no relation
-/// sign of their own ("2x+y", "2x+y+3"); refuses "1/x+y", "x+y=5", "3", malformed text.
+/// sign of their own ("2x+y", "2x+y+3"), also written with its name in front ("z=2x+y",
+/// "Z＝2x+y"); refuses "1/x+y", "x+y=5", "3", malformed text.
 ExactObjectiveParse ParseExactObjective(std::string_view objectiveText);
+
+/// The objective without a leading "z=" (z or Z, ASCII or full width, "=" or "＝", blanks
+/// around them): "z=2x+y" gives "2x+y"; any other text is returned as it is.
+std::string_view ObjectiveBody(std::string_view objectiveText);

@@ -55,24 +55,6 @@ inline ParsedConstraint ToParsedConstraint(const InequalityParse& parse) {
     return ParsedConstraint{parse.A, parse.B, parse.C, parse.relation};
 }
 
-/// Outputs of ParseInequalityForSolve.
-struct SolveParse {
-    double A = 0;
-    double B = 0;
-    double C = 0;                        ///< not scaled by PrecisionFactor
-    Relation relation = Relation::Equal; ///< kept when the text holds no relation sign
-    int status = kParseAccepted;
-    std::string linearForm; ///< A·x + B·y as evaluable text: "2*x+y", "-x-3*y", "0.5*y"
-};
-
-/// The variant for the objective function: a membership sign is not special, a missing sign
-/// or different signs only set the status (kSolveNoRelation, kSolveMixedRelations) and the
-/// run goes on, the last sign present in the order "=", "≤", "≥", "<", ">" is the relation,
-/// a side that cannot be read contributes nothing without showing in the status, and C is not
-/// scaled. Every output but the relation is assigned (on kParseNotUtf8 only the status).
-/// The objective set-up decides with ParseExactObjective, which refuses more.
-void ParseInequalityForSolve(std::string_view text, SolveParse& io);
-
 /// The linear form text of A·x + B·y: "x", "-x", nothing or number "*x"; "+" when B > 0 and
 /// text precedes; "y", "-y", nothing or number "*y". Numbers in the general number text.
 std::string LinearFormText(double a, double b);

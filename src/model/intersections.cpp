@@ -1,13 +1,13 @@
 #include "model/intersections.h"
 
 #include "model/inequality_parser.h"
+#include "model/membership.h"
 #include "model/number_format.h"
 #include "model/parsed_row_cache.h"
 #include "model/text_replace.h"
 
 namespace {
 
-constexpr std::string_view kElementSign = "\u2208"; // ∈
 constexpr std::string_view kAnd = "\u548C";         // 和
 constexpr std::string_view kAndYAxis = "\u548Cy\u8F74";
 constexpr std::string_view kAndXAxis = "\u548Cx\u8F74";
@@ -100,7 +100,7 @@ void WriteBoundaryEquations(std::span<const std::string_view> rows, const Object
                             std::vector<std::string>& equations) {
     std::size_t count = 0;
     for (const std::string_view row : rows) {
-        if (Contains(row, kElementSign))
+        if (IsMembershipText(row))
             continue;
         AssignKeepingStorage(equations, count, row);
         for (std::string_view sign : {"<", ">", "\u2264", "\u2265"})

@@ -1,6 +1,7 @@
 #include "model/normalise_entry.h"
 
 #include "model/text_replace.h"
+#include "model/typed_look_alikes.h"
 
 #include <array>
 #include <string_view>
@@ -10,28 +11,30 @@ namespace {
 
 using Rewrite = std::pair<std::string_view, std::string_view>;
 
-// The bracket and dash look-alikes first, so that any of them can form "(-", which stands for
-// the element sign on keyboards without it; then the element sign; then the set letters.
-constexpr std::array<Rewrite, 7> kLookAlikeRewrites{{
+// The bracket and dash look-alikes first (kMinusLookAlikes for the dashes), so that any of
+// them can form "(-", which stands for the element sign on keyboards without it; then the
+// element sign; then the set letters.
+constexpr std::array<Rewrite, 4> kBracketLookAlikes{{
     {"\u3014", "("}, // 〔
     {"\uFF08", "("}, // （
     {"\uFF23", "("}, // Ｃ
     {"\uFF43", "("}, // ｃ
-    {"\uFF0D", "-"}, // －
-    {"\u2014", "-"}, // —
-    {"\u02C9", "-"}, // ˉ
 }};
-constexpr std::array<Rewrite, 4> kSetLetterRewrites{{
+constexpr std::array<Rewrite, 7> kSetLetterRewrites{{
     {"\uFF4E", "N"}, // ｎ
     {"\uFF2E", "N"}, // Ｎ
+    {"\uFF5A", "Z"}, // ｚ
+    {"\uFF3A", "Z"}, // Ｚ
     {"\u2208n", "\u2208N"},
+    {"\u2208z", "\u2208Z"},
     {"\u2208r", "\u2208R"},
 }};
 
-// The letters that name a number set after the element sign: N and R in either case and
+// The letters that name a number set after the element sign: N, Z and R in either case and
 // width (ASCII capitals are already folded, but are listed for clarity).
-constexpr std::array<std::string_view, 8> kSetLetters{
-    "n", "N", "r", "R", "\uFF4E", "\uFF2E", "\uFF52", "\uFF32", // ｎ Ｎ ｒ Ｒ
+constexpr std::array<std::string_view, 12> kSetLetters{
+    "n",      "N",      "z",      "Z",      "r",      "R",
+    "\uFF4E", "\uFF2E", "\uFF5A", "\uFF3A", "\uFF52", "\uFF32", // ｎ Ｎ ｚ Ｚ ｒ Ｒ
 };
 
 bool StartsWithSetLetter(std::string_view text) {
@@ -79,7 +82,9 @@ std::string NormaliseEntry(std::string_view text) {
     for (char& c : out)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
-    for (const auto& [pattern, replacement] : kLookAlikeRewrites)
+    for (const auto& [pattern, replacement] : kBracketLookAlikes)
+        ReplaceAllInPlace(out, pattern, replacement);
+    for (const auto& [pattern, replacement] : kMinusLookAlikes)
         ReplaceAllInPlace(out, pattern, replacement);
     MarkElementSigns(out);
     for (const auto& [pattern, replacement] : kSetLetterRewrites)

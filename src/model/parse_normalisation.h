@@ -6,11 +6,14 @@
 #include <string>
 #include <string_view>
 
-/// The parse normalisation on its own: blanks and ideographic spaces removed, "<=", "=<",
-/// "=>", ">=" to "≤"/"≥", then full-width "＜＞＝", digits, "＋－", "ＸｘＹｙ" to ASCII.
+/// The parse normalisation on its own: blanks and ideographic spaces removed; full-width
+/// "＜＞＝" and "≦≧" to ASCII, then "<=", "=<", "=>", ">=" to "≤"/"≥" (so "＜＝" is "≤");
+/// full-width digits, operators, brackets and "ＸｘＹｙＺｚ" to ASCII; every dash used as a
+/// minus ("−", "–", "—", "－", …) to "-".
 std::string NormaliseForParse(std::string_view text);
 
-/// "2x" to "2*x" and "0.5y" to "0.5*y": a lower-case variable right after a digit.
+/// "2x" to "2*x" and "0.5y" to "0.5*y" (a lower-case variable right after a digit), then a
+/// number, variable or ")" before "(" multiplies it: "2(x+y)" to "2*(x+y)".
 std::string ExpandImplicitProducts(std::string_view text);
 
 /// The relation signs as they are looked for: "=", "≤", "≥", "<", ">".

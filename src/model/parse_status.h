@@ -13,8 +13,3 @@ inline constexpr int kParseNoVariable = 3;
 inline constexpr int kParseMalformedSide = -1;
 /// The text is not well-formed UTF-8 (either parser); nothing else is assigned.
 inline constexpr int kParseNotUtf8 = -3;
-
-/// Status of ParseInequalityForSolve, besides kParseAccepted, kParseNoVariable, kParseNotUtf8
-/// and kParseNoRelationOrFailed (the latter only for coefficients beyond the double range).
-inline constexpr int kSolveNoRelation = -1;
-inline constexpr int kSolveMixedRelations = -2;

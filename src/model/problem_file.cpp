@@ -1,6 +1,7 @@
 #include "model/problem_file.h"
 
 #include "model/constraint_entry.h"
+#include "model/utf8.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,53 +28,18 @@ constexpr int kMaxOriginPixels = 100000; // pixels either way from the window's 
 constexpr std::string_view kDefaultRowColour = "#0000ff";
 
 /// A reason to refuse the file; caught once, at the top.
-struct Refusal {
+struct FileRefusal {
     std::string reason;
 };
 
 [[noreturn]] void Refuse(std::string reason) {
-    throw Refusal{std::move(reason)};
+    throw FileRefusal{std::move(reason)};
 }
 
 std::string Quoted(std::string_view key) {
     return "“" + std::string(key) + "”";
 }
 
-/// Offset of the first byte that breaks UTF-8 (overlong forms, surrogates and code points
-/// past U+10FFFF included), or nothing.
-std::optional<std::size_t> FirstBadUtf8(std::string_view bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        int length = 0;
-        unsigned min = 0, cp = 0;
-        if ((b & 0xE0) == 0xC0) {
-            length = 2, min = 0x80, cp = b & 0x1F;
-        } else if ((b & 0xF0) == 0xE0) {
-            length = 3, min = 0x800, cp = b & 0x0F;
-        } else if ((b & 0xF8) == 0xF0) {
-            length = 4, min = 0x10000, cp = b & 0x07;
-        } else {
-            return i;
-        }
-        if (i + length > bytes.size())
-            return i;
-        for (int k = 1; k < length; ++k) {
-            const auto c = static_cast<unsigned char>(bytes[i + k]);
-            if ((c & 0xC0) != 0x80)
-                return i;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return i;
-        i += static_cast<std::size_t>(length);
-    }
-    return std::nullopt;
-}
 
 /// The deepest nesting of arrays and objects, counted outside strings; stops counting once
 /// past `limit`, so that the JSON parser never sees a file that would exhaust it.
@@ -227,15 +193,15 @@ void ReadRows(const Json& root, ProblemFile& file) {
         if (!text)
             Refuse(which + "缺少" + Quoted("text"));
         const std::string entered = GetString(*text, which + "的" + Quoted("text"));
-        ProblemRow row;
-        row.colour = std::string(kDefaultRowColour);
-        if (const Json* colour = Member(item, "colour"))
-            row.colour = GetColour(*colour, which + "的" + Quoted("colour"));
+        std::string colour(kDefaultRowColour);
+        if (const Json* given = Member(item, "colour"))
+            colour = GetColour(*given, which + "的" + Quoted("colour"));
         const ConstraintEntry entry = CheckConstraintEntry(entered, file.precisionFactor);
         if (!entry.accepted)
-            Refuse(which + Quoted(entered) + "有误：二元一次不等式" + entry.text + "错误!");
-        row.text = entry.text;
-        AddRow(file.rows, std::move(row));
+            Refuse(which + Quoted(entered) + "有误：" + entry.Message());
+        // Shorthand ("x,y≥0") gives a row per inequality, each in the item's colour.
+        for (const EntryRow& piece : entry.rows)
+            AddRow(file.rows, ProblemRow{piece.text, colour});
     }
 }
 
@@ -363,7 +329,7 @@ ProblemFileRead ReadProblemFile(std::string_view bytes, std::string_view fileNam
     ProblemFileRead result;
     try {
         result.file = ParseProblem(bytes);
-    } catch (const Refusal& refusal) {
+    } catch (const FileRefusal& refusal) {
         result.error = ProblemFileErrorText(fileName, refusal.reason);
     } catch (const std::exception& e) { // out of memory, or a JSON fault not foreseen above
         result.error = ProblemFileErrorText(fileName, e.what());

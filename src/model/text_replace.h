@@ -22,10 +22,6 @@ void ReplaceAllInPlace(std::string& text, std::string_view pattern, std::string_
 /// Only the given byte is looked for (so only the lower-case letter when called as above).
 std::string ExpandImplicitProduct(std::string_view text, char letter, std::string_view product);
 
-/// True when `text` is well-formed UTF-8 (no stray continuation bytes, truncated sequences,
-/// overlong forms, surrogates or code points above U+10FFFF).
-bool IsWellFormedUtf8(std::string_view text);
-
 /// `text` contains `part` (byte comparison).
 inline bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;

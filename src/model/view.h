@@ -46,3 +46,28 @@ inline double PixelToWorldX(const View& view, double px) {
 inline double PixelToWorldY(const View& view, double py) {
     return (view.originY - py) / view.pixelsPerUnit;
 }
+
+/// The origin handle sits below and left of the origin: a tenth of a world unit away above
+/// kOriginHandleGapScale pixels per unit, a fixed kSmallOriginHandleGap pixels at or below it.
+/// The two functions below are the two directions of that one placement.
+inline constexpr double kOriginHandleGapScale = 30;
+inline constexpr int kSmallOriginHandleGap = 3;
+
+/// Top-left pixel of an origin handle `handleWidth` pixels wide for the view's origin.
+inline PixelPoint OriginHandleTopLeft(const View& view, int handleWidth) {
+    if (view.pixelsPerUnit > kOriginHandleGapScale)
+        return {RoundToInt(view.originX - handleWidth - view.pixelsPerUnit / 10),
+                RoundToInt(view.originY + view.pixelsPerUnit / 10)};
+    return {view.originX - handleWidth - kSmallOriginHandleGap,
+            view.originY + kSmallOriginHandleGap};
+}
+
+/// The origin, in pixels, that a handle with this top-left pixel stands for at this scale.
+inline PixelPoint OriginOfHandle(PixelPoint handleTopLeft, double pixelsPerUnit,
+                                 int handleWidth) {
+    if (pixelsPerUnit > kOriginHandleGapScale)
+        return {RoundToInt(handleTopLeft.x + handleWidth + pixelsPerUnit / 10),
+                RoundToInt(handleTopLeft.y - pixelsPerUnit / 10)};
+    return {handleTopLeft.x + handleWidth + kSmallOriginHandleGap,
+            handleTopLeft.y - kSmallOriginHandleGap};
+}

@@ -1,6 +1,12 @@
 #include "optimise/answer_writer.h"
 
+#include "optimise/exact_adapter.h"
 #include "optimise/json_text.h"
+
+#include <gmpxx.h>
+
+#include <charconv>
+#include <optional>
 
 namespace {
 void AppendOptimumText(std::string& out, const OptimumAnswer& optimum) {
@@ -14,10 +20,118 @@ void AppendOptimumText(std::string& out, const OptimumAnswer& optimum) {
         out += optimum.pointItems[i];
     }
     out += '\n';
-    if (!optimum.segmentSentence.empty()) {
-        out += optimum.segmentSentence;
+    if (!optimum.faceSentence.empty()) {
+        out += optimum.faceSentence;
         out += '\n';
     }
+}
+
+void AppendExactPairJson(std::string& out, const std::array<std::string, 2>& pair) {
+    out += '[';
+    AppendJsonString(out, pair[0]);
+    out += ',';
+    AppendJsonString(out, pair[1]);
+    out += ']';
+}
+
+void AppendNumberPairJson(std::string& out, const std::array<double, 2>& pair) {
+    out += '[';
+    AppendJsonNumber(out, pair[0]);
+    out += ',';
+    AppendJsonNumber(out, pair[1]);
+    out += ']';
+}
+
+/// "points" and "points_exact" of an optimum: its listed points, or, for a run of lattice
+/// points longer than the list, the run itself up to kMaxJsonPoints of them.
+struct JsonPoints {
+    std::string numbers;
+    std::string exact;
+    bool truncated = false;
+};
+
+/// Whole numbers this small are exact as doubles and as 64-bit integers alike.
+constexpr long long kExactWhole = 1LL << 53;
+
+std::optional<long long> SmallWhole(const mpq_class& q) {
+    if (q.get_den() != 1 || abs(q.get_num()) >= mpz_class(static_cast<signed long>(kExactWhole)))
+        return std::nullopt;
+    return static_cast<long long>(q.get_num().get_si());
+}
+
+void AppendWhole(std::string& out, long long v) {
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    out.append(buffer, end);
+}
+
+/// A run of whole-number points, as most are, written without rational arithmetic: a
+/// million of them are written in well under a second. False when the run is not one.
+bool AppendWholeRun(JsonPoints& json, const mpq_class& x, const mpq_class& y,
+                    const mpq_class& dx, const mpq_class& dy, unsigned long n) {
+    const mpz_class steps(n);
+    const std::optional<long long> x0 = SmallWhole(x), y0 = SmallWhole(y),
+                                   sx = SmallWhole(dx), sy = SmallWhole(dy),
+                                   xn = SmallWhole(x + dx * steps), yn = SmallWhole(y + dy * steps);
+    if (!x0 || !y0 || !sx || !sy || !xn || !yn)
+        return false;
+    long long px = *x0, py = *y0;
+    for (unsigned long k = 0; k < n; ++k, px += *sx, py += *sy) {
+        if (k > 0) {
+            json.numbers += ',';
+            json.exact += ',';
+        }
+        json.numbers += '[';
+        AppendWhole(json.numbers, px);
+        json.numbers += ',';
+        AppendWhole(json.numbers, py);
+        json.numbers += ']';
+        json.exact += "[\"";
+        AppendWhole(json.exact, px);
+        json.exact += "\",\"";
+        AppendWhole(json.exact, py);
+        json.exact += "\"]";
+    }
+    return true;
+}
+
+JsonPoints PointsJson(const OptimumAnswer& optimum) {
+    JsonPoints json;
+    const OptimumAnswer::Progression* run =
+        optimum.progression ? &*optimum.progression : nullptr;
+    const mpz_class count = run ? mpz_class(run->count) : mpz_class(0);
+    if (!run || count <= optimum.pointsExact.size()) {
+        for (std::size_t i = 0; i < optimum.points.size(); ++i) {
+            if (i > 0)
+                json.numbers += ',';
+            AppendNumberPairJson(json.numbers, optimum.points[i]);
+        }
+        for (std::size_t i = 0; i < optimum.pointsExact.size(); ++i) {
+            if (i > 0)
+                json.exact += ',';
+            AppendExactPairJson(json.exact, optimum.pointsExact[i]);
+        }
+        return json;
+    }
+    json.truncated = count > kMaxJsonPoints;
+    const unsigned long n = json.truncated ? kMaxJsonPoints : count.get_ui();
+    mpq_class x(run->first[0]), y(run->first[1]);
+    const mpq_class dx(run->step[0]), dy(run->step[1]);
+    x.canonicalize();
+    y.canonicalize();
+    if (AppendWholeRun(json, x, y, dx, dy, n))
+        return json;
+    for (unsigned long k = 0; k < n; ++k) {
+        if (k > 0) {
+            json.numbers += ',';
+            json.exact += ',';
+            x += dx;
+            y += dy;
+        }
+        AppendNumberPairJson(json.numbers, {NearestDoubleOf(x), NearestDoubleOf(y)});
+        AppendExactPairJson(json.exact, {ExactText(x), ExactText(y)});
+    }
+    return json;
 }
 
 void AppendOptimumJson(std::string& out, const std::optional<OptimumAnswer>& optimum) {
@@ -25,29 +139,63 @@ void AppendOptimumJson(std::string& out, const std::optional<OptimumAnswer>& opt
         out += "null";
         return;
     }
-    out += "{\"exact\":";
+    out += '{';
+    if (optimum->progression) {
+        out += "\"count\":";
+        out += optimum->progression->count;
+        out += ',';
+    }
+    if (optimum->direction) {
+        out += "\"direction\":";
+        AppendExactPairJson(out, *optimum->direction);
+        out += ',';
+    }
+    out += "\"exact\":";
     AppendJsonString(out, optimum->exact);
+    out += ",\"face\":";
+    AppendJsonString(out, optimum->face);
+    out += ",\"infinite\":";
+    out += optimum->infinite ? "true" : "false";
+    const JsonPoints points = PointsJson(*optimum);
     out += ",\"points\":[";
-    for (std::size_t i = 0; i < optimum->points.size(); ++i) {
-        out += i > 0 ? ",[" : "[";
-        AppendJsonNumber(out, optimum->points[i][0]);
-        out += ',';
-        AppendJsonNumber(out, optimum->points[i][1]);
-        out += ']';
-    }
+    out += points.numbers;
     out += "],\"points_exact\":[";
-    for (std::size_t i = 0; i < optimum->pointsExact.size(); ++i) {
-        out += i > 0 ? ",[" : "[";
-        AppendJsonString(out, optimum->pointsExact[i][0]);
-        out += ',';
-        AppendJsonString(out, optimum->pointsExact[i][1]);
-        out += ']';
+    out += points.exact;
+    out += ']';
+    if (optimum->progression) {
+        out += ",\"progression\":{\"count\":";
+        out += optimum->progression->count;
+        out += ",\"first\":";
+        AppendExactPairJson(out, optimum->progression->first);
+        out += ",\"step\":";
+        AppendExactPairJson(out, optimum->progression->step);
+        out += '}';
     }
-    out += "],\"text\":";
+    if (!optimum->faceSentence.empty()) {
+        out += ",\"sentence\":";
+        AppendJsonString(out, optimum->faceSentence);
+    }
+    out += ",\"text\":";
     AppendJsonString(out, optimum->valueText);
+    if (points.truncated)
+        out += ",\"truncated\":true";
     out += ",\"value\":";
     AppendJsonNumber(out, optimum->value);
     out += '}';
+}
+} // namespace
+
+namespace {
+void AppendLines(std::string& out, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        out += line;
+        out += '\n';
+    }
+}
+
+void AppendStepsText(std::string& out, const std::vector<std::string>& steps) {
+    out += "\n解题步骤\n";
+    AppendLines(out, steps);
 }
 } // namespace
 
@@ -61,6 +209,13 @@ void AppendAnswerText(std::string& out, const ProblemAnswer& answer) {
     }
     out += answer.sentence;
     out += '\n';
+    for (const std::optional<OpenBoundAnswer>* bound : {&answer.infimum, &answer.supremum}) {
+        if (*bound) {
+            out += (*bound)->sentence;
+            out += '\n';
+        }
+    }
+    AppendLines(out, answer.parametricLines);
     if (answer.minimum)
         AppendOptimumText(out, *answer.minimum);
     if (answer.maximum)
@@ -69,6 +224,8 @@ void AppendAnswerText(std::string& out, const ProblemAnswer& answer) {
         out += '\n';
         out += *answer.cornerTable;
     }
+    if (answer.steps)
+        AppendStepsText(out, *answer.steps);
 }
 
 namespace {
@@ -88,6 +245,70 @@ void AppendCornersJson(std::string& out, const std::vector<CornerAnswer>& corner
         AppendJsonNumber(out, c.z);
         out += ",\"z_exact\":";
         AppendJsonString(out, c.zExact);
+        out += '}';
+    }
+    out += ']';
+}
+} // namespace
+
+namespace {
+void AppendPairJson(std::string& out, const std::array<std::string, 2>& pair) {
+    out += '[';
+    AppendJsonString(out, pair[0]);
+    out += ',';
+    AppendJsonString(out, pair[1]);
+    out += ']';
+}
+
+void AppendParametricOptimumJson(std::string& out,
+                                 const std::optional<ParametricOptimumAnswer>& optimum) {
+    if (!optimum) {
+        out += "null";
+        return;
+    }
+    out += "{\"kind\":";
+    AppendJsonString(out, optimum->kind);
+    if (optimum->direction) {
+        out += ",\"direction\":";
+        AppendPairJson(out, *optimum->direction);
+    }
+    out += ",\"points\":[";
+    for (std::size_t i = 0; i < optimum->points.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        AppendPairJson(out, optimum->points[i]);
+    }
+    out += "],\"text\":";
+    AppendJsonString(out, optimum->text);
+    out += ",\"value\":";
+    AppendJsonString(out, optimum->value);
+    out += '}';
+}
+
+void AppendParametricJson(std::string& out, const std::vector<ParametricRowAnswer>& rows) {
+    out += '[';
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ParametricRowAnswer& row = rows[i];
+        out += i > 0 ? ",{\"from\":" : "{\"from\":";
+        if (row.from)
+            AppendJsonString(out, *row.from);
+        else
+            out += "null";
+        out += ",\"to\":";
+        if (row.to)
+            AppendJsonString(out, *row.to);
+        else
+            out += "null";
+        out += ",\"closed\":[";
+        out += row.closed[0] ? "true" : "false";
+        out += ',';
+        out += row.closed[1] ? "true" : "false";
+        out += "],\"range\":";
+        AppendJsonString(out, row.range);
+        out += ",\"maximum\":";
+        AppendParametricOptimumJson(out, row.maximum);
+        out += ",\"minimum\":";
+        AppendParametricOptimumJson(out, row.minimum);
         out += '}';
     }
     out += ']';
@@ -114,17 +335,38 @@ void AppendAnswerJson(std::string& out, const ProblemAnswer& answer, std::string
         out += ",\"corners\":";
         AppendCornersJson(out, answer.corners);
     }
+    if (answer.infimum) {
+        out += ",\"infimum\":";
+        AppendJsonString(out, answer.infimum->exact);
+    }
     out += ",\"maximum\":";
     AppendOptimumJson(out, answer.maximum);
     out += ",\"minimum\":";
     AppendOptimumJson(out, answer.minimum);
     out += ",\"mode\":";
     out += answer.integer ? "\"integer\"" : "\"real\"";
+    if (!answer.parametric.empty()) {
+        out += ",\"parametric\":";
+        AppendParametricJson(out, answer.parametric);
+    }
     out += ",\"result\":";
     if (answer.solved)
         AppendJsonString(out, answer.sentence);
     else
         out += "null";
+    if (answer.steps) {
+        out += ",\"steps\":[";
+        for (std::size_t i = 0; i < answer.steps->size(); ++i) {
+            if (i > 0)
+                out += ',';
+            AppendJsonString(out, (*answer.steps)[i]);
+        }
+        out += ']';
+    }
+    if (answer.supremum) {
+        out += ",\"supremum\":";
+        AppendJsonString(out, answer.supremum->exact);
+    }
     out += "}\n";
 }
 

@@ -9,15 +9,29 @@
 
 /// The text report, one item a line. With an objective: the sentence, then for the minimum
 /// and the maximum that exist their caption, point caption, the point list (blank-separated)
-/// and, where the window shows its segment dialog, the segment sentence. Without one: the
-/// stored rows.
+/// and, where the window shows its segment dialog, the segment sentence. An objective with
+/// a parameter and no value: the sentence, then the parameter's table for the maximum and
+/// for the minimum (ParametricTableLines).
+/// Then the corner-point table and the solution steps where they were asked for. Without an
+/// objective: the stored rows.
 void AppendAnswerText(std::string& out, const ProblemAnswer& answer);
 
+/// Most points one optimum lists in JSON; a longer run of lattice points is cut there and
+/// marked "truncated".
+inline constexpr unsigned long kMaxJsonPoints = 1'000'000;
+
 /// One JSON object on one line, ending in a line feed. Keys in this order:
-/// {"accuracy", "constraints", "maximum", "minimum", "mode", "result"}; "result" is null
-/// without an objective and a missing optimum is null; an optimum is
-/// {"exact", "points", "points_exact", "text", "value"}. When `idJson` is given (a JSON value
-/// as text), "id" comes first with it.
+/// {"accuracy", "constraints", "corners"?, "infimum"?, "maximum", "minimum", "mode",
+/// "parametric"?, "result", "steps"?, "supremum"?}; "result" is null without an objective and
+/// a missing optimum is null; "infimum" ("supremum") is the exact bound beside a missing
+/// minimum (maximum) that the values approach but never reach. An optimum is {"count"?,
+/// "direction"?, "exact", "face", "infinite", "points", "points_exact", "progression"?,
+/// "sentence"?, "text", "truncated"?, "value"}: a run of lattice points longer than the
+/// window's list is written out from its progression, up to kMaxJsonPoints points.
+/// "parametric" (only with a parameter and no value) lists {"from", "to", "closed", "range",
+/// "maximum", "minimum"}, each optimum {"kind", "direction"?, "points", "text", "value"} or
+/// null; "steps" only when asked for. When `idJson` is given (a JSON value as text), "id"
+/// comes first with it.
 void AppendAnswerJson(std::string& out, const ProblemAnswer& answer, std::string_view idJson = {});
 
 /// A batch line that could not be answered: {"id": ..., "line": N, "error": "..."}; "id" is

@@ -1,7 +1,11 @@
 #include "optimise/corner_table.h"
 
+#include "optimise/equation_text.h"
+#include "optimise/slope_range.h"
+
 #include "optimise/exact_adapter.h"
 #include "optimise/fraction_text.h"
+#include "optimise/optimum_face_text.h"
 #include "optimise/result_text.h"
 
 #include <algorithm>
@@ -23,6 +27,14 @@ struct Writer {
     std::string Pair(const ExactPoint& p) const {
         return DisplayedPairText(p, display.decimalFactor, display.fractions);
     }
+    DisplayFactors Factors() const { return {display.decimalFactor, 1, display.fractions}; }
+    /// "z 的最大值为 2，其解为直线 y=2 上的所有点。"; empty for an optimum at one point.
+    std::string FaceNote(const ExactOptimum& optimum, std::string_view name) const {
+        const std::string sentence = FaceSentence(optimum, Factors());
+        if (sentence.empty())
+            return {};
+        return JoinTexts({"z 的", name, "为 ", Value(optimum.value), "，", sentence, "。"});
+    }
     CornerRow Row(const ExactPoint& p) const {
         CornerRow row{p, objective.Value(p), Value(p.x), Value(p.y), {}, {}};
         row.zText = Value(row.z);
@@ -36,21 +48,6 @@ bool SamePoint(const ExactPoint& a, const ExactPoint& b) {
 
 void AddMark(CornerRow& row, std::string_view mark) {
     row.mark = row.mark.empty() ? std::string(mark) : JoinTexts({row.mark, "、", mark});
-}
-
-/// A direction as the shortest whole-number vector: (3/2, 1) becomes (3,2).
-std::string DirectionText(const ExactPoint& d) {
-    mpz_class scale;
-    mpz_lcm(scale.get_mpz_t(), mpq_class(d.x).get_den_mpz_t(), mpq_class(d.y).get_den_mpz_t());
-    mpz_class x = mpq_class(d.x * scale).get_num();
-    mpz_class y = mpq_class(d.y * scale).get_num();
-    mpz_class common;
-    mpz_gcd(common.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
-    if (common != 0) {
-        x /= common;
-        y /= common;
-    }
-    return JoinTexts({"(", x.get_str(), ",", y.get_str(), ")"});
 }
 
 /// What z does along an unbounded edge.
@@ -119,32 +116,20 @@ void AddRegionNotes(const Writer& w, const ExactRegion& region, std::vector<std:
     }
 }
 
-/// An optimum of the real region the rows cannot show: reached along a whole line without
-/// corners, or approached but not reached because a strict row leaves it out.
-void AddRealOptimumNote(const Writer& w, const ExactSolution& s, const ExactOptimum& optimum,
-                        bool maximum, std::vector<std::string>& notes) {
+/// What the rows cannot show of a real optimum: all the points of a segment, a ray or a
+/// line, or a bound approached but not reached because a strict row leaves it out.
+void AddRealOptimumNote(const Writer& w, const ExactOptimum& optimum,
+                        const std::optional<OpenBound>& openBound, bool maximum,
+                        std::vector<std::string>& notes) {
     const std::string_view name = maximum ? "最大值" : "最小值";
     if (optimum.exists) {
-        if (s.region.corners.empty() && !optimum.points.empty())
-            notes.push_back(JoinTexts({"z 的", name, "为 ", w.Value(optimum.value), "，在过点",
-                                       w.Pair(optimum.points[0]), "的整条边界直线上取到。"}));
+        if (std::string note = w.FaceNote(optimum, name); !note.empty())
+            notes.push_back(std::move(note));
         return;
     }
-    if (s.region.empty || s.region.corners.empty())
-        return;
-    const int outward = maximum ? 1 : -1;
-    for (const ExactRegion::Ray& ray : s.region.rays)
-        if (sgn(w.objective.a * ray.direction.x + w.objective.b * ray.direction.y) == outward)
-            return; // the ray sentence says why
-    mpq_class bound = w.objective.Value(s.region.corners.front());
-    for (const ExactPoint& c : s.region.corners) {
-        const mpq_class z = w.objective.Value(c);
-        if (maximum ? z > bound : z < bound)
-            bound = z;
-    }
-    notes.push_back(
-        JoinTexts({"z 可以无限接近 ", w.Value(bound),
-                   "，但取到它的角点在严格不等式的边界上，不属于可行域，所以没有", name, "。"}));
+    if (openBound)
+        notes.push_back(
+            JoinTexts({"没有", name, "，", OpenBoundSentence(*openBound, w.Factors()), "。"}));
 }
 
 void AddLatticeRows(const Writer& w, const ExactSolution& s, CornerSection& section) {
@@ -166,22 +151,37 @@ void AddLatticeRows(const Writer& w, const ExactSolution& s, CornerSection& sect
     add(s.maximum, kMaximumMark);
 }
 
-void AddLatticeNotes(const ExactSolution& s, std::vector<std::string>& notes) {
+void AddLatticeNotes(const Writer& w, const ExactSolution& s, std::vector<std::string>& notes) {
     const auto note = [&](const ExactOptimum& optimum, std::string_view name) {
         if (!optimum.exists)
             notes.push_back(JoinTexts({"在整点中 z 没有", name, "。"}));
-        else if (optimum.infinitelyMany)
-            notes.push_back(
-                JoinTexts({"z 在无穷多个整点处取到", name, "，表中只列出其中一部分。"}));
+        else if (std::string face = w.FaceNote(optimum, name); !face.empty())
+            notes.push_back(std::move(face));
     };
     note(s.minimum, "最小值");
     note(s.maximum, "最大值");
 }
 
+/// The slope range of a corner that is the only optimum, as the steps write it.
+void AddSlopeNote(const ExactObjective& objective, const ExactOptimum& optimum, bool maximum,
+                  std::span<const ExactInequality> rows, std::vector<std::string>& notes) {
+    if (!optimum.exists || optimum.infinitelyMany || optimum.points.empty() ||
+        sgn(objective.b) == 0)
+        return;
+    const ExactPoint& corner = optimum.points.front();
+    const std::optional<CornerEdges> edges = EdgesAt(rows, corner);
+    if (!edges)
+        return;
+    const std::string name = JoinTexts({"(", Exact(corner.x), ",", Exact(corner.y), ")"});
+    notes.push_back(SlopeRangeText(CornerSlopeRange(*edges, sgn(objective.b), maximum), rows,
+                                   name, sgn(objective.b), maximum));
+}
+
 } // namespace
 
 CornerTable BuildCornerTable(const ExactSolution& solution, const ExactObjective& objective,
-                             std::string_view objectiveText, bool lattice, CornerDisplay display) {
+                             std::string_view objectiveText, bool lattice, CornerDisplay display,
+                             std::span<const ExactInequality> rows) {
     const Writer w{objective, display};
     CornerTable table;
     table.zHeading = JoinTexts({"z=", objectiveText});
@@ -189,7 +189,7 @@ CornerTable BuildCornerTable(const ExactSolution& solution, const ExactObjective
         CornerSection best{std::string(kLatticeTitle), {}};
         AddLatticeRows(w, solution, best);
         table.sections.push_back(std::move(best));
-        AddLatticeNotes(solution, table.notes);
+        AddLatticeNotes(w, solution, table.notes);
         CornerSection corners{std::string(kComparisonTitle), CornerRows(w, solution.region)};
         MarkCornerExtremes(corners.rows, solution.region, objective);
         table.sections.push_back(std::move(corners));
@@ -201,8 +201,10 @@ CornerTable BuildCornerTable(const ExactSolution& solution, const ExactObjective
     MarkOptimum(corners.rows, solution.maximum, kMaximumMark);
     table.sections.push_back(std::move(corners));
     AddRegionNotes(w, solution.region, table.notes);
-    AddRealOptimumNote(w, solution, solution.minimum, false, table.notes);
-    AddRealOptimumNote(w, solution, solution.maximum, true, table.notes);
+    AddRealOptimumNote(w, solution.minimum, solution.infimum, false, table.notes);
+    AddRealOptimumNote(w, solution.maximum, solution.supremum, true, table.notes);
+    AddSlopeNote(objective, solution.minimum, false, rows, table.notes);
+    AddSlopeNote(objective, solution.maximum, true, rows, table.notes);
     return table;
 }
 

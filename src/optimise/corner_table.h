@@ -8,6 +8,7 @@
 #include "optimise/exact_solver.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,9 +40,12 @@ inline constexpr std::string_view kMinimumMark = "最小";
 inline constexpr std::string_view kMaximumMark = "最大";
 
 /// The table of a solved problem. `lattice` says whether the solve looked for lattice
-/// points; the objective is the one the solution was found for.
+/// points; the objective is the one the solution was found for. Given the rows (with a line,
+/// in list order), each corner that is the only real optimum gets a note with its slope
+/// range.
 CornerTable BuildCornerTable(const ExactSolution& solution, const ExactObjective& objective,
-                             std::string_view objectiveText, bool lattice, CornerDisplay display);
+                             std::string_view objectiveText, bool lattice, CornerDisplay display,
+                             std::span<const ExactInequality> rows = {});
 
 /// The table as tab-separated text for a worksheet: each section's title, a heading line
 /// (x, y, z, mark) and its rows; then the notes. Sections and notes are set apart by an empty

@@ -3,7 +3,7 @@
 // coordinates (world units times PrecisionFactor), the nearest doubles of the exact values.
 
 #include "optimise/exact_solver.h"
-#include "optimise/optimum_search.h"
+#include "optimise/optimum_result.h"
 
 #include <string>
 

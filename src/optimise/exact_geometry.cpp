@@ -342,6 +342,12 @@ ClippedRegion ClipRegion(std::span<const HalfPlane> halfPlanes) {
 
 bool StrictRowTightOnAll(std::span<const HalfPlane> halfPlanes, std::span<const HPoint> points,
                          std::span<const Direction> directions) {
+    return StrictRowTightOn(halfPlanes, points, directions) != nullptr;
+}
+
+const HalfPlane* StrictRowTightOn(std::span<const HalfPlane> halfPlanes,
+                                  std::span<const HPoint> points,
+                                  std::span<const Direction> directions) {
     for (const HalfPlane& h : halfPlanes) {
         if (!h.strict) continue;
         const bool tight =
@@ -349,9 +355,9 @@ bool StrictRowTightOnAll(std::span<const HalfPlane> halfPlanes, std::span<const 
                         [&](const HPoint& p) { return SideOf(h, p) == 0; }) &&
             std::all_of(directions.begin(), directions.end(),
                         [&](const Direction& d) { return h.a * d.dx + h.b * d.dy == 0; });
-        if (tight) return true;
+        if (tight) return &h;
     }
-    return false;
+    return nullptr;
 }
 
 bool SatisfiesAll(std::span<const HalfPlane> halfPlanes, const HPoint& p) {

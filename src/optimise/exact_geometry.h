@@ -104,6 +104,11 @@ ClippedRegion ClipRegion(std::span<const HalfPlane> halfPlanes);
 bool StrictRowTightOnAll(std::span<const HalfPlane> halfPlanes, std::span<const HPoint> points,
                          std::span<const Direction> directions);
 
+/// The first strict half-plane that StrictRowTightOnAll finds; nullptr when there is none.
+const HalfPlane* StrictRowTightOn(std::span<const HalfPlane> halfPlanes,
+                                  std::span<const HPoint> points,
+                                  std::span<const Direction> directions);
+
 /// True when the point satisfies every half-plane, strict ones strictly.
 bool SatisfiesAll(std::span<const HalfPlane> halfPlanes, const HPoint& p);
 

@@ -115,6 +115,32 @@ std::optional<Across> ThinnestAcross(const ClippedRegion& region, const mpz_clas
     return best;
 }
 
+/// The step along the level lines of (cx, cy), pointing toward larger x (then larger y).
+Direction ForwardStep(const mpz_class& cx, const mpz_class& cy) {
+    Direction step{-cy, cx};
+    if (sgn(step.dx) < 0 || (step.dx == 0 && sgn(step.dy) < 0)) {
+        step.dx = -step.dx;
+        step.dy = -step.dy;
+    }
+    return step;
+}
+
+HPoint Stepped(const HPoint& p, const Direction& step, const mpz_class& k) {
+    return {p.x + k * step.dx, p.y + k * step.dy, 1};
+}
+
+/// The optimal points of one level are consecutive lattice points of it: ordered along the
+/// level, they are the run from the first.
+void DescribeFiniteRun(const mpz_class& cx, const mpz_class& cy, LatticeOptimum& out) {
+    out.step = ForwardStep(cx, cy);
+    const auto along = [&](const HPoint& p) { return mpz_class(p.x * out.step.dx + p.y * out.step.dy); };
+    std::sort(out.points.begin(), out.points.end(),
+              [&](const HPoint& l, const HPoint& r) { return along(l) < along(r); });
+    out.first = out.points.front();
+    out.count = mpz_class(out.points.size());
+    if (out.points.size() > kListedLatticePoints) out.points.resize(kListedLatticePoints);
+}
+
 /// Every level of `across`, each giving its best point for the objective.
 LatticeOptimum ScanAcross(std::span<const HalfPlane> halfPlanes, const ClippedRegion& region,
                           const mpz_class& cx, const mpz_class& cy, const Across& across) {
@@ -140,14 +166,22 @@ LatticeOptimum ScanAcross(std::span<const HalfPlane> halfPlanes, const ClippedRe
             result.points.push_back(std::move(p));
         }
     }
+    if (result.exists) DescribeFiniteRun(cx, cy, result);
     return result;
 }
 
 /// The optimal points of one level, t in [r.lo, r.hi].
 void ListLevel(const Levels& levels, const mpz_class& m, const TRange& r,
                const LatticeWindow& window, LatticeOptimum& out) {
-    if (r.lo && r.hi && *r.hi - *r.lo < kMaxListedLatticePoints) {
-        for (mpz_class t = *r.lo; t <= *r.hi; ++t) out.points.push_back(levels.At(m, t));
+    const Direction forward = ForwardStep(levels.px, levels.py);
+    const bool tForward = levels.dx == forward.dx && levels.dy == forward.dy;
+    if (r.lo && r.hi) {
+        // A bounded run: counted, never walked; only its first points are listed.
+        out.first = levels.At(m, tForward ? *r.lo : *r.hi);
+        out.step = forward;
+        out.count = *r.hi - *r.lo + 1;
+        const mpz_class listed = std::min(*out.count, mpz_class(kListedLatticePoints));
+        for (mpz_class k = 0; k < listed; ++k) out.points.push_back(Stepped(out.first, forward, k));
         return;
     }
     out.infinitelyMany = true;
@@ -159,6 +193,17 @@ void ListLevel(const Levels& levels, const mpz_class& m, const TRange& r,
     if (r.hi && nearest > *r.hi) nearest = *r.hi;
     out.nearestToOrigin = levels.At(m, nearest);
     out.points.push_back(*out.nearestToOrigin);
+    if (r.lo) {
+        out.first = levels.At(m, *r.lo);
+        out.step = {levels.dx, levels.dy};
+    } else if (r.hi) {
+        out.first = levels.At(m, *r.hi);
+        out.step = {-levels.dx, -levels.dy};
+    } else {
+        out.first = *out.nearestToOrigin;
+        out.step = forward;
+        out.bothWays = true;
+    }
     // Then those inside the window.
     std::optional<mpz_class> lo = r.lo, hi = r.hi;
     auto clampTo = [&](const mpz_class& base, const mpz_class& step, const mpz_class& low,
@@ -177,7 +222,7 @@ void ListLevel(const Levels& levels, const mpz_class& m, const TRange& r,
     if (!clampTo(m * levels.v, levels.dy, window.ymin, window.ymax)) return;
     if (!lo || !hi) return;
     std::size_t listed = 1;
-    for (mpz_class t = *lo; t <= *hi && listed < kMaxListedLatticePoints; ++t) {
+    for (mpz_class t = *lo; t <= *hi && listed < kListedLatticePoints; ++t) {
         if (t == nearest) continue;
         out.points.push_back(levels.At(m, t));
         ++listed;

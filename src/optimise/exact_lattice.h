@@ -17,10 +17,18 @@
 struct LatticeOptimum {
     bool exists = false;
     mpz_class level;              ///< (cx, cy)·p at the optimum
-    std::vector<HPoint> points;   ///< w = 1; finite lists in no particular order
-    bool infinitelyMany = false;  ///< then points are the one nearest the origin and those
-                                  ///< inside the window
+    /// w = 1. A bounded run lists its first kListedLatticePoints points (all of a short run,
+    /// in no particular order); an unending one the point nearest the origin and then those
+    /// inside the window.
+    std::vector<HPoint> points;
+    bool infinitelyMany = false;
     std::optional<HPoint> nearestToOrigin;
+    /// Every optimal point is first + k·step: k = 0 … count − 1 (first is the end with the
+    /// smaller x, then y), k = 0, 1, … when count is unset, every whole k when bothWays.
+    HPoint first;
+    Direction step;
+    std::optional<mpz_class> count;
+    bool bothWays = false;
 };
 
 /// The box of scaled coordinates in which an unending list of optima is shown.
@@ -35,6 +43,5 @@ LatticeOptimum BestLatticePoints(std::span<const HalfPlane> halfPlanes,
                                  const ClippedRegion& region, const mpz_class& cx,
                                  const mpz_class& cy, const LatticeWindow& window);
 
-/// Most points listed for one optimum; a longer run of optimal points is shown like an
-/// unending one.
-inline constexpr std::size_t kMaxListedLatticePoints = 20000;
+/// Most points listed for one optimum; a longer run is described by its progression.
+inline constexpr std::size_t kListedLatticePoints = 1000;

@@ -46,10 +46,31 @@ void OrderPoints(std::span<const HalfPlane> halfPlanes, std::vector<HPoint>& poi
     for (std::size_t i = 0; i < points.size(); ++i) points[i] = std::move(keyed[i].point);
 }
 
-/// Optimal points over the real region for the direction (dx, dy), or nothing.
+ExactPoint DirectionPoint(const Direction& d) { return {mpq_class(d.dx), mpq_class(d.dy)}; }
+
+/// The line of h in world units, written with coprime whole a, b, the first non-zero one
+/// positive.
+ExactLine WorldLine(const HalfPlane& h, int scale) {
+    mpz_class g;
+    mpz_gcd(g.get_mpz_t(), h.a.get_mpz_t(), h.b.get_mpz_t());
+    if (sgn(h.a) < 0 || (h.a == 0 && sgn(h.b) < 0)) g = -g;
+    ExactLine line{mpq_class(h.a / g), mpq_class(h.b / g), mpq_class(h.c, g * scale)};
+    line.c.canonicalize();
+    return line;
+}
+
+/// The optimal face over the real region for the direction (dx, dy): its points and shape,
+/// or, where a strict row is tight on all of it, the bound it leaves open.
 struct RealFace {
     std::vector<HPoint> points;
     bool infinitelyMany = false;
+    OptimumFace face = OptimumFace::Point;
+    std::vector<HPoint> ends;
+    std::vector<bool> endReached;
+    Direction direction;
+    const HalfPlane* line = nullptr;     ///< Line
+    const HalfPlane* openOn = nullptr;   ///< set: not reached, the strict row tight on the face
+    HPoint boundPoint;                   ///< with openOn: a point of the face's closure
 };
 
 std::optional<RealFace> BestRealPoints(std::span<const HalfPlane> halfPlanes,
@@ -70,12 +91,21 @@ std::optional<RealFace> BestRealPoints(std::span<const HalfPlane> halfPlanes,
             }
         }
         const HPoint p = NearestToOrigin(*best);
-        const Direction along = Reduced(-best->b, best->a);
+        Direction along = Reduced(-best->b, best->a);
+        if (sgn(along.dx) < 0 || (along.dx == 0 && sgn(along.dy) < 0)) // toward larger x, then y
+            along = {-along.dx, -along.dy};
         const HPoint points[] = {p};
         const Direction directions[] = {along};
-        if (StrictRowTightOnAll(halfPlanes, points, directions)) return std::nullopt;
+        if (const HalfPlane* open = StrictRowTightOn(halfPlanes, points, directions)) {
+            face.openOn = open;
+            face.boundPoint = p;
+            return face;
+        }
         face.points.push_back(p);
         face.infinitelyMany = true;
+        face.face = OptimumFace::Line;
+        face.direction = along;
+        face.line = best;
         return face;
     }
 
@@ -102,10 +132,23 @@ std::optional<RealFace> BestRealPoints(std::span<const HalfPlane> halfPlanes,
     // The face is the optimal corners and, where the objective is level along it, an
     // unbounded edge. It holds a point of the open region unless a strict row is tight on all
     // of it; then the optimum is a supremum that is never reached.
-    if (StrictRowTightOnAll(halfPlanes, ends, along)) return std::nullopt;
-    for (const HPoint& p : ends)
-        if (SatisfiesAll(halfPlanes, p)) face.points.push_back(p);
+    if (const HalfPlane* open = StrictRowTightOn(halfPlanes, ends, along)) {
+        face.openOn = open;
+        face.boundPoint = ends.front();
+        return face;
+    }
+    OrderPoints(halfPlanes, ends);
+    for (const HPoint& p : ends) {
+        face.endReached.push_back(SatisfiesAll(halfPlanes, p));
+        if (face.endReached.back()) face.points.push_back(p);
+    }
     face.infinitelyMany = ends.size() > 1 || !along.empty();
+    if (!along.empty()) {
+        face.face = OptimumFace::Ray;
+        face.direction = along.front();
+    } else if (ends.size() > 1) {
+        face.face = OptimumFace::Segment;
+    }
     if (face.points.empty()) {
         // Every end is cut off by a strict row: a point inside the face stands for it.
         if (!along.empty()) {
@@ -118,20 +161,33 @@ std::optional<RealFace> BestRealPoints(std::span<const HalfPlane> halfPlanes,
             face.points.push_back({v.x * w.w + w.x * v.w, v.y * w.w + w.y * v.w, 2 * v.w * w.w});
         }
     }
-    OrderPoints(halfPlanes, face.points);
+    if (face.face != OptimumFace::Point) face.ends = std::move(ends);
+    else face.endReached.clear();
     return face;
 }
 
+/// The real optimum, or the open bound it leaves.
 ExactOptimum RealOptimum(std::span<const HalfPlane> halfPlanes, const ClippedRegion& region,
                          const mpz_class& dx, const mpz_class& dy, const ExactProblem& problem,
-                         int scale) {
+                         int scale, std::optional<OpenBound>& bound) {
     ExactOptimum out;
     const std::optional<RealFace> face = BestRealPoints(halfPlanes, region, dx, dy);
     if (!face) return out;
+    if (face->openOn) {
+        bound = OpenBound{problem.objective.Value(ToWorld(face->boundPoint, scale)),
+                          WorldLine(*face->openOn, scale)};
+        return out;
+    }
     out.exists = true;
     out.infinitelyMany = face->infinitelyMany;
     for (const HPoint& p : face->points) out.points.push_back(ToWorld(p, scale));
     out.value = problem.objective.Value(out.points.front());
+    out.face = face->face;
+    for (const HPoint& p : face->ends) out.ends.push_back(ToWorld(p, scale));
+    out.endReached = face->endReached;
+    if (face->face == OptimumFace::Ray || face->face == OptimumFace::Line)
+        out.direction = DirectionPoint(face->direction);
+    if (face->line) out.line = WorldLine(*face->line, scale);
     return out;
 }
 
@@ -157,11 +213,16 @@ ExactOptimum LatticeOptimumFor(std::span<const HalfPlane> halfPlanes, const Clip
         OrderPoints(halfPlanes, rest);
         best.points.resize(1);
         best.points.insert(best.points.end(), rest.begin(), rest.end());
-    } else {
+    } else if (*best.count <= kListedLatticePoints) {
         OrderPoints(halfPlanes, best.points);
-    }
+    } // a longer run keeps its order: its first points
     for (const HPoint& p : best.points) out.points.push_back(ToWorld(p, scale));
     out.value = problem.objective.Value(out.points.front());
+    if (best.infinitelyMany || *best.count > 1) {
+        out.face = OptimumFace::Lattice;
+        out.direction = ToWorld(HPoint{best.step.dx, best.step.dy, 1}, scale);
+        out.run = {ToWorld(best.first, scale), out.direction, best.count, best.bothWays};
+    }
     return out;
 }
 
@@ -221,8 +282,8 @@ ExactSolution SolveExact(const ExactProblem& problem) {
         solution.maximum = LatticeOptimumFor(halfPlanes, region, cx, cy, problem, scale);
         solution.minimum = LatticeOptimumFor(halfPlanes, region, -cx, -cy, problem, scale);
     } else {
-        solution.maximum = RealOptimum(halfPlanes, region, cx, cy, problem, scale);
-        solution.minimum = RealOptimum(halfPlanes, region, -cx, -cy, problem, scale);
+        solution.maximum = RealOptimum(halfPlanes, region, cx, cy, problem, scale, solution.supremum);
+        solution.minimum = RealOptimum(halfPlanes, region, -cx, -cy, problem, scale, solution.infimum);
     }
     return solution;
 }

@@ -47,11 +47,56 @@ struct ExactProblem {
     WorldBox window;
 };
 
+/// What the set of optimal points looks like.
+enum class OptimumFace {
+    Point,   ///< one point
+    Segment, ///< the bounded edge between ends[0] and ends[1]
+    Ray,     ///< the half-line from ends[0] along direction
+    Line,    ///< the whole line `line`, along direction
+    Lattice, ///< two or more lattice points: the progression `run`
+};
+
+/// a·x + b·y = c in world units; a and b are coprime whole numbers, the first non-zero one
+/// positive.
+struct ExactLine {
+    mpq_class a;
+    mpq_class b;
+    mpq_class c;
+};
+
+/// Lattice points first + k·step, in world units. A bounded run has `count` points
+/// (k = 0 … count − 1, first is the end with the smaller x, then y); an unending one goes on
+/// for k = 0, 1, 2, … from first, or, when bothWays, for every whole k with first the point
+/// nearest the origin.
+struct LatticeRun {
+    ExactPoint first;
+    ExactPoint step;
+    std::optional<mpz_class> count; ///< unset: unending
+    bool bothWays = false;
+};
+
 struct ExactOptimum {
     bool exists = false;
     mpq_class value;                 ///< z at the optimum, constant included
     std::vector<ExactPoint> points;  ///< point 1 first (the one the sweep goes to)
-    bool infinitelyMany = false;     ///< a ray, a whole line, or unending lattice points
+    bool infinitelyMany = false;     ///< a segment, a ray, a whole line, or unending lattice points
+
+    OptimumFace face = OptimumFace::Point;
+    /// Segment: its two ends; Ray: its end. An end cut off by a strict row is not in the
+    /// region (endReached false): the face is open there.
+    std::vector<ExactPoint> ends;
+    std::vector<bool> endReached;
+    /// Ray and Line: along the face, as coprime whole numbers; Lattice: the run's step.
+    ExactPoint direction;
+    ExactLine line;  ///< Line
+    LatticeRun run;  ///< Lattice
+};
+
+/// A bound of the objective that the region approaches but does not reach: the closure's
+/// optimum lies only on the boundary of a strict row.
+struct OpenBound {
+    mpq_class value;      ///< z there, constant included
+    ExactLine boundary;   ///< the strict row's line
 };
 
 /// The closed feasible region (strict rows relaxed), for the corner table.
@@ -73,6 +118,10 @@ struct ExactSolution {
     ExactOptimum minimum;
     ExactOptimum maximum;
     ExactRegion region;
+    /// Real mode: where a minimum (maximum) does not exist although the objective is bounded
+    /// below (above) on the region.
+    std::optional<OpenBound> infimum;
+    std::optional<OpenBound> supremum;
 };
 
 ExactSolution SolveExact(const ExactProblem& problem);

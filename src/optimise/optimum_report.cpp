@@ -1,6 +1,7 @@
 #include "optimise/optimum_report.h"
 
 #include "optimise/fraction_text.h"
+#include "optimise/optimum_face_text.h"
 #include "optimise/result_text.h"
 
 OptimumReport BuildOptimumReport(OptimumKind kind, std::span<const SearchPoint> points,
@@ -32,13 +33,34 @@ OptimumReport BuildOptimumReport(OptimumKind kind, std::span<const SearchPoint> 
     for (const SearchPoint& point : points)
         report.pointItems.push_back(pair(point));
     report.showPointList = points.size() > 1;
-    if (!latticeMode && points.size() == 2) {
-        report.segmentText =
+    const bool knownFace = exact && exact->exists;
+    if (knownFace) {
+        const DisplayFactors display{factors.decimalFactor, factors.precisionFactor, fractions};
+        report.faceText = FaceText(*exact, display);
+        report.faceSentence = FaceSentence(*exact, display);
+        // A run of lattice points the list shows in full needs no message; a longer one
+        // ends its list with the count.
+        const std::optional<mpz_class>& count = exact->run.count;
+        const bool listedInFull =
+            exact->face == OptimumFace::Lattice && count && *count <= points.size();
+        report.showFaceMessage = !report.faceText.empty() && !listedInFull;
+        if (exact->face == OptimumFace::Lattice && count && *count > points.size()) {
+            report.pointItems.push_back(MorePointsItem(*count));
+            report.showPointList = true;
+        }
+    } else if (!latticeMode && points.size() == 2) {
+        report.faceText =
             JoinTexts({"连接点", pair(points[0]), "和点", pair(points[1]), "之间线段上的所有点"});
-        report.handleHint += JoinTexts({",\r\n其解为", report.segmentText});
-        report.showSegmentMessage = true;
+        report.faceSentence = JoinTexts({"其解为", report.faceText});
+        report.showFaceMessage = true;
     }
+    if (report.showFaceMessage)
+        report.handleHint += JoinTexts({",\r\n", report.faceSentence});
     return report;
+}
+
+std::string MorePointsItem(const mpz_class& count) {
+    return JoinTexts({"…（共", count.get_str(), "个）"});
 }
 
 ObjectiveLineTexts ObjectiveLineTextsFor(std::string_view objectiveText, double value,

@@ -2,18 +2,40 @@
 
 #include "model/constraint_entry.h"
 #include "model/exact_inequality.h"
+#include "model/membership.h"
 #include "model/view.h"
 #include "optimise/decimal_settings.h"
 #include "optimise/exact_adapter.h"
+#include "optimise/optimum_face_text.h"
+#include "optimise/parametric_objective.h"
 #include "optimise/result_text.h"
 #include "optimise/whole_number_rows.h"
 
 #include <algorithm>
 
 namespace {
-constexpr std::string_view kElementSign = "\u2208"; // ∈
-constexpr std::string_view kObjectiveError = "目标函数错误!";
-constexpr std::string_view kSegmentIntro = "其解为";
+
+std::string FaceName(OptimumFace face) {
+    switch (face) {
+    case OptimumFace::Point:
+        return "point";
+    case OptimumFace::Segment:
+        return "segment";
+    case OptimumFace::Ray:
+        return "ray";
+    case OptimumFace::Line:
+        return "line";
+    case OptimumFace::Lattice:
+        return "lattice";
+    }
+    return "point";
+}
+
+std::array<std::string, 2> ExactPair(const ExactPoint& p) {
+    return {ExactText(p.x), ExactText(p.y)};
+}
+
+constexpr std::string_view kParameterIntegerError = "含参数的目标函数求整数解时，请先给出参数的值";
 
 /// Blanks and control characters only: the solve stops before the objective is read.
 bool IsBlankObjective(std::string_view text) {
@@ -43,8 +65,10 @@ SolveOutcome SolveStoredRows(const SolveRequest& request) {
     if (IsBlankObjective(request.objective))
         return outcome;
     const ExactObjectiveParse objective = ParseExactObjective(request.objective);
-    if (objective.status != 0)
+    if (objective.status != 0) {
+        outcome.objectiveRefusal = objective.refusal;
         return outcome;
+    }
     outcome.objectiveAccepted = true;
 
     ExactProblem problem;
@@ -59,7 +83,7 @@ SolveOutcome SolveStoredRows(const SolveRequest& request) {
             problem.rows.push_back({parsed, line++});
     } else {
         for (const std::string& row : request.rows) {
-            if (row.find(kElementSign) != std::string::npos)
+            if (IsMembershipText(row))
                 continue;
             // Stored rows were accepted when they were added; a row that no longer parses (the
             // list is edited elsewhere too) keeps its place in the line order but bounds nothing.
@@ -68,6 +92,14 @@ SolveOutcome SolveStoredRows(const SolveRequest& request) {
                 problem.rows.push_back({std::move(*parse.row), line});
             ++line;
         }
+    }
+
+    // Natural numbers are the whole numbers of the quadrant x ≥ 0, y ≥ 0: two half-planes
+    // the search keeps, past the list's own lines, and the list never shows.
+    if (outcome.latticeMode && NumberSetOfRows(request.rows) == NumberSet::Naturals) {
+        for (const mpq_class& a : {mpq_class(1), mpq_class(0)})
+            problem.rows.push_back(
+                {ExactInequality{a, 1 - a, 0, Relation::GreaterEqual}, line++});
     }
 
     outcome.exact = SolveExact(problem);
@@ -118,9 +150,26 @@ std::optional<OptimumAnswer> AnswerOptimum(OptimumKind kind, const SolveOutcome&
     answer.pointItems = report.pointItems;
     answer.points = exact.worldPoints;
     answer.pointsExact = exact.points;
-    if (report.showSegmentMessage)
-        answer.segmentSentence = JoinTexts({kSegmentIntro, report.segmentText});
+    answer.faceSentence = report.faceSentence;
+    DescribeFace(answer, minimum ? outcome.exact.minimum : outcome.exact.maximum);
     return answer;
+}
+
+void DescribeFace(OptimumAnswer& answer, const ExactOptimum& optimum) {
+    answer.face = FaceName(optimum.face);
+    answer.infinite = optimum.infinitelyMany;
+    if (optimum.face != OptimumFace::Point && optimum.face != OptimumFace::Segment)
+        answer.direction = ExactPair(optimum.direction);
+    if (optimum.face == OptimumFace::Lattice && optimum.run.count)
+        answer.progression = OptimumAnswer::Progression{
+            ExactPair(optimum.run.first), ExactPair(optimum.run.step), optimum.run.count->get_str()};
+}
+
+std::optional<OpenBoundAnswer> AnswerOpenBound(const std::optional<OpenBound>& bound,
+                                               DisplayFactors factors) {
+    if (!bound)
+        return std::nullopt;
+    return OpenBoundAnswer{ExactText(bound->value), OpenBoundSentence(*bound, factors)};
 }
 
 std::string ProblemOutcome::FirstError() const {
@@ -137,10 +186,52 @@ int DecimalFactorAfter(int precisionFactor, std::optional<int> decimalPlaces) {
     return DecimalFactorForPlaces(2);
 }
 
+namespace {
+/// An objective with a parameter: with a value, the objective becomes that instance and the
+/// solve goes on (true); without one, the answer is the parameter's table (false). A value
+/// for a letter the objective does not hold, or an objective not linear in its parameter, is
+/// refused (false).
+bool ResolveParameter(const Problem& problem, std::string& objective, ProblemOutcome& outcome) {
+    const std::optional<char> letter = ParameterLetter(objective);
+    if (problem.parameter) {
+        std::optional<std::string> instance = InstanceObjective(objective, *problem.parameter);
+        if (!instance) {
+            outcome.objectiveError =
+                JoinTexts({"参数 ", *problem.parameter, " 与目标函数 ", objective, " 不符"});
+            return false;
+        }
+        objective = *std::move(instance);
+        return true;
+    }
+    if (!letter)
+        return true;
+    const std::optional<ParametricObjective> parametric = ReadParametricObjective(objective, *letter);
+    if (!parametric) {
+        outcome.objectiveError = ObjectiveRefusalMessage({});
+        return false;
+    }
+    if (problem.integer) {
+        outcome.objectiveError = std::string(kParameterIntegerError);
+        return false;
+    }
+    ProblemAnswer& answer = outcome.answer;
+    const StoredLines lines = LinesOf(answer.constraints);
+    const std::vector<ParametricPiece> pieces = SolveParametric(lines.rows, *parametric);
+    answer.solved = true;
+    std::vector<std::string> table = ParametricTableLines(pieces, *parametric, objective);
+    answer.sentence = table.front();
+    answer.parametricLines.assign(table.begin() + 1, table.end());
+    answer.parametric = ParametricAnswers(pieces, *letter);
+    if (problem.steps)
+        answer.steps = StepsForStoredRows(answer.constraints, objective, problem.precisionFactor,
+                                          problem.window);
+    return false;
+}
+} // namespace
+
 ProblemOutcome SolveProblem(const Problem& problem) {
     ProblemOutcome outcome;
     ProblemAnswer& answer = outcome.answer;
-    answer.integer = problem.integer;
     answer.precisionFactor = problem.precisionFactor;
     std::vector<std::string>& rows = answer.constraints;
     rows.reserve(problem.constraints.size() + 1);
@@ -148,24 +239,30 @@ ProblemOutcome SolveProblem(const Problem& problem) {
     std::vector<ExactInequality> lines;
     lines.reserve(problem.constraints.size());
     for (std::size_t i = 0; i < problem.constraints.size(); ++i) {
-        EnteredRow entry = EnterConstraint(problem.constraints[i]);
-        if (entry.error)
+        EnteredConstraint entry = EnterConstraint(problem.constraints[i]);
+        if (entry.error) {
             outcome.refused.push_back({i, std::move(*entry.error)});
-        else if (StoreConstraintRow(rows, entry.stored) && entry.row)
-            lines.push_back(std::move(*entry.row));
+            continue;
+        }
+        for (EnteredRow& row : entry.rows)
+            if (StoreConstraintRow(rows, row.stored) && row.row)
+                lines.push_back(std::move(*row.row));
     }
+    // Without a window no row is dropped in silence: a membership row asks for its number
+    // set, as the integer command asks for all whole numbers.
+    answer.integer = problem.integer || IsWhole(NumberSetOfRows(rows));
     if (!outcome.refused.empty() || !problem.objective)
         return outcome;
 
     if (problem.integer)
         EnsureWholeNumberRow(rows);
-    else
-        DropWholeNumberRows(rows);
-    const std::string objective = LowerObjectiveLetters(*problem.objective);
+    std::string objective = LowerObjectiveLetters(ObjectiveBody(*problem.objective));
+    if (!ResolveParameter(problem, objective, outcome))
+        return outcome;
     const SolveOutcome solved =
         SolveStoredRows({rows, objective, problem.precisionFactor, problem.window, &lines});
     if (!solved.objectiveAccepted) {
-        outcome.objectiveError = std::string(kObjectiveError);
+        outcome.objectiveError = ObjectiveRefusalMessage(solved.objectiveRefusal);
         return outcome;
     }
     answer.solved = true;
@@ -174,12 +271,16 @@ ProblemOutcome SolveProblem(const Problem& problem) {
                                  problem.precisionFactor, problem.fractions};
     answer.minimum = AnswerOptimum(OptimumKind::Minimum, solved, objective, factors);
     answer.maximum = AnswerOptimum(OptimumKind::Maximum, solved, objective, factors);
+    answer.infimum = AnswerOpenBound(solved.exact.infimum, factors);
+    answer.supremum = AnswerOpenBound(solved.exact.supremum, factors);
     if (problem.corners) {
         const CornerTable table =
             BuildCornerTable(solved.exact, solved.objective, objective, solved.latticeMode,
-                             {factors.decimalFactor, factors.fractions});
+                             {factors.decimalFactor, factors.fractions}, lines);
         answer.cornerTable = CornerTableTsv(table);
         answer.corners = CornerAnswers(solved.exact, solved.objective);
     }
+    if (problem.steps)
+        answer.steps = StepsForStoredRows(rows, objective, problem.precisionFactor, problem.window);
     return outcome;
 }

@@ -11,7 +11,8 @@
 #include "optimise/corner_table.h"
 #include "optimise/exact_solver.h"
 #include "optimise/optimum_report.h"
-#include "optimise/optimum_search.h"
+#include "optimise/optimum_result.h"
+#include "optimise/steps_for_rows.h"
 
 #include <array>
 #include <optional>
@@ -42,6 +43,7 @@ struct ExactOptimumTexts {
 
 struct SolveOutcome {
     bool objectiveAccepted = false; ///< false: "目标函数错误!" and nothing was solved
+    Refusal objectiveRefusal;       ///< why the objective was refused
     bool latticeMode = false;
     /// Which optima exist, their values (nearest doubles, constant included), their points in
     /// search coordinates and the verdict sentence: the window's search state.
@@ -71,11 +73,37 @@ struct OptimumAnswer {
     std::vector<std::string> pointItems;       ///< "(x,y)" per point, point 1 first
     std::vector<std::array<double, 2>> points; ///< world units
     std::vector<std::array<std::string, 2>> pointsExact;
-    /// "其解为连接点(..)和点(..)之间线段上的所有点" where the window shows its segment dialog.
-    std::string segmentSentence;
+    /// The sentence naming every optimal point (FaceSentence): "其解为连接点(..)和点(..)之间线段上的
+    /// 所有点", a ray, a line, "共4个最优整数解：…"; empty for one point.
+    std::string faceSentence;
+    /// "point", "segment", "ray", "line" or "lattice".
+    std::string face;
+    bool infinite = false; ///< infinitely many optimal points
+    /// Ray and line: along the face; lattice: from one optimal point to the next. Exact texts.
+    std::optional<std::array<std::string, 2>> direction;
+    /// A bounded run of lattice points: first + k·step for k = 0 … count − 1, exact texts.
+    struct Progression {
+        std::array<std::string, 2> first;
+        std::array<std::string, 2> step;
+        std::string count; ///< decimal digits, any size
+        friend bool operator==(const Progression&, const Progression&) = default;
+    };
+    std::optional<Progression> progression;
 
     friend bool operator==(const OptimumAnswer&, const OptimumAnswer&) = default;
 };
+
+/// A bound of the objective approached but not reached.
+struct OpenBoundAnswer {
+    std::string exact;    ///< "4", "7/2"
+    std::string sentence; ///< "Z 可无限接近 4，但取不到（边界 x+y=4 为虚线）"
+
+    friend bool operator==(const OpenBoundAnswer&, const OpenBoundAnswer&) = default;
+};
+
+/// The open bounds of a solve as the report writes them, in the decimals or fractions given.
+std::optional<OpenBoundAnswer> AnswerOpenBound(const std::optional<OpenBound>& bound,
+                                               DisplayFactors factors);
 
 /// The texts of one optimum of a solve at the given decimal places, as the minimum and
 /// maximum commands show them; nothing when the solve found no such optimum.
@@ -87,19 +115,32 @@ std::optional<OptimumReport> ReportOptimum(OptimumKind kind, const SolveOutcome&
 std::optional<OptimumAnswer> AnswerOptimum(OptimumKind kind, const SolveOutcome& outcome,
                                            std::string_view objectiveText, DisplayFactors factors);
 
+/// The shape of the optimal set into an answer: its face, whether it is infinite, its
+/// direction and, for a bounded run of lattice points, its progression.
+void DescribeFace(OptimumAnswer& answer, const ExactOptimum& optimum);
+
 /// Everything the tool reports of one problem.
 struct ProblemAnswer {
     bool solved = false;                  ///< an objective was given and accepted
     std::string sentence;                 ///< "有最小值和最大值" and the like
-    bool integer = false;                 ///< the integer command ran
+    bool integer = false; ///< a lattice search of whole numbers: the integer command, or a row
     int precisionFactor = 1;              ///< 1, 10 or 100
     std::vector<std::string> constraints; ///< the constraint list after the run
     std::optional<OptimumAnswer> minimum;
     std::optional<OptimumAnswer> maximum;
+    /// Beside a missing minimum (maximum): the bound the values approach but never reach.
+    std::optional<OpenBoundAnswer> infimum;
+    std::optional<OpenBoundAnswer> supremum;
     /// Asked for with Problem::corners: the corner-point table as text, and the corners of the
     /// real region for scripts.
     std::optional<std::string> cornerTable;
     std::vector<CornerAnswer> corners;
+    /// Asked for with Problem::steps: the solution steps, one line each.
+    std::optional<std::vector<std::string>> steps;
+    /// An objective with a parameter and no value for it: the answer for every value, and
+    /// `sentence` introduces it.
+    std::vector<ParametricRowAnswer> parametric;
+    std::vector<std::string> parametricLines; ///< the same as the text report writes it
 
     friend bool operator==(const ProblemAnswer&, const ProblemAnswer&) = default;
 };
@@ -115,6 +156,10 @@ struct Problem {
     WorldBox window;                      ///< the plotted window
     bool fractions = false;               ///< exact values written as fractions ("分数")
     bool corners = false;                 ///< add the corner-point table
+    bool steps = false;                   ///< add the solution steps ("解题步骤")
+    /// "a=2": the value of the objective's parameter; unset with a parameter in the
+    /// objective: the answer for every value.
+    std::optional<std::string> parameter;
 };
 
 struct RowRefusal {
@@ -124,7 +169,7 @@ struct RowRefusal {
 
 struct ProblemOutcome {
     std::vector<RowRefusal> refused;           ///< every refused row, in order
-    std::optional<std::string> objectiveError; ///< "目标函数错误!"
+    std::optional<std::string> objectiveError; ///< "目标函数错误!" and the reason
     ProblemAnswer answer;                      ///< meaningful when ok()
 
     bool ok() const { return refused.empty() && !objectiveError; }

@@ -1,8 +1,10 @@
 #include "optimise/whole_number_rows.h"
 
-#include "optimise/optimum_search.h"
-
 #include <algorithm>
+
+bool AsksForWholeNumbers(std::string_view constraintText) {
+    return IsWhole(NumberSetOf(constraintText));
+}
 
 void DropWholeNumberRows(std::vector<std::string>& rows) {
     std::erase_if(rows, [](const std::string& row) { return AsksForWholeNumbers(row); });
@@ -19,7 +21,7 @@ void EnsureWholeNumberRow(std::vector<std::string>& rows) {
 }
 
 bool LatticeModeOf(std::span<const std::string> rows, int precisionFactor) {
-    return LatticeModeFor(!NeedsWholeNumberRow(rows), precisionFactor);
+    return !NeedsWholeNumberRow(rows) || precisionFactor != 1;
 }
 
 std::string LowerObjectiveLetters(std::string_view objective) {

@@ -1,17 +1,24 @@
 #pragma once
-// The rows that decide between a real and a lattice search. A row with "∈N" asks for whole
-// numbers; the real command removes every such row, the integer command adds "x,y∈N" when no
-// row asks yet, and an accuracy of 0.1 or 0.01 makes any search a lattice search.
+// The rows that decide between a real and a lattice search. A row with "∈Z" asks for whole
+// numbers, one with "∈N" for natural numbers (whole and not negative); the window's real
+// command removes every such row, the integer command adds "x,y∈Z" when no row asks yet, and
+// an accuracy of 0.1 or 0.01 makes any search a lattice search.
+
+#include "model/membership.h"
 
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-/// The membership row the integer command adds.
-inline constexpr std::string_view kWholeNumbersRow = "x,y\u2208N";
+/// True when a constraint row asks for whole-number solutions: "∈N" or "∈Z".
+bool AsksForWholeNumbers(std::string_view constraintText);
 
-/// The real command's step: drops every row that asks for whole numbers.
+/// The membership row the integer command adds: all whole numbers, so that the command's
+/// answers do not depend on the signs of x and y.
+inline constexpr std::string_view kWholeNumbersRow = "x,y\u2208Z";
+
+/// The window's real command's step: drops every row that asks for whole numbers.
 void DropWholeNumberRows(std::vector<std::string>& rows);
 
 /// True when no row asks for whole numbers yet, so the integer command appends

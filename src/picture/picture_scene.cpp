@@ -6,7 +6,7 @@
 #include "model/exact_inequality.h"
 #include "model/inequality_parser.h"
 #include "model/nearest_double.h"
-#include "optimise/optimum_search.h"
+#include "model/membership.h"
 #include "optimise/panel/panel_constants.h"
 #include "optimise/solve_problem.h"
 #include "optimise/whole_number_rows.h"
@@ -60,10 +60,9 @@ PictureScene SceneForOptions(const CliOptions& options) {
     problem.precisionFactor = options.precisionFactor;
     // A row asking for whole numbers ticks the grid as it is added, and so does the integer
     // command (which also adds such a row).
-    for (const std::string& typed : options.constraints) {
-        const EnteredRow entry = EnterConstraint(typed);
-        if (entry.membership && AsksForWholeNumbers(entry.stored)) problem.grid = true;
-    }
+    for (const std::string& typed : options.constraints)
+        for (const EnteredRow& entry : EnterConstraint(typed).rows)
+            if (entry.membership && IsWhole(NumberSetOf(entry.stored))) problem.grid = true;
     const std::vector<std::string>& rows = outcome.answer.constraints;
     if (options.objective) {
         problem.grid = problem.grid || options.integer;

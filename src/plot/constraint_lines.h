@@ -1,6 +1,7 @@
 #pragma once
 // Recording rows in the constraint list. Drawing them is the renderer's (render/).
 
+#include "model/membership.h"
 #include "model/row_kind.h"
 
 #include <string>

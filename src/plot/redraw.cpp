@@ -5,6 +5,7 @@
 #include "app/workspace.h"
 #include "interact/text_notes.h"
 #include "model/number_format.h"
+#include "model/view.h"
 #include "model/panel/constraint_panel.h"
 #include "optimise/panel/objective_line.h"
 #include "plot/intersections.h"
@@ -12,24 +13,14 @@
 #include "plot/shading.h"
 #include "render/plot_renderer.h"
 
-namespace {
-// Above this scale the origin handle keeps a tenth of a unit from the origin, below it
-// a fixed few pixels.
-constexpr double kHandleGapScale = 30;
-constexpr int kSmallHandleGap = 3;
-} // namespace
-
 void ClearBitmap(Workspace& ws) { ws.PlotBitmap.fill(Qt::white); }
 
 void DeriveOriginFromHandle(Workspace& ws) {
     const ShapeWidget& handle = *ws.Form2->Shape5;
-    if (ws.PixelsPerUnit > kHandleGapScale) {
-        ws.OriginY = RoundToInt(handle.y() - ws.PixelsPerUnit / 10);
-        ws.OriginX = RoundToInt(handle.x() + handle.width() + ws.PixelsPerUnit / 10);
-    } else {
-        ws.OriginY = handle.y() - kSmallHandleGap;
-        ws.OriginX = handle.x() + handle.width() + kSmallHandleGap;
-    }
+    const PixelPoint origin =
+        OriginOfHandle({handle.x(), handle.y()}, ws.PixelsPerUnit, handle.width());
+    ws.OriginX = origin.x;
+    ws.OriginY = origin.y;
 }
 
 void RedrawPlot(Workspace& ws) {

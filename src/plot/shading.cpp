@@ -2,6 +2,7 @@
 
 #include "app/workspace.h"
 #include "model/inequality_parser.h"
+#include "model/membership.h"
 #include "model/row_kind.h"
 
 void RebuildParsedConstraints(Workspace& ws) {

@@ -2,6 +2,7 @@
 
 #include "model/inequality_parser.h"
 #include "model/parsed_row_cache.h"
+#include "model/membership.h"
 #include "model/row_kind.h"
 #include "render/axes.h"
 #include "render/boundary_line.h"

@@ -288,6 +288,18 @@ TEST_F(ProblemFiles, TypingTheObjectiveIsOneStepAndViewChangesAreNone) {
     EXPECT_EQ(form->Edit1->text(), QStringLiteral("2x+y"));
 }
 
+TEST_F(ProblemFiles, ShorthandIsOneUndoStep) {
+    Add("x+y<=4");
+    const int steps = ws->History->count();
+    Add("x\uFF0Cy>=0");
+    EXPECT_EQ(Texts(), (QStringList{"x+y≤4", "x≥0", "y≥0"}));
+    EXPECT_EQ(ws->History->count(), steps + 1);
+    form->NUndo->trigger();
+    EXPECT_EQ(Texts(), QStringList{"x+y≤4"});
+    form->NRedo->trigger();
+    EXPECT_EQ(Texts(), (QStringList{"x+y≤4", "x≥0", "y≥0"}));
+}
+
 TEST_F(ProblemFiles, TitleMarksUnsavedChangesUntilUndoneOrSaved) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Lumeqa       "));
     Add("x+y<=4");

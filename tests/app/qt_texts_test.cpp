@@ -67,13 +67,28 @@ TEST_F(HintDisplayTime, HintsStayFiveSecondsUntilTheHoverSetsAnotherTime) {
 TEST(InputDialog, StaysWithinTwoThirdsOfTheScreenForALongEntry) {
     QtDialogs dialogs;
     int width = 0;
-    QTimer::singleShot(0, [&width] {
+    // Looks for the dialog until it shows. Should it never be found, every dialog open is
+    // closed after a while, so that the test fails instead of waiting for an answer forever.
+    constexpr int kTries = 200, kTryEveryMs = 10;
+    int tries = 0;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* input = qobject_cast<QInputDialog*>(w); input && input->isVisible()) {
                 width = input->width();
                 input->reject();
+                look.stop();
+                return;
             }
+        if (++tries < kTries)
+            return;
+        look.stop();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible())
+                dialog->reject();
+        ADD_FAILURE() << "the input dialog was not found";
     });
+    look.start(kTryEveryMs);
     const auto answer = dialogs.InputQuery(
         QStringLiteral("修改约束条件"), QStringLiteral("请输入:"), QString(600, QLatin1Char('x')));
     EXPECT_FALSE(answer);

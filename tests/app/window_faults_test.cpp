@@ -18,19 +18,10 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 
-#include <functional>
 
 namespace {
-class WindowFixture : public OptimiseFixture {
-  public:
-    using FormFixture::dialogs;
-    using FormFixture::form;
-    using FormFixture::Pixel;
-    using FormFixture::ws;
-    using OptimiseFixture::Add;
-    using OptimiseFixture::HandleCentre;
-    using OptimiseFixture::Objective;
-
+class WindowFaults : public OptimiseFixture {
+  protected:
     void AddTriangle() { Add({"x+y<=4", "x>=0", "y>=0"}); }
 
     /// Sends a mouse event to `w` with the pointer at the client pixel `at` of Form2.
@@ -83,229 +74,209 @@ class WindowFixture : public OptimiseFixture {
     }
 };
 
-struct WindowCase {
-    const char* name;
-    std::function<void(WindowFixture&)> run;
-};
-
-class Window : public WindowFixture, public testing::WithParamInterface<WindowCase> {};
-
-TEST_P(Window, BehavesSoundly) {
-    GetParam().run(*this);
+TEST_F(WindowFaults, SweepSelectsNoRow) {
+    // Buttons pressed with the mouse take the focus; the sweep disables the pressed
+    // one, which hands the focus on.
+    form->activateWindow();
+    QApplication::setActiveWindow(form.get());
+    AddTriangle();
+    Objective("2x+y");
+    form->BitBtn9->setFocus(Qt::MouseFocusReason);
+    form->BitBtn9->click();
+    form->Button8->setFocus(Qt::MouseFocusReason);
+    form->Button8->click();
+    EXPECT_TRUE(SelectedRows().isEmpty());
+    EXPECT_EQ(form->ListBox1->currentRow(), -1) << "the list shows a row as current";
+    EXPECT_TRUE(form->Button8->hasFocus());
+    Button1Click(*ws);
+    EXPECT_EQ(ws->ConstraintList.size(), 3u);
+    Button4Click(*ws);
+    EXPECT_EQ(dialogs.asked.size(), 3u); // the three adds; modify asked nothing
 }
 
-const WindowCase kCases[] = {
-    {"SweepSelectsNoRow",
-     [](WindowFixture& t) {
-         // Buttons pressed with the mouse take the focus; the sweep disables the pressed
-         // one, which hands the focus on.
-         t.form->activateWindow();
-         QApplication::setActiveWindow(t.form.get());
-         t.AddTriangle();
-         t.Objective("2x+y");
-         t.form->BitBtn9->setFocus(Qt::MouseFocusReason);
-         t.form->BitBtn9->click();
-         t.form->Button8->setFocus(Qt::MouseFocusReason);
-         t.form->Button8->click();
-         EXPECT_TRUE(t.SelectedRows().isEmpty());
-         EXPECT_EQ(t.form->ListBox1->currentRow(), -1) << "the list shows a row as current";
-         EXPECT_TRUE(t.form->Button8->hasFocus());
-         Button1Click(*t.ws);
-         EXPECT_EQ(t.ws->ConstraintList.size(), 3u);
-         Button4Click(*t.ws);
-         EXPECT_EQ(t.dialogs.asked.size(), 3u); // the three adds; modify asked nothing
-     }},
-    {"FocusFromTheTabOrderMakesNoRowCurrent",
-     [](WindowFixture& t) {
-         // A focused list shows its current row highlighted, as if the student had chosen it.
-         QApplication::setActiveWindow(t.form.get());
-         t.AddTriangle();
-         t.form->ListBox1->setFocus(Qt::TabFocusReason);
-         EXPECT_EQ(t.form->ListBox1->currentRow(), -1);
-         EXPECT_TRUE(t.SelectedRows().isEmpty());
-     }},
-    {"DeleteLeavesNoRowSelected",
-     [](WindowFixture& t) {
-         t.AddTriangle();
-         t.form->ListBox1->setCurrentRow(0);
-         Button1Click(*t.ws);
-         EXPECT_TRUE(t.SelectedRows().isEmpty());
-         Button1Click(*t.ws); // nothing selected: nothing goes
-         ASSERT_EQ(t.ws->ConstraintList.size(), 2u);
-         EXPECT_EQ(t.ws->ConstraintList[0].text, "x\u22650");
-     }},
-    {"AddAndRealSolveSelectNothingNew",
-     [](WindowFixture& t) {
-         // The list is rebuilt when rows come or go; the current row stays current only.
-         t.Add({"x+y<=4", "x,y∈N"});
-         t.form->ListBox1->setCurrentRow(0);
-         t.form->ListBox1->item(0)->setSelected(false);
-         t.Add({"x>=0"});
-         t.Objective("x+y");
-         BitBtn9Click(*t.ws); // removes the membership row
-         EXPECT_TRUE(t.SelectedRows().isEmpty());
-         EXPECT_EQ(t.form->ListBox1->currentRow(), 0);
-     }},
-    {"DisabledSolveButtonsLookDisabledAfterClear",
-     [](WindowFixture& t) {
-         t.AddTriangle();
-         t.Objective("2x+y");
-         BitBtn9Click(*t.ws); // red caption
-         Button2Click(*t.ws);
-         t.ExpectLooksDisabled(t.form->BitBtn9);
-         t.ExpectLooksDisabled(t.form->BitBtn11);
-     }},
-    {"DisabledSolveButtonsLookDisabledWithTheObjectiveOff",
-     [](WindowFixture& t) {
-         t.AddTriangle();
-         t.Objective("2x+y");
-         BitBtn11Click(*t.ws);
-         t.form->CheckBox1->setChecked(false);
-         t.ExpectLooksDisabled(t.form->BitBtn9);
-         t.ExpectLooksDisabled(t.form->BitBtn11);
-     }},
-    {"DisabledWholeNumberButtonLooksDisabledWithAnAccuracy",
-     [](WindowFixture& t) {
-         t.AddTriangle();
-         t.Objective("2x+y");
-         BitBtn11Click(*t.ws);
-         t.form->CheckBox3->setChecked(true); // 0.1
-         t.ExpectLooksDisabled(t.form->BitBtn11);
-         t.form->RadioButton7->setChecked(true); // 0.01
-         t.ExpectLooksDisabled(t.form->BitBtn11);
-     }},
-    {"ZoomCyclesKeepTheOrigin",
-     [](WindowFixture& t) {
-         for (int i = 0; i < 5; ++i) {
-             BitBtn8Click(*t.ws);
-             BitBtn6Click(*t.ws);
-         }
-         EXPECT_EQ(QPoint(t.ws->OriginX, t.ws->OriginY), QPoint(400, 300));
-         for (int i = 0; i < 8; ++i)
-             BitBtn8Click(*t.ws);
-         EXPECT_EQ(QPoint(t.ws->OriginX, t.ws->OriginY), QPoint(400, 300));
-         BitBtn7Click(*t.ws);
-         EXPECT_EQ(QPoint(t.ws->OriginX, t.ws->OriginY), QPoint(400, 300));
-     }},
-    {"RedrawAfterTheObjectiveLineKeepsGridCrossings",
-     [](WindowFixture& t) {
-         t.AddTriangle();
-         t.form->CheckBox2->setChecked(true);
-         CheckBox2Click(*t.ws);
-         const QRgb crossing = t.Pixel(300, 400); // (-2, -2): outside the region, off every line
-         t.Objective("2x+y");
-         BitBtn9Click(*t.ws); // ends with a redraw after the objective's strokes
-         RedrawPlot(*t.ws);
-         EXPECT_EQ(t.Pixel(300, 400), crossing);
-         EXPECT_NE(crossing, 0xFFFFFFu);
-     }},
-    {"SlowOriginDragLandsAtTheRelease",
-     [](WindowFixture& t) {
-         const QPoint centre = t.form->Shape5->geometry().center() + QPoint(1, 1); // (380, 320)
-         ASSERT_EQ(centre, QPoint(380, 320));
-         t.SlowDrag(t.form->Shape5, centre, {5, 4}, 20);
-         // The handle's top-left is at the release point, the origin its width and gap away.
-         EXPECT_EQ(QPoint(t.ws->OriginX, t.ws->OriginY), QPoint(480 + 30 + 5, 400 - 5));
-     }},
-    {"SlowObjectiveDragFollowsThePointer",
-     [](WindowFixture& t) {
-         t.AddTriangle();
-         t.Objective("x+y");
-         BitBtn9Click(*t.ws);
-         const QPoint start = t.HandleCentre();
-         const QPoint end = t.SlowDrag(t.form->Shape1, start, {2, -3}, 25);
-         EXPECT_EQ(t.HandleCentre(), end);
-         // (450, 225) is (1, 1.5) in world units: the line x + y = 2.5 passes there.
-         EXPECT_EQ(end, QPoint(450, 225));
-         EXPECT_DOUBLE_EQ(t.ws->ObjectiveLevel, 2.5);
-     }},
-    {"WholeNumberSolveIsOfferedOnlyWithAnObjective",
-     [](WindowFixture& t) {
-         t.AddTriangle();
-         t.Objective("2x+y");
-         t.form->CheckBox1->setChecked(false);
-         EXPECT_FALSE(t.form->BitBtn11->isEnabled()) << "objective unticked";
-         t.form->CheckBox3->setChecked(true);
-         t.form->CheckBox3->setChecked(false);
-         EXPECT_FALSE(t.form->BitBtn11->isEnabled()) << "accuracy switched off again";
-         t.form->CheckBox1->setChecked(true);
-         t.form->Edit1->clear();
-         EXPECT_FALSE(t.form->BitBtn11->isEnabled()) << "objective empty";
-         t.form->Edit1->setText("2x+y");
-         EXPECT_TRUE(t.form->BitBtn11->isEnabled());
-         EXPECT_EQ(t.form->BitBtn11->isEnabled(), t.form->BitBtn9->isEnabled());
-     }},
-    {"ModifyActsOnAnySelectedRow",
-     [](WindowFixture& t) {
-         t.AddTriangle();
-         QItemSelectionModel& selection = *t.form->ListBox1->selectionModel();
-         const QAbstractItemModel& rows = *t.form->ListBox1->model();
-         selection.select(rows.index(0, 0), QItemSelectionModel::Select);
-         selection.setCurrentIndex(rows.index(2, 0), QItemSelectionModel::NoUpdate);
-         t.dialogs.inputAnswers.push_back(QStringLiteral("y>=1"));
-         Button4Click(*t.ws);
-         EXPECT_EQ(t.dialogs.asked.back().initial, QStringLiteral("y≥0")); // the current row
-         EXPECT_EQ(t.ws->ConstraintList[2].text, "y\u22651");
-     }},
-    {"PressBesideTheRowsTakesTheCurrentRowsColour",
-     [](WindowFixture& t) {
-         t.ws->LineColour = 0x00FF00;
-         t.Add({"x>=1"});
-         t.ws->LineColour = 0xFF0000;
-         t.Add({"y>=1"});
-         t.form->ListBox1->setCurrentRow(0);
-         QWidget* viewport = t.form->ListBox1->viewport();
-         const QPoint below(10, viewport->height() - 5);
-         ASSERT_FALSE(t.form->ListBox1->indexAt(below).isValid());
-         QMouseEvent press(QEvent::MouseButtonPress, QPointF(below),
-                           QPointF(viewport->mapToGlobal(below)), Qt::LeftButton, Qt::LeftButton,
-                           Qt::NoModifier);
-         QApplication::sendEvent(viewport, &press);
-         EXPECT_EQ(t.ws->LineColour, 0x00FF00);
-     }},
-    {"HoverRoundsHundredthsOfThePixelDistance",
-     [](WindowFixture& t) {
-         const struct {
-             double ppu;
-             int dx, dy;
-             const char* text;
-         } cases[] = {
-             {40, -403, 397, "(-10.08,9.92)"}, // halves to even: -1007.5 and 992.5
-             {40, 3, -1, "(0.08,-0.02)"},      // 7.5 and -2.5
-             {50, 100, 50, "(2,1)"},
-             {60, 1, 0, "(0.02,0)"},
-         };
-         for (const auto& c : cases) {
-             SCOPED_TRACE(c.text);
-             t.ws->PixelsPerUnit = c.ppu;
-             EXPECT_EQ(CoordinateHoverText(*t.ws, t.ws->OriginX + c.dx, t.ws->OriginY - c.dy),
-                       c.text);
-         }
-     }},
-    {"NoTickValueIsCutAtTheWindowEdge",
-     [](WindowFixture& t) {
-         const struct {
-             QPoint origin;
-             QRect blank; ///< where only cut-off tick values could show
-         } cases[] = {
-             {{-15, 300}, {0, 40, 20, 240}}, // y values would start 5 pixels left of the edge
-             {{400, -15}, {0, 0, 360, 20}},  // x values would start 5 pixels above the edge
-         };
-         for (const auto& c : cases) {
-             SCOPED_TRACE(testing::Message() << c.origin.x() << "," << c.origin.y());
-             t.ws->OriginX = c.origin.x();
-             t.ws->OriginY = c.origin.y();
-             PlaceOriginHandle(*t.ws);
-             RedrawPlot(*t.ws);
-             ASSERT_EQ(QPoint(t.ws->OriginX, t.ws->OriginY), c.origin);
-             t.ExpectBlank(c.blank);
-         }
-     }},
-};
+TEST_F(WindowFaults, FocusFromTheTabOrderMakesNoRowCurrent) {
+    // A focused list shows its current row highlighted, as if the student had chosen it.
+    QApplication::setActiveWindow(form.get());
+    AddTriangle();
+    form->ListBox1->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(form->ListBox1->currentRow(), -1);
+    EXPECT_TRUE(SelectedRows().isEmpty());
+}
 
-std::string CaseName(const testing::TestParamInfo<WindowCase>& info) {
-    return info.param.name;
+TEST_F(WindowFaults, DeleteLeavesNoRowSelected) {
+    AddTriangle();
+    form->ListBox1->setCurrentRow(0);
+    Button1Click(*ws);
+    EXPECT_TRUE(SelectedRows().isEmpty());
+    Button1Click(*ws); // nothing selected: nothing goes
+    ASSERT_EQ(ws->ConstraintList.size(), 2u);
+    EXPECT_EQ(ws->ConstraintList[0].text, "x\u22650");
+}
+
+TEST_F(WindowFaults, AddAndRealSolveSelectNothingNew) {
+    // The list is rebuilt when rows come or go; the current row stays current only.
+    Add({"x+y<=4", "x,y∈N"});
+    form->ListBox1->setCurrentRow(0);
+    form->ListBox1->item(0)->setSelected(false);
+    Add({"x>=0"});
+    Objective("x+y");
+    BitBtn9Click(*ws); // removes the membership row
+    EXPECT_TRUE(SelectedRows().isEmpty());
+    EXPECT_EQ(form->ListBox1->currentRow(), 0);
+}
+
+TEST_F(WindowFaults, DisabledSolveButtonsLookDisabledAfterClear) {
+    AddTriangle();
+    Objective("2x+y");
+    BitBtn9Click(*ws); // red caption
+    Button2Click(*ws);
+    ExpectLooksDisabled(form->BitBtn9);
+    ExpectLooksDisabled(form->BitBtn11);
+}
+
+TEST_F(WindowFaults, DisabledSolveButtonsLookDisabledWithTheObjectiveOff) {
+    AddTriangle();
+    Objective("2x+y");
+    BitBtn11Click(*ws);
+    form->CheckBox1->setChecked(false);
+    ExpectLooksDisabled(form->BitBtn9);
+    ExpectLooksDisabled(form->BitBtn11);
+}
+
+TEST_F(WindowFaults, DisabledWholeNumberButtonLooksDisabledWithAnAccuracy) {
+    AddTriangle();
+    Objective("2x+y");
+    BitBtn11Click(*ws);
+    form->CheckBox3->setChecked(true); // 0.1
+    ExpectLooksDisabled(form->BitBtn11);
+    form->RadioButton7->setChecked(true); // 0.01
+    ExpectLooksDisabled(form->BitBtn11);
+}
+
+TEST_F(WindowFaults, ZoomCyclesKeepTheOrigin) {
+    for (int i = 0; i < 5; ++i) {
+        BitBtn8Click(*ws);
+        BitBtn6Click(*ws);
+    }
+    EXPECT_EQ(QPoint(ws->OriginX, ws->OriginY), QPoint(400, 300));
+    for (int i = 0; i < 8; ++i)
+        BitBtn8Click(*ws);
+    EXPECT_EQ(QPoint(ws->OriginX, ws->OriginY), QPoint(400, 300));
+    BitBtn7Click(*ws);
+    EXPECT_EQ(QPoint(ws->OriginX, ws->OriginY), QPoint(400, 300));
+}
+
+TEST_F(WindowFaults, RedrawAfterTheObjectiveLineKeepsGridCrossings) {
+    AddTriangle();
+    form->CheckBox2->setChecked(true);
+    CheckBox2Click(*ws);
+    const QRgb crossing = Pixel(300, 400); // (-2, -2): outside the region, off every line
+    Objective("2x+y");
+    BitBtn9Click(*ws); // ends with a redraw after the objective's strokes
+    RedrawPlot(*ws);
+    EXPECT_EQ(Pixel(300, 400), crossing);
+    EXPECT_NE(crossing, 0xFFFFFFu);
+}
+
+TEST_F(WindowFaults, SlowOriginDragLandsAtTheRelease) {
+    const QPoint centre = form->Shape5->geometry().center() + QPoint(1, 1); // (380, 320)
+    ASSERT_EQ(centre, QPoint(380, 320));
+    SlowDrag(form->Shape5, centre, {5, 4}, 20);
+    // The handle's top-left is at the release point, the origin its width and gap away.
+    EXPECT_EQ(QPoint(ws->OriginX, ws->OriginY), QPoint(480 + 30 + 5, 400 - 5));
+}
+
+TEST_F(WindowFaults, SlowObjectiveDragFollowsThePointer) {
+    AddTriangle();
+    Objective("x+y");
+    BitBtn9Click(*ws);
+    const QPoint start = HandleCentre();
+    const QPoint end = SlowDrag(form->Shape1, start, {2, -3}, 25);
+    EXPECT_EQ(HandleCentre(), end);
+    // (450, 225) is (1, 1.5) in world units: the line x + y = 2.5 passes there.
+    EXPECT_EQ(end, QPoint(450, 225));
+    EXPECT_DOUBLE_EQ(ws->ObjectiveLevel, 2.5);
+}
+
+TEST_F(WindowFaults, WholeNumberSolveIsOfferedOnlyWithAnObjective) {
+    AddTriangle();
+    Objective("2x+y");
+    form->CheckBox1->setChecked(false);
+    EXPECT_FALSE(form->BitBtn11->isEnabled()) << "objective unticked";
+    form->CheckBox3->setChecked(true);
+    form->CheckBox3->setChecked(false);
+    EXPECT_FALSE(form->BitBtn11->isEnabled()) << "accuracy switched off again";
+    form->CheckBox1->setChecked(true);
+    form->Edit1->clear();
+    EXPECT_FALSE(form->BitBtn11->isEnabled()) << "objective empty";
+    form->Edit1->setText("2x+y");
+    EXPECT_TRUE(form->BitBtn11->isEnabled());
+    EXPECT_EQ(form->BitBtn11->isEnabled(), form->BitBtn9->isEnabled());
+}
+
+TEST_F(WindowFaults, ModifyActsOnAnySelectedRow) {
+    AddTriangle();
+    QItemSelectionModel& selection = *form->ListBox1->selectionModel();
+    const QAbstractItemModel& rows = *form->ListBox1->model();
+    selection.select(rows.index(0, 0), QItemSelectionModel::Select);
+    selection.setCurrentIndex(rows.index(2, 0), QItemSelectionModel::NoUpdate);
+    dialogs.inputAnswers.push_back(QStringLiteral("y>=1"));
+    Button4Click(*ws);
+    EXPECT_EQ(dialogs.asked.back().initial, QStringLiteral("y≥0")); // the current row
+    EXPECT_EQ(ws->ConstraintList[2].text, "y\u22651");
+}
+
+TEST_F(WindowFaults, PressBesideTheRowsTakesTheCurrentRowsColour) {
+    ws->LineColour = 0x00FF00;
+    Add({"x>=1"});
+    ws->LineColour = 0xFF0000;
+    Add({"y>=1"});
+    form->ListBox1->setCurrentRow(0);
+    QWidget* viewport = form->ListBox1->viewport();
+    const QPoint below(10, viewport->height() - 5);
+    ASSERT_FALSE(form->ListBox1->indexAt(below).isValid());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(below),
+                      QPointF(viewport->mapToGlobal(below)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    EXPECT_EQ(ws->LineColour, 0x00FF00);
+}
+
+TEST_F(WindowFaults, HoverRoundsHundredthsOfThePixelDistance) {
+    const struct {
+        double ppu;
+        int dx, dy;
+        const char* text;
+    } cases[] = {
+        {40, -403, 397, "(-10.08,9.92)"}, // halves to even: -1007.5 and 992.5
+        {40, 3, -1, "(0.08,-0.02)"},      // 7.5 and -2.5
+        {50, 100, 50, "(2,1)"},
+        {60, 1, 0, "(0.02,0)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ws->PixelsPerUnit = c.ppu;
+        EXPECT_EQ(CoordinateHoverText(*ws, ws->OriginX + c.dx, ws->OriginY - c.dy),
+                  c.text);
+    }
+}
+
+TEST_F(WindowFaults, NoTickValueIsCutAtTheWindowEdge) {
+    const struct {
+        QPoint origin;
+        QRect blank; ///< where only cut-off tick values could show
+    } cases[] = {
+        {{-15, 300}, {0, 40, 20, 240}}, // y values would start 5 pixels left of the edge
+        {{400, -15}, {0, 0, 360, 20}},  // x values would start 5 pixels above the edge
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.origin.x() << "," << c.origin.y());
+        ws->OriginX = c.origin.x();
+        ws->OriginY = c.origin.y();
+        PlaceOriginHandle(*ws);
+        RedrawPlot(*ws);
+        ASSERT_EQ(QPoint(ws->OriginX, ws->OriginY), c.origin);
+        ExpectBlank(c.blank);
+    }
 }
 } // namespace
-
-INSTANTIATE_TEST_SUITE_P(Faults, Window, testing::ValuesIn(kCases), CaseName);

@@ -52,7 +52,7 @@ TEST(WindowAndCore, GiveTheSameAnswer) {
         {"whole numbers, strict rows", {"--integer", "-z", "x+y", "x+y<3.5", "x>0", "y>0"}},
         {"whole numbers typed as a row",
          {"--integer", "-z", "3x+2y", "x,y(-n", "x+y<=3.5", "x>=0", "y>=0", "--", "-x+y<=2"}},
-        {"real command drops a typed membership row",
+        {"a typed membership row asks for natural numbers",
          {"-z", "x+y", "x,y(-n", "x+y<=3.5", "x>=0", "y>=0"}},
         {"tenths", {"--accuracy", "0.1", "-z", "x+y", "x+y<=0.25", "x>=0", "y>=0"}},
         {"hundredths, three decimals",
@@ -85,7 +85,9 @@ TEST(WindowAndCore, RefuseWithTheSameMessage) {
     };
     const Case cases[] = {
         {"no relation sign", {"x>=0", "x+y", "y>=0"}},
-        {"two relation signs", {"x<y<=3"}},
+        {"two relation signs", {"x<y>3"}},
+        {"not linear", {"x*x+y<=4"}},
+        {"unknown letter", {"-z", "x+k", "x+y<=4"}},
         {"no variable", {"-z", "x", "0x+0y<=1"}},
         {"objective with its own relation", {"-z", "x+y<=3", "x+y<=4", "x>=0"}},
         {"objective without a variable", {"-z", "7", "x+y<=4"}},

@@ -76,9 +76,9 @@ TEST(Batch, BadLinesGetErrorLinesAndTheRestIsStillAnswered) {
     const Case cases[] = {
         {"good", R"({"constraints":["x>=0"],"id":7})", "{\"id\":7,\"accuracy\":1,"},
         {"refused row", R"({"constraints":["x>=0","x+y"],"objective":"x","id":"r"})",
-         "{\"id\":\"r\",\"line\":2,\"error\":\"二元一次不等式x+y错误!\"}\n"},
+         "{\"id\":\"r\",\"line\":2,\"error\":\"二元一次不等式x+y错误!缺少不等号（<、>、≤、≥）或等号。\"}\n"},
         {"refused objective", R"({"constraints":["x>=0"],"objective":"x+y<=3","id":3})",
-         "{\"id\":3,\"line\":3,\"error\":\"目标函数错误!\"}\n"},
+         "{\"id\":3,\"line\":3,\"error\":\"目标函数错误!目标函数中不能有不等号或等号（可写作z=2x+y）。\"}\n"},
         {"not JSON", "constraints: x>=0",
          "{\"id\":null,\"line\":4,\"error\":\"the line is not a JSON object\"}\n"},
         {"JSON but not an object", "[\"x>=0\"]",
@@ -125,7 +125,8 @@ TEST(Batch, EmptyInputAndBlankLinesAnswerNothing) {
     // Blank lines are skipped but counted; a last line without a line feed is a line.
     const BatchRun run = RunBatchOn("\n  \r\n{\"constraints\":[\"x>=0\"],\"objective\":\"x+\"}");
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "{\"id\":null,\"line\":3,\"error\":\"目标函数错误!\"}\n");
+    EXPECT_EQ(run.out,
+              "{\"id\":null,\"line\":3,\"error\":\"目标函数错误!运算符号或括号后缺少数或字母。\"}\n");
 }
 
 TEST(Batch, AMegabyteLineIsAnsweredAndAnOverlongOneRefused) {
@@ -154,4 +155,18 @@ TEST(Batch, AMissingFileIsRefusedWithItsName) {
     EXPECT_EQ(RunCli({"--batch", missing}, out, err, "unused"), kCliExitBadInput);
     EXPECT_EQ(out.str(), "");
     EXPECT_NE(err.str().find(missing), std::string::npos) << err.str();
+}
+
+TEST(Batch, ShorthandMembershipAndReasonsAsOnTheCommandLine) {
+    const BatchRun run = RunBatchOn(
+        "{\"id\":1,\"constraints\":[\"x,y>=0\",\"x+y<=3.5\",\"x,y(-n\"],\"objective\":\"z=x+2y\"}\n"
+        "{\"id\":2,\"constraints\":[\"x+a<=1\"],\"objective\":\"x\"}\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out,
+              CommandLineAnswer({"-z", "z=x+2y", "x,y>=0", "x+y<=3.5", "x,y(-n"}, "1") +
+                  "{\"id\":2,\"line\":2,\"error\":\"二元一次不等式x+a<=1错误!"
+                  "含有不认识的字母或符号“a”，只能用x和y。\"}\n");
+    // The membership row was kept and made the answer whole-numbered.
+    EXPECT_NE(run.out.find("\"mode\":\"integer\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"exact\":\"6\""), std::string::npos) << run.out;
 }

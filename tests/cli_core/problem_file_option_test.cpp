@@ -55,4 +55,27 @@ TEST(CliProblemFile, BadFilesExitTwoWithTheReadersMessage) {
         EXPECT_NE(run.err.find(file.substr(file.rfind('/') + 1)), std::string::npos) << run.err;
     }
 }
+TEST(CliProblemFile, NaturalNumberRowsAndShorthandInAFile) {
+    TempFolder folder;
+    ASSERT_TRUE(folder.ok());
+    // A file that holds "x,y∈N" keeps it and is answered in natural numbers.
+    const std::string file = folder.Write(
+        "strip.lumeqa",
+        R"({"format":"lumeqa","version":1,"constraints":[{"text":"y<=2.5"},{"text":"y>=-3.2"},)"
+        R"({"text":"-2<=x<=2"},{"text":"x,y∈N"}],"objective":{"text":"z=x+y","on":true}})");
+    const CliRun run = RunTool({"--file", file});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, RunTool({"-z", "x+y", "--", "y<=2.5", "y>=-3.2", "x>=-2", "x<=2",
+                                "x,y\u2208N"})
+                           .out);
+    EXPECT_NE(run.out.find("最小值 Zmin=0\n"), std::string::npos) << run.out;
+
+    const std::string refused = folder.Write(
+        "refused.lumeqa",
+        R"({"format":"lumeqa","version":1,"constraints":[{"text":"x*x<=4"}]})");
+    const CliRun bad = RunTool({"--file", refused, "-z", "x"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("二元一次不等式x*x<=4错误!含有不是一次的项“x*x”。"), std::string::npos)
+        << bad.err;
+}
 } // namespace

@@ -140,8 +140,7 @@ TEST_F(HelpButton, WithoutTheFileNothingHappens) {
 }
 
 TEST_F(HelpButton, PointingAtItShowsItsHint) {
-    if (!form->BitBtn2) // the operation panel's buttons may not be made by the window yet
-        form->BitBtn2 = new QPushButton(form->Panel5);
+    ASSERT_NE(form->BitBtn2, nullptr);
     EXPECT_TRUE(form->BitBtn2->toolTip().isEmpty());
     BitBtn2MouseMove(*ws);
     EXPECT_EQ(form->BitBtn2->toolTip(), "打开帮助文件");

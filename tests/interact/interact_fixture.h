@@ -33,8 +33,8 @@ protected:
         ws->ObjectiveOffset = offset;
         ws->ObjectiveLevel = 0;
         ws->ObjectiveHandleLastX = ws->ObjectiveHandleLastY = 0;
-        if (!form->Labelcx) form->Labelcx = new QLabel(form.get());
-        if (!form->Label3) form->Label3 = new QLabel(form.get());
+        ASSERT_NE(form->Labelcx, nullptr);
+        ASSERT_NE(form->Label3, nullptr);
         form->Labelcx->setEnabled(true);
         form->Shape1->show();
     }

@@ -72,7 +72,7 @@ TEST_F(Panels, MenuItemsInOrder) {
               QStringLiteral("打开…|保存…|另存为…|-|撤销|重做|-|隐藏所有面板|打开所有面板|-|"
                              "打开二元一次不等式（组）面板|"
                              "关闭二元一次不等式（组）面板|-|打开操作面板|关闭操作面板|-|"
-                             "打开缩放面板|关闭缩放面板|-|打开刻度面板|关闭刻度面板|-|角点表|-|退出"));
+                             "打开缩放面板|关闭缩放面板|-|打开刻度面板|关闭刻度面板|-|角点表|解题步骤|-|退出"));
     EXPECT_TRUE(form->N5->isSeparator());
 }
 
@@ -95,16 +95,18 @@ TEST_F(Panels, BitBtn1TogglesTheConstraintPanelAndNamesIt) {
 TEST_F(Panels, OperationPanelButtons) {
     QList<QPushButton*> order = form->Panel5->findChildren<QPushButton*>();
     std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
-    ASSERT_EQ(order.size(), 8);
+    ASSERT_EQ(order.size(), 9);
     EXPECT_EQ(order,
               (QList<QPushButton*>{form->BitBtn3, form->BitBtn13, form->BitBtn14, form->BitBtn4,
-                                   form->BitBtn1, form->BitBtn2, form->BitBtn12, form->BitBtn15}));
+                                   form->BitBtn1, form->BitBtn2, form->BitBtn12, form->BitBtn15,
+                                   form->BitBtn16}));
     EXPECT_EQ(form->BitBtn13->toolTip(), QStringLiteral("打开问题文件"));
     EXPECT_EQ(form->BitBtn14->toolTip(), QStringLiteral("保存问题文件"));
     EXPECT_EQ(form->BitBtn3->toolTip(), QStringLiteral("保存函数图像"));
     EXPECT_EQ(form->BitBtn4->toolTip(), QStringLiteral("输入文字"));
     EXPECT_EQ(form->BitBtn12->toolTip(), QStringLiteral("设置小数位"));
     EXPECT_EQ(form->BitBtn15->toolTip(), QStringLiteral("角点表"));
+    EXPECT_EQ(form->BitBtn16->toolTip(), QStringLiteral("解题步骤"));
     for (QPushButton* b : order) EXPECT_EQ(b->size(), QSize(25, 25));
     form->BitBtn4->click();
     EXPECT_FALSE(form->BitBtn4->isEnabled());

@@ -24,7 +24,7 @@ std::string Repeat(std::string_view part, std::size_t times) {
 TEST(ParseAffineForm, LinearTextsGiveExactCoefficients) {
     const struct {
         std::string text;
-        const char *a, *b, *c; // exact rationals, "p/q"
+        std::string a, b, c; // exact rationals, "p/q"
     } cases[] = {
         {"2*x+3*y", "2", "3", "0"},
         {"X+Y", "1", "1", "0"},
@@ -49,7 +49,7 @@ TEST(ParseAffineForm, LinearTextsGiveExactCoefficients) {
         // The product is decided on the coefficients, not on the letters written.
         {"x*(y-y+1)", "1", "0", "0"},
         {"x*0*y", "0", "0", "0"},
-        {"1e-400*x*x", "0", "0", "0"}, // 1e-400 reads as 0, as in the evaluator
+        {"1e-400*x", "1/1" + std::string(400, '0'), "0", "0"}, // tiny, but not zero
         {std::string(256, '(') + "x" + std::string(256, ')'), "1", "0", "0"},
         {std::string(1'000'001, '-') + "x", "-1", "0", "0"},
     };
@@ -87,7 +87,8 @@ TEST(ParseAffineForm, RefusedTexts) {
         {"empty", "", kEvalMalformed, false},
         {"blanks only", "  ", kEvalMalformed, false},
         {"implicit product", "2x", kEvalMalformed, false},
-        {"bracket product", "2(x+y)", kEvalMalformed, false},
+        {"bracket product (the parse makes it explicit)", "2(x+y)", kEvalMalformed, false},
+        {"tiny, yet not linear", "1e-400*x*x", kEvalMalformed, true},
         {"two points", "1.2.3", kEvalMalformed, false},
         {"exponent without digits", "1e+", kEvalMalformed, false},
         {"relation sign", "x<2", kEvalMalformed, false},
@@ -109,6 +110,9 @@ TEST(ParseAffineForm, RefusedTexts) {
         {"product beyond the range", "1e308*x*10", kEvalFailed, false},
         {"sum beyond the range", "1e308*y+1e308*y", kEvalFailed, false},
         {"huge exponent", "1e99999999999999999999", kEvalFailed, false},
+        {"tiny exponent beyond the exact cap", "1e-99999999999999999999", kEvalFailed, false},
+        {"long fraction then a tiny exponent", "0." + std::string(5000, '0') + "1e-400",
+         kEvalFailed, false},
         {"a megabyte of digits", std::string(1 << 20, '9'), kEvalFailed, false},
         {"a literal longer than the exact cap", "0." + std::string(3000, '7'), kEvalFailed, false},
         {"a product whose numerator outgrows the cap", Repeat("1.0000001*", 400) + "x", kEvalFailed,
@@ -131,11 +135,10 @@ TEST(ParseAffineForm, LiteralsAtTheEdgesOfTheDoubleRange) {
         {"1.7976931348623158e308", 1.7976931348623157e308}, // below the threshold: DBL_MAX
         {"4.9e-324", 0x1p-1074},
         {"2.5e-324", 0x1p-1074}, // just above half the smallest subnormal
-        {"2.4e-324", 0.0},       // below it: zero
-        {"1e-99999999999999999999", 0.0},
-        {"0." + std::string(5000, '0') + "1e-400", 0.0},
+        {"2.4e-324", 0.0},       // below it: a zero double, yet exact and not zero
+        {"1e-2400", 0.0},
         {std::string(1 << 20, '0') + "1", 1.0},
-        {"1e-200*1e-200", 0.0}, // an intermediate below the range reads as zero
+        {"1e-200*1e-200", 0.0}, // an intermediate below the double range stays exact
         {"0." + std::string(2000, '3'), 1.0 / 3},
         {Repeat("2*", 1000) + "1", 0x1p1000},
         {Repeat("0.5*", 1074) + "1", 0x1p-1074}, // a denominator of 1,074 bits
@@ -145,8 +148,8 @@ TEST(ParseAffineForm, LiteralsAtTheEdgesOfTheDoubleRange) {
         const AffineParse parse = ParseAffineForm(c.text);
         ASSERT_EQ(parse.code, kEvalOk);
         EXPECT_DOUBLE_EQ(NearestDouble(parse.form.c), c.nearest);
-        // A value is zero exactly when its nearest double is.
-        EXPECT_EQ(sgn(parse.form.c) == 0, c.nearest == 0.0);
+        // No literal here is zero, whatever its nearest double.
+        EXPECT_NE(sgn(parse.form.c), 0);
     }
 }
 

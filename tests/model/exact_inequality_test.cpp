@@ -53,10 +53,8 @@ TEST(ParseExactInequality, RefusedRowsCarryTheDoubleParsersStatus) {
     } cases[] = {
         {"x+y", kParseNoRelationOrFailed},
         {"x<y\u22643", kParseMixedRelations},
-        {"x\uFF1C\uFF1D1", kParseMixedRelations},
         {"0x+0y\u22641", kParseNoVariable},
         {"x-x\u22641", kParseNoVariable},
-        {"2(x+y)\u2264x", kParseMalformedSide},
         {"1<x<2", kParseNoVariable}, // the right side "x<2" is passed over
         {"x*x+y<=4", kParseMalformedSide},
         {"x*x\u22644", kParseMalformedSide},

@@ -108,8 +108,6 @@ TEST(HostileInput, ParsersAndEntryCleanUp) {
         InequalityParse io;
         ParseInequality(c.text, 100, io);
         EXPECT_EQ(io.status, c.parseStatus);
-        SolveParse solve;
-        ParseInequalityForSolve(c.text, solve);
         const std::string entry = NormaliseEntry(c.text);
         ParseInequality(entry, 1, io);
         EXPECT_EQ(ParseExactInequality(c.text).status, c.parseStatus);
@@ -127,15 +125,16 @@ TEST(HostileInput, ExactReadingCodes) {
          kEvalMalformed},
         {"a megabyte of open parentheses", std::string(kMegabyte, '('), kEvalMalformed},
         {"a megabyte long sum", Repeat("x+", kMegabyte) + "y", kEvalOk},
-        {"a megabyte of products that sink below the range", Repeat("1/3*", kMegabyte) + "x",
-         kEvalOk},
+        {"a megabyte of products whose denominator outgrows the exact cap",
+         Repeat("1/3*", kMegabyte) + "x", kEvalFailed},
         {"a megabyte of products that outgrow the exact cap", Repeat("1.0000001*", kMegabyte) + "x",
          kEvalFailed},
         {"a megabyte of divisions by zero", Repeat("1/0/", kMegabyte) + "1", kEvalFailed},
         {"a megabyte of squares", Repeat("x*", kMegabyte) + "x", kEvalMalformed},
         {"a megabyte of blanks", std::string(kMegabyte, ' '), kEvalMalformed},
         {"a megabyte of control bytes", std::string(kMegabyte, '\x01'), kEvalMalformed},
-        {"a megabyte of zeros after the point", "0." + std::string(kMegabyte, '0') + "1", kEvalOk},
+        {"a megabyte of zeros after the point", "0." + std::string(kMegabyte, '0') + "1",
+         kEvalFailed},
         {"a megabyte of significant digits after the point", "0." + std::string(kMegabyte, '1'),
          kEvalFailed},
     };

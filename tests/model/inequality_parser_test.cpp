@@ -50,8 +50,8 @@ TEST(ParseInequality, AcceptedAndRejectedTexts) {
         {"x+y\u22642.5", 100, "x+y\u22642.5", 1, 1, 250, kLe, kParseAccepted},
         {"0x+0y\u22641", 1, "0x+0y\u22641", 0, 0, 1, kLe, kParseNoVariable},
         {"x-x\u22641", 1, "x-x\u22641", 0, 0, 1, kLe, kParseNoVariable},
-        // The left side cannot be compiled although the right one evaluates.
-        {"2(x+y)\u2264x", 1, "2(x+y)\u2264x", -1, 0, 0, kLe, kParseMalformedSide},
+        // A number times a bracket is a product.
+        {"2(x+y)\u2264x", 1, "2(x+y)\u2264x", 1, 2, 0, kLe, kParseAccepted},
         // Split at the first "<": the right side "x<2" never compiles, so A = B = 0.
         {"1<x<2", 1, "1<x<2", 0, 0, -1, Relation::Less, kParseNoVariable},
         // The same sign twice is not an error of the sign search, but of the right side.
@@ -100,7 +100,6 @@ TEST(ParseInequality, EarlyReturnsKeepTheCallersValues) {
         {"x,y\u2208N", 42, "old"},                          // membership text: nothing assigned
         {"x+y", kParseNoRelationOrFailed, "x+y"},           // no sign
         {"x<y\u22643", kParseMixedRelations, "x<y\u22643"}, // two different signs
-        {"x\uFF1C\uFF1D1", kParseMixedRelations, "x<=1"},   // ＜＝ stays two signs
         {"x<\xFF", kParseNotUtf8, "old"},
         {"x\xE2\x89", kParseNotUtf8, "old"},
     };
@@ -125,59 +124,6 @@ TEST(ParseInequality, CapitalVariablesStillCountAsVariables) {
     EXPECT_EQ(io.status, kParseAccepted);
     EXPECT_EQ(io.A, 1);
     EXPECT_EQ(io.B, 1);
-}
-
-TEST(ParseInequalityForSolve, CoefficientsStatusAndLinearForm) {
-    const struct {
-        const char* text;
-        double A, B, C;
-        Relation relation; // Relation::Greater: the value passed in, kept
-        int status;
-        const char* linearForm;
-    } cases[] = {
-        {"2x+y=0", 2, 1, 0, Relation::Equal, kParseAccepted, "2*x+y"},
-        {"2x+y+3=0", 2, 1, -3, Relation::Equal, kParseAccepted, "2*x+y"},
-        {"x-2.5y=0", 1, -2.5, 0, Relation::Equal, kParseAccepted, "x-2.5*y"},
-        {"0.00001x+y=0", 0.00001, 1, 0, Relation::Equal, kParseAccepted, "1E-5*x+y"},
-        {"-x-3y=0", -1, -3, 0, Relation::Equal, kParseAccepted, "-x-3*y"},
-        {"0.5y=0", 0, 0.5, 0, Relation::Equal, kParseAccepted, "0.5*y"},
-        {"X+y=0", 1, 1, 0, Relation::Equal, kParseAccepted, "x+y"},
-        // No sign: the left side is empty, the right side the whole text; relation kept.
-        {"2x+y", -2, -1, 0, Relation::Greater, kSolveNoRelation, "-2*x-y"},
-        // Different signs: the last of = ≤ ≥ < > present is the relation and the split.
-        {"x+y\u22643=0", 1, 1, 0, kLe, kSolveMixedRelations, "x+y"},
-        {"x<y=0", 1, 0, 0, Relation::Less, kSolveMixedRelations, "x"},
-        {"5=0", 0, 0, -5, Relation::Equal, kParseNoVariable, ""},
-        {"2x+y=0", 2, 1, 0, Relation::Equal, kParseAccepted, "2*x+y"},
-        // A membership sign is not special here; the side just does not compile.
-        {"x\u2208N=0", 0, 0, 0, Relation::Equal, kParseNoVariable, ""},
-        // A side that cannot be read contributes nothing, without showing in the status.
-        {"1/x+y=0", 0, 0, 0, Relation::Equal, kParseNoVariable, ""},
-        {"x+y=5=0", 1, 1, 0, Relation::Equal, kParseAccepted, "x+y"},
-        {"0.1x+0.2+0.1=0", 0.1, 0, -0.3, Relation::Equal, kParseAccepted, "0.1*x"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        SolveParse io;
-        io.relation = Relation::Greater;
-        ParseInequalityForSolve(c.text, io);
-        EXPECT_EQ(io.status, c.status);
-        EXPECT_DOUBLE_EQ(io.A, c.A);
-        EXPECT_DOUBLE_EQ(io.B, c.B);
-        EXPECT_DOUBLE_EQ(io.C, c.C);
-        EXPECT_EQ(io.relation, c.relation);
-        EXPECT_EQ(io.linearForm, c.linearForm);
-    }
-}
-
-TEST(ParseInequalityForSolve, MalformedUtf8SetsOnlyTheStatus) {
-    SolveParse io;
-    io.A = 7;
-    io.linearForm = "old";
-    ParseInequalityForSolve("x\xC0\xAF=0", io);
-    EXPECT_EQ(io.status, kParseNotUtf8);
-    EXPECT_EQ(io.A, 7);
-    EXPECT_EQ(io.linearForm, "old");
 }
 
 TEST(LinearFormText, SignsOnesAndNumbers) {

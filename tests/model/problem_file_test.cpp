@@ -79,6 +79,22 @@ TEST(ProblemFile, RowsGoThroughTheAddCommandsCleanUpAndParse) {
     EXPECT_EQ(read.file->precisionFactor, 100);
 }
 
+TEST(ProblemFile, TypedFormsAndShorthandGiveTheRowsTheAddCommandGives) {
+    const ProblemFileRead read = ReadProblemFile(
+        R"({"format":"lumeqa","version":1,"constraints":[
+            {"text":"x，y≥0","colour":"#00FF00"}, {"text":"2(x−y)＜＝3"},
+            {"text":"0<=y<=4","colour":"#111111"}, {"text":"x,y(-z"}]})",
+        "s.lumeqa");
+    ASSERT_TRUE(read.ok()) << read.error;
+    // Each inequality of a shorthand item is a row in the item's colour; "y≥0" from the chain
+    // is already a row and takes the chain's colour, as adding it again does.
+    EXPECT_EQ(read.file->rows, (std::vector<ProblemRow>{{"x≥0", "#00FF00"},
+                                                        {"y≥0", "#111111"},
+                                                        {"2(x-y)≤3", "#0000ff"},
+                                                        {"y≤4", "#111111"},
+                                                        {"x,y∈Z", "#0000ff"}}));
+}
+
 TEST(ProblemFile, NumbersWrittenAsFloatingPointAreAccepted) {
     const ProblemFileRead read = ReadProblemFile(
         R"({"format":"lumeqa","version":1.0,"constraints":[],"decimals":3.0,

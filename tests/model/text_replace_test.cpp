@@ -1,4 +1,5 @@
 #include "model/text_replace.h"
+#include "model/utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,20 @@ ExactObjective Z(const char* a, const char* b, const char* constant = "0") {
 }
 
 ExactOptimum At(const char* value, std::vector<ExactPoint> points, bool many = false) {
-    return {true, Q(value), std::move(points), many};
+    ExactOptimum o;
+    o.exists = true;
+    o.value = Q(value);
+    o.points = std::move(points);
+    o.infinitelyMany = many;
+    return o;
+}
+
+/// An optimum along the whole line y = c.
+ExactOptimum OnLine(ExactOptimum o, const char* c) {
+    o.face = OptimumFace::Line;
+    o.direction = P("1", "0");
+    o.line = {Q("0"), Q("1"), Q(c)};
+    return o;
 }
 
 /// A solved problem as the exact solver reports it.
@@ -102,7 +115,8 @@ TEST(CornerTable, RegionsWithoutCorners) {
                                   {P("0", "2"), P("-1", "0")},
                                   {P("0", "-1"), P("1", "0")},
                                   {P("0", "-1"), P("-1", "0")}},
-                                 At("-1", {P("0", "-1")}, true), At("2", {P("0", "2")}, true));
+                                 OnLine(At("-1", {P("0", "-1")}, true), "-1"),
+                                 OnLine(At("2", {P("0", "2")}, true), "2"));
     const CornerTable table = BuildCornerTable(strip, Z("0", "1"), "y", false, {});
     EXPECT_TRUE(table.sections[0].rows.empty());
     EXPECT_THAT(table.notes,
@@ -110,8 +124,8 @@ TEST(CornerTable, RegionsWithoutCorners) {
                             "从点(0,2)沿方向(-1,0)：z 保持为 2 不变。",
                             "从点(0,-1)沿方向(1,0)：z 保持为 -1 不变。",
                             "从点(0,-1)沿方向(-1,0)：z 保持为 -1 不变。",
-                            "z 的最小值为 -1，在过点(0,-1)的整条边界直线上取到。",
-                            "z 的最大值为 2，在过点(0,2)的整条边界直线上取到。"));
+                            "z 的最小值为 -1，其解为直线 y=-1 上的所有点。",
+                            "z 的最大值为 2，其解为直线 y=2 上的所有点。"));
 
     ExactSolution empty;
     EXPECT_THAT(BuildCornerTable(empty, Z("1", "1"), "x+y", false, {}).notes,
@@ -120,12 +134,13 @@ TEST(CornerTable, RegionsWithoutCorners) {
 
 TEST(CornerTable, StrictRowLeavesTheBestCornerOut) {
     // x+y<4, x>=0, y>=0: the maximum 4 is approached, never reached.
-    const ExactSolution s =
+    ExactSolution s =
         Solved({P("0", "0"), P("4", "0"), P("0", "4")}, {}, At("0", {P("0", "0")}), {});
+    s.supremum = OpenBound{Q("4"), {Q("1"), Q("1"), Q("4")}};
     const CornerTable table = BuildCornerTable(s, Z("1", "1"), "x+y", false, {});
     EXPECT_THAT(Rows(table.sections[0]), ElementsAre("0 0 0 最小", "4 0 4", "0 4 4"));
-    EXPECT_THAT(table.notes, ElementsAre("z 可以无限接近 4，但取到它的角点在严格不等式的边界上，"
-                                         "不属于可行域，所以没有最大值。"));
+    EXPECT_THAT(table.notes,
+                ElementsAre("没有最大值，Z 可无限接近 4，但取不到（边界 x+y=4 为虚线）。"));
 }
 
 TEST(CornerTable, WholeNumbersListTheOptimalLatticePointsThenTheRealCorners) {
@@ -215,7 +230,7 @@ TEST(CornerTableOfSolvedProblems, OrderValuesMarksAndNotes) {
          "2",
          false,
          {{"0 0 0 最小", "4 0 12 最大", "2 3 12 最大", "0 4 8"}},
-         {}},
+         {"z 的最大值为 12，其解为连接点(2,3)和点(4,0)之间线段上的所有点。"}},
         {"triangle listed from its lowest-left corner",
          {Row("1", "1", "<=", "4"), Row("1", "0", ">=", "0"), Row("0", "1", ">=", "0")},
          "2",
@@ -238,7 +253,8 @@ TEST(CornerTableOfSolvedProblems, OrderValuesMarksAndNotes) {
          false,
          {{"2 0 2 最小", "0 2 2 最小"}},
          {"从角点(2,0)沿方向(1,0)：z 无限增大，没有最大值。",
-          "从角点(0,2)沿方向(0,1)：z 无限增大，没有最大值。"}},
+          "从角点(0,2)沿方向(0,1)：z 无限增大，没有最大值。",
+          "z 的最小值为 2，其解为连接点(0,2)和点(2,0)之间线段上的所有点。"}},
         {"whole numbers beside the real corners",
          {Row("1", "1", "<=", "7/2"), Row("1", "0", ">=", "0"), Row("0", "1", ">=", "0")},
          "1",
@@ -246,7 +262,7 @@ TEST(CornerTableOfSolvedProblems, OrderValuesMarksAndNotes) {
          true,
          {{"0 0 0 最小", "0 3 3 最大", "1 2 3 最大", "2 1 3 最大", "3 0 3 最大"},
           {"0 0 0 最小", "7/2 0 7/2 最大", "0 7/2 7/2 最大"}},
-         {}},
+         {"z 的最大值为 3，共4个最优整数解：(0,3)，(1,2)，(2,1)，(3,0)。"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -269,9 +285,8 @@ TEST(CornerTableOfSolvedProblems, AStripHasNoCornersAndSaysWhereTheOptimaLie) {
     ASSERT_FALSE(table.notes.empty());
     EXPECT_EQ(table.notes.front(), "可行域没有角点。");
     EXPECT_THAT(table.notes,
-                ::testing::Contains("z 的最大值为 2，在过点(0,2)的整条边界直线上取到。"));
-    EXPECT_THAT(table.notes,
-                ::testing::Contains("z 的最小值为 -1，在过点(0,-1)的整条边界直线上取到。"));
+                ::testing::Contains("z 的最大值为 2，其解为直线 y=2 上的所有点。"));
+    EXPECT_THAT(table.notes, ::testing::Contains("z 的最小值为 -1，其解为直线 y=-1 上的所有点。"));
 }
 
 } // namespace
@@ -287,6 +302,32 @@ TEST(CornerAnswers, ExactTextsBesideTheNearestDoubles) {
     EXPECT_EQ(corners[3].exact[0], "1/3");
     EXPECT_DOUBLE_EQ(corners[3].point[0], 1.0 / 3);
     EXPECT_EQ(corners[3].zExact, "9");
+}
+
+TEST(CornerTable, OnlyOptimalCornersGetTheirSlopeRange) {
+    // x+2y≤8, 3x+y≤9, x≥0, y≥0. z = x+y: the minimum (0,0) and the maximum (2,3) are single
+    // corners; z = x+2y: the maximum lies on the edge x+2y=8 and has no slope range.
+    const std::vector<ExactInequality> rows = {{1, 2, 8, Relation::LessEqual},
+                                               {3, 1, 9, Relation::LessEqual},
+                                               {1, 0, 0, Relation::GreaterEqual},
+                                               {0, 1, 0, Relation::GreaterEqual}};
+    ExactProblem problem;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        problem.rows.push_back({rows[i], static_cast<int>(i)});
+    problem.objective = Z("1", "1");
+    const CornerTable corners = BuildCornerTable(SolveExact(problem), problem.objective, "x+y",
+                                                 false, {}, rows);
+    EXPECT_THAT(corners.notes,
+                ElementsAre("斜率范围：当目标函数直线的斜率 k 满足 k<0 时（y 的系数保持为正），z "
+                            "仅在点(0,0)处取得最小值；k=0（与直线 y=0 平行）时，有无穷多个最优解。",
+                            "斜率范围：当目标函数直线的斜率 k 满足 -3<k<-1/2 时（y 的系数保持为正），z "
+                            "仅在点(2,3)处取得最大值；k=-3（与直线 3x+y=9 平行）或k=-1/2（与直线 "
+                            "x+2y=8 平行）时，有无穷多个最优解。"));
+    problem.objective = Z("1", "2");
+    const CornerTable edge = BuildCornerTable(SolveExact(problem), problem.objective, "x+2y",
+                                              false, {}, rows);
+    ASSERT_EQ(edge.notes.size(), 1u);
+    EXPECT_NE(edge.notes[0].find("最小值"), std::string::npos);
 }
 
 } // namespace

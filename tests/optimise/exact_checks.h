@@ -8,6 +8,7 @@
 #include "optimise/exact_solver.h"
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -171,6 +172,121 @@ inline std::string CheckLattice(const ExactProblem& p, const ExactOptimum& o, bo
     }
     // No optimum: no lattice point at all, or the objective grows without bound.
     if (!best.empty() && !ImprovingDirection(hs, cx, cy)) return "missing lattice optimum";
+    return {};
+}
+
+/// The face an optimum claims, checked by substitution: points along the claimed segment,
+/// ray, line or run are feasible (open ends excluded) and give the optimal value; the step
+/// beyond an end (a small step for a real face, one whole step for a run) leaves the region.
+inline std::string CheckFace(const ExactProblem& p, const ExactOptimum& o) {
+    if (!o.exists) return {};
+    const std::vector<Half> hs = Halves(p);
+    const auto optimalAt = [&](const mpq_class& x, const mpq_class& y, bool open) {
+        return Feasible(hs, x, y, open) && p.objective.Value({x, y}) == o.value;
+    };
+    const auto along = [](const ExactPoint& from, const ExactPoint& d, mpq_class t) {
+        t.canonicalize(); // GMP compares only canonical fractions correctly
+        return ExactPoint{from.x + d.x * t, from.y + d.y * t};
+    };
+    const mpq_class small(1, 1000);
+    switch (o.face) {
+    case OptimumFace::Point:
+        if (o.points.size() != 1) return "a point face with " + std::to_string(o.points.size()) + " points";
+        return {};
+    case OptimumFace::Segment: {
+        if (o.ends.size() != 2 || o.endReached.size() != 2) return "segment without two ends";
+        const ExactPoint d{o.ends[1].x - o.ends[0].x, o.ends[1].y - o.ends[0].y};
+        for (int k = 1; k < 8; ++k) {
+            const ExactPoint q = along(o.ends[0], d, mpq_class(k, 8));
+            if (!optimalAt(q.x, q.y, false)) return "segment point not optimal " + Text(q.x, q.y);
+        }
+        for (int e = 0; e < 2; ++e) {
+            const ExactPoint& end = o.ends[static_cast<std::size_t>(e)];
+            if (Feasible(hs, end.x, end.y, false) != o.endReached[static_cast<std::size_t>(e)])
+                return "segment end wrongly reached " + Text(end.x, end.y);
+            if (!optimalAt(end.x, end.y, true)) return "segment end not optimal " + Text(end.x, end.y);
+            const ExactPoint beyond = along(end, d, e == 0 ? mpq_class(-small) : small);
+            if (Feasible(hs, beyond.x, beyond.y, true)) return "segment goes on past " + Text(end.x, end.y);
+        }
+        return {};
+    }
+    case OptimumFace::Ray: {
+        if (o.ends.size() != 1 || o.endReached.size() != 1) return "ray without its end";
+        const ExactPoint& end = o.ends[0];
+        if (Feasible(hs, end.x, end.y, false) != o.endReached[0]) return "ray end wrongly reached";
+        for (int k = 1; k < 50; k += 7) {
+            const ExactPoint q = along(end, o.direction, k);
+            if (!optimalAt(q.x, q.y, false)) return "ray point not optimal " + Text(q.x, q.y);
+        }
+        const ExactPoint beyond = along(end, o.direction, -small);
+        if (Feasible(hs, beyond.x, beyond.y, true)) return "ray goes on behind its end";
+        return {};
+    }
+    case OptimumFace::Line: {
+        if (o.line.a * o.direction.x + o.line.b * o.direction.y != 0) return "direction leaves the line";
+        for (int k = -40; k <= 40; k += 9) {
+            const ExactPoint q = along(o.points[0], o.direction, k);
+            if (o.line.a * q.x + o.line.b * q.y != o.line.c) return "point off the equation " + Text(q.x, q.y);
+            if (!optimalAt(q.x, q.y, false)) return "line point not optimal " + Text(q.x, q.y);
+        }
+        return {};
+    }
+    case OptimumFace::Lattice: {
+        const LatticeRun& run = o.run;
+        const auto isLattice = [&](const ExactPoint& q) {
+            const int f = p.precisionFactor > 0 ? p.precisionFactor : 1;
+            return mpq_class(q.x * f).get_den() == 1 && mpq_class(q.y * f).get_den() == 1;
+        };
+        if (run.step.x == 0 && run.step.y == 0) return "run without a step";
+        if (p.objective.a * run.step.x + p.objective.b * run.step.y != 0) return "run leaves the level";
+        const ExactPoint stepHalf = along(run.first, run.step, mpq_class(1, 2));
+        if (isLattice(stepHalf)) return "run skips lattice points";
+        long last = 30;
+        if (run.count) {
+            if (*run.count < 2) return "run of fewer than two points";
+            last = run.count->get_si() - 1;
+            const ExactPoint after = along(run.first, run.step, mpq_class(*run.count));
+            if (Feasible(hs, after.x, after.y, false)) return "run goes on past its last point";
+        }
+        if (!run.bothWays) {
+            const ExactPoint before = along(run.first, run.step, -1);
+            if (Feasible(hs, before.x, before.y, false)) return "run goes on before its first point";
+        }
+        for (long k = run.bothWays ? -30 : 0; k <= last; k += (last > 200 ? last / 50 : 1)) {
+            const ExactPoint q = along(run.first, run.step, mpq_class(k));
+            if (!isLattice(q) || !optimalAt(q.x, q.y, false)) return "run point not optimal " + Text(q.x, q.y);
+        }
+        if (run.count) {
+            const ExactPoint end = along(run.first, run.step, mpq_class(last));
+            if (!optimalAt(end.x, end.y, false)) return "last run point not optimal";
+        }
+        for (const ExactPoint& q : o.points)
+            if (!optimalAt(q.x, q.y, false)) return "listed point not optimal";
+        return {};
+    }
+    }
+    return "unknown face";
+}
+
+/// The bound left open: no feasible point reaches it, points of the region come as close as
+/// wanted (a best closed corner lies on the strict row's line), and nothing passes it.
+inline std::string CheckOpenBound(const ExactProblem& p, const ExactOptimum& o,
+                                  const std::optional<OpenBound>& bound, bool maximum) {
+    if (!bound) return {};
+    if (o.exists) return "open bound beside an optimum";
+    const std::vector<Half> hs = Halves(p);
+    const mpq_class sign = maximum ? 1 : -1;
+    const std::vector<Corner> corners = ClosedCorners(hs);
+    bool touched = corners.empty(); // a strip: its boundary lines hold no corner
+    for (const Corner& c : corners) {
+        const mpq_class z = p.objective.Value({c.x, c.y});
+        if (sign * z > sign * bound->value) return "a corner passes the bound";
+        if (z == bound->value) {
+            if (Feasible(hs, c.x, c.y, false)) return "the bound is reached at " + Text(c.x, c.y);
+            if (bound->boundary.a * c.x + bound->boundary.b * c.y == bound->boundary.c) touched = true;
+        }
+    }
+    if (!touched) return "the named boundary holds no best corner";
     return {};
 }
 

@@ -14,6 +14,10 @@ TEST(ExactCrossCheck, RealProblems) {
         SCOPED_TRACE("problem " + std::to_string(i));
         ASSERT_EQ(CheckReal(p, s.maximum, true), "");
         ASSERT_EQ(CheckReal(p, s.minimum, false), "");
+        ASSERT_EQ(CheckFace(p, s.maximum), "");
+        ASSERT_EQ(CheckFace(p, s.minimum), "");
+        ASSERT_EQ(CheckOpenBound(p, s.maximum, s.supremum, true), "");
+        ASSERT_EQ(CheckOpenBound(p, s.minimum, s.infimum, false), "");
     }
 }
 
@@ -26,6 +30,8 @@ TEST(ExactCrossCheck, LatticeProblems) {
         SCOPED_TRACE("problem " + std::to_string(i));
         ASSERT_EQ(CheckLattice(p, s.maximum, true, box), "");
         ASSERT_EQ(CheckLattice(p, s.minimum, false, box), "");
+        ASSERT_EQ(CheckFace(p, s.maximum), "");
+        ASSERT_EQ(CheckFace(p, s.minimum), "");
     }
 }
 

@@ -63,10 +63,18 @@ struct Optimum {
 };
 
 Optimum Make(const char* value, std::vector<std::pair<const char*, const char*>> points) {
-    Optimum o{{true, Q(value), {}, false}, {}, Q(value).get_d()};
+    Optimum o{{}, {}, Q(value).get_d()};
+    o.exact.exists = true;
+    o.exact.value = Q(value);
     for (const auto& [x, y] : points) {
         o.exact.points.push_back({Q(x), Q(y)});
         o.points.push_back({Q(x).get_d(), Q(y).get_d()});
+    }
+    if (points.size() == 2) { // an edge, as the solver reports one
+        o.exact.face = OptimumFace::Segment;
+        o.exact.infinitelyMany = true;
+        o.exact.ends = o.exact.points;
+        o.exact.endReached = {true, true};
     }
     return o;
 }
@@ -85,10 +93,10 @@ TEST(OptimumReportInFractions, ValuePointListAndSegment) {
                                                   "x+y", false, {100, 1, true}, &min.exact);
     EXPECT_EQ(edge.valueCaption, "最小值 Zmin=-10/3");
     EXPECT_THAT(edge.pointItems, ElementsAre("(0,-10/3)", "(-5/2,-5/6)"));
-    EXPECT_EQ(edge.segmentText, "连接点(0,-10/3)和点(-5/2,-5/6)之间线段上的所有点");
+    EXPECT_EQ(edge.faceText, "连接点(0,-10/3)和点(-5/2,-5/6)之间线段上的所有点");
     EXPECT_EQ(edge.handleHint, "目标函数x+y=-10/3,通过点:(0,-10/3),\r\n"
                                "其解为连接点(0,-10/3)和点(-5/2,-5/6)之间线段上的所有点");
-    EXPECT_TRUE(edge.showSegmentMessage);
+    EXPECT_TRUE(edge.showFaceMessage);
 }
 
 TEST(OptimumReportInFractions, DecimalsWhenOffLongFractionsAndMissingExactPoints) {

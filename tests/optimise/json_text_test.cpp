@@ -3,6 +3,7 @@
 // tests) and strings that stay valid JSON whatever bytes they carry.
 
 #include "model/text_replace.h"
+#include "model/utf8.h"
 #include "optimise/json_text.h"
 
 #include <gtest/gtest.h>

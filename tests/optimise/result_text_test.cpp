@@ -80,8 +80,8 @@ TEST(OptimumReport, SinglePointMaximum) {
     EXPECT_EQ(report.handleHint, "目标函数2x+y=8,通过点:(4,0)");
     EXPECT_THAT(report.pointItems, ElementsAre("(4,0)"));
     EXPECT_FALSE(report.showPointList);
-    EXPECT_FALSE(report.showSegmentMessage);
-    EXPECT_TRUE(report.segmentText.empty());
+    EXPECT_FALSE(report.showFaceMessage);
+    EXPECT_TRUE(report.faceText.empty());
 }
 
 TEST(OptimumReport, TwoPointsOutsideLatticeModeAreASegment) {
@@ -89,12 +89,12 @@ TEST(OptimumReport, TwoPointsOutsideLatticeModeAreASegment) {
     const OptimumReport report =
         BuildOptimumReport(OptimumKind::Minimum, points, 2, "x+y", false, {100, 1});
     EXPECT_EQ(report.valueCaption, "最小值 Zmin=2");
-    EXPECT_EQ(report.segmentText, "连接点(0,2)和点(2,0)之间线段上的所有点");
+    EXPECT_EQ(report.faceText, "连接点(0,2)和点(2,0)之间线段上的所有点");
     EXPECT_EQ(report.handleHint,
               "目标函数x+y=2,通过点:(0,2),\r\n其解为连接点(0,2)和点(2,0)之间线段上的所有点");
     EXPECT_THAT(report.pointItems, ElementsAre("(0,2)", "(2,0)"));
     EXPECT_TRUE(report.showPointList);
-    EXPECT_TRUE(report.showSegmentMessage);
+    EXPECT_TRUE(report.showFaceMessage);
 }
 
 TEST(OptimumReport, LatticePointsAndThreeCornersAreOnlyListed) {
@@ -105,14 +105,14 @@ TEST(OptimumReport, LatticePointsAndThreeCornersAreOnlyListed) {
     EXPECT_EQ(tenths.pointCaption, "通过点:(0,0.2)");
     EXPECT_THAT(tenths.pointItems, ElementsAre("(0,0.2)", "(0.1,0.1)", "(0.2,0)"));
     EXPECT_TRUE(tenths.showPointList);
-    EXPECT_FALSE(tenths.showSegmentMessage);
+    EXPECT_FALSE(tenths.showFaceMessage);
 
     const SearchPoint pair[] = {{0, 3}, {1, 2}};
     EXPECT_FALSE(
-        BuildOptimumReport(OptimumKind::Maximum, pair, 3, "x+y", true, {100, 1}).showSegmentMessage)
+        BuildOptimumReport(OptimumKind::Maximum, pair, 3, "x+y", true, {100, 1}).showFaceMessage)
         << "two lattice points are no segment";
     EXPECT_FALSE(BuildOptimumReport(OptimumKind::Maximum, lattice, 2, "x+y", false, {100, 1})
-                     .showSegmentMessage)
+                     .showFaceMessage)
         << "three corners on one line are listed, not announced";
 }
 

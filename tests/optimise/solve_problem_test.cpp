@@ -40,23 +40,39 @@ TEST(SolveProblem, RowsAreStoredAsTheAddCommandStoresThem) {
 
 TEST(SolveProblem, EveryRefusedRowHasTheWindowsMessageAndNothingIsSolved) {
     const ProblemOutcome o =
-        SolveProblem(Make({"x>=0", "x+y", "y>=0", "x<y<=3", "0x+0y<=1", "2x+"}, "x+y"));
+        SolveProblem(Make({"x>=0", "x+y", "y>=0", "x<y>3", "0x+0y<=1", "2x+<1"}, "x+y"));
     ASSERT_EQ(o.refused.size(), 4u);
     EXPECT_EQ(o.refused[0].index, 1u);
-    EXPECT_EQ(o.refused[0].message, "二元一次不等式x+y错误!");
-    EXPECT_EQ(o.refused[1].message, "二元一次不等式x<y<=3错误!");
-    EXPECT_EQ(o.refused[2].message, "二元一次不等式0x+0y<=1错误!");
-    EXPECT_EQ(o.refused[3].message, "二元一次不等式2x+错误!");
-    EXPECT_EQ(o.FirstError(), "二元一次不等式x+y错误!");
+    const std::string noSign = "二元一次不等式x+y错误!缺少不等号（<、>、≤、≥）或等号。";
+    EXPECT_EQ(o.refused[0].message, noSign);
+    EXPECT_EQ(o.refused[1].message,
+              "二元一次不等式x<y>3错误!含有两个关系符号，又不是连写的不等式（如0≤x≤3）。");
+    EXPECT_EQ(o.refused[2].message, "二元一次不等式0x+0y<=1错误!不含x和y。");
+    EXPECT_EQ(o.refused[3].message, "二元一次不等式2x+<1错误!运算符号或括号后缺少数或字母。");
+    EXPECT_EQ(o.FirstError(), noSign);
     EXPECT_FALSE(o.answer.solved);
 }
 
 TEST(SolveProblem, ObjectivesTheSetUpRefuses) {
-    for (const char* objective : {"x+y<=3", "7", "", "  ", "x+y=5"}) {
-        SCOPED_TRACE(objective);
-        const ProblemOutcome o = SolveProblem(Make({"x+y<=4", "x>=0"}, objective));
-        EXPECT_EQ(o.objectiveError, "目标函数错误!");
-        EXPECT_EQ(o.FirstError(), "目标函数错误!");
+    const std::string relation = "目标函数错误!目标函数中不能有不等号或等号（可写作z=2x+y）。";
+    const struct {
+        const char* objective;
+        std::string message;
+    } cases[] = {
+        {"x+y<=3", relation},
+        {"x+y=5", relation},
+        {"z=x+y=5", relation},
+        {"7", "目标函数错误!不含x和y。"},
+        {"", "目标函数错误!"}, // nothing typed: nothing to explain
+        {"  ", "目标函数错误!"},
+        {"x*y", "目标函数错误!含有不是一次的项“x*y”。"},
+        {"2x+a", "目标函数错误!含有不认识的字母或符号“a”，只能用x和y。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.objective);
+        const ProblemOutcome o = SolveProblem(Make({"x+y<=4", "x>=0"}, c.objective));
+        EXPECT_EQ(o.objectiveError, c.message);
+        EXPECT_EQ(o.FirstError(), c.message);
         EXPECT_FALSE(o.answer.solved);
     }
 }
@@ -66,16 +82,19 @@ TEST(SolveProblem, SolveCommandsChangeTheMembershipRows) {
     integer.integer = true;
     const ProblemOutcome added = SolveProblem(integer);
     ASSERT_TRUE(added.ok());
-    EXPECT_EQ(added.answer.constraints.back(), "x,y\u2208N");
+    // All whole numbers: the command's answers do not depend on the signs of x and y.
+    EXPECT_EQ(added.answer.constraints.back(), "x,y\u2208Z");
     EXPECT_TRUE(added.answer.integer);
 
-    // The real command drops every row with "∈N", typed or added.
-    const ProblemOutcome dropped =
-        SolveProblem(Make({"x,y(-n", "x+y<=3.5", "x>=0", "y>=0", "x,y\u2208N"}, "x+y"));
-    ASSERT_TRUE(dropped.ok());
-    EXPECT_EQ(dropped.answer.constraints, Rows({"x+y\u22643.5", "x\u22650", "y\u22650"}));
-    ASSERT_TRUE(dropped.answer.maximum);
-    EXPECT_EQ(dropped.answer.maximum->valueText, "3.5");
+    // Without a window a typed membership row is kept and asks for its number set.
+    const ProblemOutcome kept =
+        SolveProblem(Make({"x,y(-n", "x+y<=3.5", "x>=0", "y>=0"}, "x+y"));
+    ASSERT_TRUE(kept.ok());
+    EXPECT_EQ(kept.answer.constraints,
+              Rows({"x,y\u2208N", "x+y\u22643.5", "x\u22650", "y\u22650"}));
+    EXPECT_TRUE(kept.answer.integer);
+    ASSERT_TRUE(kept.answer.maximum);
+    EXPECT_EQ(kept.answer.maximum->exact, "3");
 }
 
 TEST(SolveProblem, ReportTextsOfTheWorkedExamples) {
@@ -97,12 +116,14 @@ TEST(SolveProblem, ReportTextsOfTheWorkedExamples) {
         {"minimum on an edge, no maximum", Make({"x>=0", "y>=0", "x+y>=2"}, "x+y"),
          "有最小值,没有最大值\n最小值 Zmin=2\n通过点:(0,2)\n(0,2) (2,0)\n"
          "其解为连接点(0,2)和点(2,0)之间线段上的所有点\n"},
-        {"whole numbers list every tie, no segment sentence", integer,
+        {"whole numbers list every tie and count them", integer,
          "有最小值和最大值\n最小值 Zmin=0\n通过点:(0,0)\n(0,0)\n"
-         "最大值 Zmax=3\n通过点:(0,3)\n(0,3) (1,2) (2,1) (3,0)\n"},
+         "最大值 Zmax=3\n通过点:(0,3)\n(0,3) (1,2) (2,1) (3,0)\n"
+         "共4个最优整数解：(0,3)，(1,2)，(2,1)，(3,0)\n"},
         {"tenths", tenths,
          "有最小值和最大值\n最小值 Zmin=0\n通过点:(0,0)\n(0,0)\n"
-         "最大值 Zmax=0.2\n通过点:(0,0.2)\n(0,0.2) (0.1,0.1) (0.2,0)\n"},
+         "最大值 Zmax=0.2\n通过点:(0,0.2)\n(0,0.2) (0.1,0.1) (0.2,0)\n"
+         "共3个最优解：(0,0.2)，(0.1,0.1)，(0.2,0)\n"},
         {"no decimals: halves to even", noDecimals,
          "有最小值和最大值\n最小值 Zmin=0\n通过点:(0,0)\n(0,0)\n"
          "最大值 Zmax=2\n通过点:(0,2)\n(0,2) (2,0)\n"
@@ -127,9 +148,11 @@ TEST(SolveProblem, JsonCarriesTheExactAnswerBesideTheDouble) {
     AppendAnswerJson(json, o.answer);
     EXPECT_EQ(json,
               "{\"accuracy\":1,\"constraints\":[\"x+y\u22644\",\"x\u22650\",\"y\u22650\","
-              "\"x-y\u22641\"],\"maximum\":{\"exact\":\"13/2\",\"points\":[[2.5,1.5]],"
+              "\"x-y\u22641\"],\"maximum\":{\"exact\":\"13/2\",\"face\":\"point\","
+              "\"infinite\":false,\"points\":[[2.5,1.5]],"
               "\"points_exact\":[[\"5/2\",\"3/2\"]],\"text\":\"6.5\",\"value\":6.5},"
-              "\"minimum\":{\"exact\":\"0\",\"points\":[[0,0]],\"points_exact\":[[\"0\",\"0\"]],"
+              "\"minimum\":{\"exact\":\"0\",\"face\":\"point\",\"infinite\":false,"
+              "\"points\":[[0,0]],\"points_exact\":[[\"0\",\"0\"]],"
               "\"text\":\"0\",\"value\":0},\"mode\":\"real\",\"result\":\"有最小值和最大值\"}\n");
 
     std::string batch;

@@ -51,7 +51,8 @@ TEST_F(ConstraintPanel, ABadTextShowsTheMessageAndChangesNothing) {
     Add("x+y");
     const auto messages = dialogs.Messages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, QStringLiteral("二元一次不等式x+y错误!"));
+    EXPECT_EQ(messages[0].text,
+              QStringLiteral("二元一次不等式x+y错误!缺少不等号（<、>、≤、≥）或等号。"));
     EXPECT_EQ(messages[0].caption, QStringLiteral("表达式错误"));
     EXPECT_EQ(messages[0].icon, MessageIcon::None);
     EXPECT_TRUE(Texts().empty());
@@ -78,14 +79,20 @@ TEST_F(ConstraintPanel, MembershipRows) {
 }
 
 TEST_F(ConstraintPanel, RowsThatAreNotLinearAreRefused) {
-    for (const char* text : {"x*x+y<=4", "1/x+y>=1", "x*y<1"}) {
+    const struct {
+        const char* text;
+        const char* term;
+    } cases[] = {{"x*x+y<=4", "x*x"}, {"1/x+y>=1", "1/x"}, {"x*y<1", "x*y"}, {"2x(y+1)<1", "2*x*(y+1)"}};
+    for (const auto& c : cases) {
+        const char* text = c.text;
         SCOPED_TRACE(text);
         dialogs.asked.clear();
         Add(QString::fromUtf8(text));
         const auto messages = dialogs.Messages();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, QStringLiteral("二元一次不等式") + QString::fromUtf8(text) +
-                                        QStringLiteral("错误!"));
+                                        QStringLiteral("错误!含有不是一次的项“") +
+                                        QString::fromUtf8(c.term) + QStringLiteral("”。"));
         EXPECT_EQ(messages[0].caption, QStringLiteral("表达式错误"));
         EXPECT_TRUE(Texts().empty());
     }
@@ -145,10 +152,15 @@ TEST_F(ConstraintPanel, ModifyReplacesTheTextOrReportsTheError) {
     Button4Click(*ws);
     EXPECT_EQ(Texts(), std::vector<std::string>{"x-y\u22651"});
     Select(0);
-    dialogs.inputAnswers.push_back(QStringLiteral("x<y<3"));
+    dialogs.inputAnswers.push_back(QStringLiteral("x<y>3"));
     Button4Click(*ws);
     EXPECT_EQ(Texts(), std::vector<std::string>{"x-y\u22651"});
     EXPECT_EQ(dialogs.Messages().size(), 1u);
+    // A chain is two inequalities: the row takes the first, the second is added.
+    Select(0);
+    dialogs.inputAnswers.push_back(QStringLiteral("0<=x<=2"));
+    Button4Click(*ws);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"x\u22650", "x\u22642"}));
 }
 
 TEST_F(ConstraintPanel, ClickingARowShowsItsColour) {
@@ -173,4 +185,48 @@ TEST_F(ConstraintPanel, CancelledDialogsChangeNothing) {
     EXPECT_TRUE(Texts().empty());
     Label1Click(*ws); // no answer queued: cancelled
     EXPECT_EQ(ws->LineColour, 0xFF0000);
+}
+
+TEST_F(ConstraintPanel, TypedFormsAreReadAsTheirPlainForms) {
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"x＜＝3", "x≤3"},
+        {"２ｘ＋ｙ＞＝１", "2x+y≥1"},
+        {"y≦−2", "y≤-2"},
+        {"x–y≧1", "x-y≥1"},
+        {"2(x+y)<=4", "2(x+y)≤4"},
+        {"-3(x-2y)>=1", "-3(x-2y)≥1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Add(QString::fromUtf8(c.typed));
+        EXPECT_TRUE(dialogs.Messages().empty());
+        EXPECT_EQ(Texts().back(), c.stored);
+    }
+    // Each row has its line: the parse of every stored row was accepted.
+    EXPECT_EQ(ws->ParsedConstraints.size(), std::size(cases));
+}
+
+TEST_F(ConstraintPanel, ShorthandAddsARowPerInequality) {
+    Add("x，y≥0");
+    Add("0≤x≤3");
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"x≥0", "y≥0", "x≤3"}))
+        << "x≥0 from the chain is already a row: it is recoloured, not added twice";
+    EXPECT_EQ(form->ListBox1->count(), 3);
+    ASSERT_EQ(ws->ParsedConstraints.size(), 3u);
+    // Each piece is a row of its own: deleting one leaves the others.
+    Select(1);
+    Button1Click(*ws);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"x≥0", "x≤3"}));
+    // A contradicting chain is added as written and leaves an empty region.
+    Add("3≤y≤1");
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"x≥0", "x≤3", "y≥3", "y≤1"}));
+}
+
+TEST_F(ConstraintPanel, IntegerMembershipRowTurnsTheGridOn) {
+    Add("x,y(-z");
+    EXPECT_EQ(Texts(), std::vector<std::string>{"x,y∈Z"});
+    EXPECT_TRUE(form->CheckBox2->isChecked());
 }

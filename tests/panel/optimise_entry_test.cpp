@@ -106,7 +106,9 @@ TEST_F(OptimiseFixture, BadObjectivesAreRefused) {
         Button5Click(*ws);
         const auto messages = dialogs.Messages();
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].text, QStringLiteral("目标函数错误!"));
+        // The first sentence, then the reason (each reason is checked in the core's tests).
+        EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("目标函数错误!")));
+        EXPECT_GT(messages[0].text.size(), QStringLiteral("目标函数错误!").size());
         EXPECT_EQ(messages[0].caption, QStringLiteral("错误提示"));
         EXPECT_TRUE(ws->ObjectiveExpression.empty());
         EXPECT_FALSE(form->Button6->isEnabled());
@@ -192,17 +194,14 @@ TEST_F(OptimiseFixture, AccuracyTurnsTheIntegerCommandOffAfterEdits) {
 }
 
 TEST_F(OptimiseFixture, DecimalBoxOpensAndCloses) {
+    ASSERT_NE(form->BitBtn12, nullptr);
     BitBtn12Click(*ws);
     EXPECT_FALSE(form->GroupBox2->isHidden());
-    if (form->BitBtn12) {
-        BitBtn12MouseMove(*ws);
-        EXPECT_EQ(form->BitBtn12->toolTip(), QStringLiteral("关闭保留小数位"));
-    }
+    BitBtn12MouseMove(*ws);
+    EXPECT_EQ(form->BitBtn12->toolTip(), QStringLiteral("关闭保留小数位"));
     BitBtn12Click(*ws);
     EXPECT_TRUE(form->GroupBox2->isHidden());
-    if (form->BitBtn12) {
-        BitBtn12MouseMove(*ws);
-        EXPECT_EQ(form->BitBtn12->toolTip(), QStringLiteral("设置小数位"));
-    }
+    BitBtn12MouseMove(*ws);
+    EXPECT_EQ(form->BitBtn12->toolTip(), QStringLiteral("设置小数位"));
 }
 } // namespace

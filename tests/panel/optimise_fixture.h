@@ -4,7 +4,7 @@
 
 #include "app/shape_widget.h"
 #include "model/panel/constraint_panel.h"
-#include "optimise/optimum_search.h"
+#include "optimise/optimum_result.h"
 #include "support/form_fixture.h"
 
 #include <QCheckBox>

@@ -170,9 +170,18 @@ TEST_F(Sweep, ShorterThanAStepMovesNothing) {
 
 TEST_F(Sweep, ClosingTheWindowEndsIt) {
     SolveTriangle();
-    QTimer::singleShot(0, form.get(), [&] { form->close(); });
+    // The problem is unsaved: the question before closing is answered "discard".
+    dialogs.unsavedAnswers.push_back(UnsavedChoice::Discard);
+    bool closed = false;
+    QTimer::singleShot(0, form.get(), [&] { closed = form->close(); });
     Button8Click(*ws);
+    ASSERT_TRUE(closed);
+    EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(ws->SweepRunning);
+    // The sweep stopped on its way: no report was written and the handle is short of (4, 0).
+    EXPECT_FALSE(form->Labelcx->text().startsWith(QStringLiteral("最大值")));
+    EXPECT_NE(form->Label3->text(), QStringLiteral("通过点:(4,0)"));
+    EXPECT_NE(HandleCentre(), QPoint(ws->OriginX + 200, ws->OriginY));
     EXPECT_TRUE(form->Button3->isEnabled());
 }
 

@@ -2,6 +2,7 @@
 // and their points in the order found.
 
 #include "optimise_fixture.h"
+#include "model/normalise_entry.h"
 #include "optimise/panel/optimum_command.h"
 #include "optimise/panel/solve_commands.h"
 
@@ -88,7 +89,7 @@ TEST_F(OptimiseFixture, IntegerThenRealCommand) {
 
     BitBtn11Click(*ws);
     ASSERT_EQ(ws->ConstraintList.size(), 4u);
-    EXPECT_EQ(ws->ConstraintList.back().text, "x,y\u2208N");
+    EXPECT_EQ(ws->ConstraintList.back().text, "x,y\u2208Z");
     EXPECT_EQ(form->ListBox1->count(), 4);
     EXPECT_TRUE(form->CheckBox2->isChecked());
     EXPECT_TRUE(ws->GridVisible);
@@ -128,3 +129,33 @@ TEST_F(OptimiseFixture, CapitalObjectiveIsLoweredBeforeSolving) {
     EXPECT_DOUBLE_EQ(ws->BestMaxValue, 8);
 }
 } // namespace
+
+// "x,y∈N" is the natural numbers: the integer command keeps the row and the answer is no
+// longer a negative "natural" point; "x,y∈Z" searches all whole numbers.
+TEST_F(OptimiseFixture, NaturalAndIntegerRowsInTheIntegerCommand) {
+    const struct {
+        const char* row;
+        double bestMin;
+    } cases[] = {{"x,y(-n", 0}, {"x,y(-z", -3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        Button2Click(*ws);
+        Add({"y<=2.5", "y>=-3.2", "-1<=x<=1", c.row});
+        Objective(QStringLiteral("z=y"));
+        BitBtn11Click(*ws);
+        EXPECT_TRUE(dialogs.Messages().empty());
+        EXPECT_EQ(ws->ConstraintList.back().text, NormaliseEntry(c.row));
+        EXPECT_EQ(ws->ConstraintList.size(), 5u) << "no row is shown for x ≥ 0, y ≥ 0";
+        EXPECT_DOUBLE_EQ(ws->BestMinValue, c.bestMin);
+        EXPECT_DOUBLE_EQ(ws->BestMaxValue, 2);
+    }
+}
+
+TEST_F(OptimiseFixture, ObjectiveRefusalsSayWhy) {
+    Add({"x+y<=4", "x>=0", "y>=0"});
+    Objective(QStringLiteral("x*y"));
+    BitBtn9Click(*ws);
+    const auto messages = dialogs.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("目标函数错误!含有不是一次的项“x*y”。"));
+}

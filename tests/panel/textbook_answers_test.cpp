@@ -108,7 +108,13 @@ TEST_F(TextbookFixture, CornerTableFollowsTheSolveAndTheNumberStyle) {
     EXPECT_EQ(GridRow(2), Row("3", "0", "3"));
     EXPECT_EQ(GridRow(3), Row("3", "2.5", "10.5"));
     EXPECT_EQ(GridRow(4), Row("0", "5.5", "16.5", "最大"));
-    EXPECT_TRUE(parts.notes->isHidden());
+    // Both optima are single corners, each with its slope range.
+    EXPECT_EQ(parts.notes->text(),
+              QStringLiteral("斜率范围：当目标函数直线的斜率 k 满足 k<0 时（y 的系数保持为正），z "
+                             "仅在点(0,0)处取得最小值；k=0（与直线 y=0 平行）时，有无穷多个最优解。\n"
+                             "斜率范围：当目标函数直线的斜率 k 满足 k>-1 时（y 的系数保持为正），z "
+                             "仅在点(0,11/2)处取得最大值；k=-1（与直线 x+y=11/2 平行）时，有无穷多个"
+                             "最优解。"));
 
     form->CheckBox4->setChecked(true);
     EXPECT_EQ(GridRow(3), Row("3", "5/2", "21/2"));
@@ -159,7 +165,10 @@ TEST_F(TextbookFixture, CopyPutsTheTabSeparatedTableOnTheClipboard) {
                                                                    "0\t0\t0\t最小\n"
                                                                    "3\t0\t3\t\n"
                                                                    "3\t5/2\t21/2\t\n"
-                                                                   "0\t11/2\t33/2\t最大\n"));
+                                                                   "0\t11/2\t33/2\t最大\n"
+                                                                   "\n"
+                                                                   "斜率范围：当目标函数直线的斜率 k 满足 k<0 时（y 的系数保持为正），z 仅在点(0,0)处取得最小值；k=0（与直线 y=0 平行）时，有无穷多个最优解。\n"
+                                                                   "斜率范围：当目标函数直线的斜率 k 满足 k>-1 时（y 的系数保持为正），z 仅在点(0,11/2)处取得最大值；k=-1（与直线 x+y=11/2 平行）时，有无穷多个最优解。\n"));
 }
 
 TEST_F(TextbookFixture, WholeNumberTableListsLatticePointsThenCorners) {

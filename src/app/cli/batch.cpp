@@ -3,7 +3,9 @@
 #include "app/cli/cli_problem.h"
 #include "app/cli/line_reader.h"
 #include "model/text_replace.h"
+#include "model/utf8.h"
 #include "optimise/answer_writer.h"
+#include "optimise/parametric_objective.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,8 +16,8 @@
 namespace {
 using Json = nlohmann::json;
 
-constexpr std::string_view kKnownKeys[] = {"constraints", "objective", "integer",
-                                           "accuracy",    "decimals",  "id"};
+constexpr std::string_view kKnownKeys[] = {"constraints", "objective", "integer", "accuracy",
+                                           "decimals",    "id",        "steps",   "param"};
 
 /// Deepest nesting of arrays and objects, strings skipped; stops counting past the limit.
 int NestingDepth(std::string_view text) {
@@ -97,6 +99,16 @@ std::string ReadProblem(const Json& line, CliOptions& options) {
             decimals->get<long long>() > kCliMaxDecimals)
             return "\"decimals\" takes 0 to " + std::to_string(kCliMaxDecimals);
         options.decimalPlaces = decimals->get<int>();
+    }
+    if (const auto steps = line.find("steps"); steps != line.end()) {
+        if (!steps->is_boolean())
+            return "\"steps\" takes true or false";
+        options.steps = steps->get<bool>();
+    }
+    if (const auto parameter = line.find("param"); parameter != line.end()) {
+        if (!parameter->is_string() || !ReadParameterValue(parameter->get<std::string>()))
+            return "\"param\" takes a text LETTER=VALUE such as \"a=2\"";
+        options.parameter = parameter->get<std::string>();
     }
     return CheckCliCombination(options);
 }

@@ -1,12 +1,15 @@
 #include "app/cli/cli_options.h"
 
+#include "optimise/parametric_objective.h"
+#include "optimise/whole_number_rows.h"
+
 #include <array>
 #include <charconv>
 
 namespace {
-constexpr std::array<std::string_view, 9> kOptionsWithValue = {
+constexpr std::array<std::string_view, 10> kOptionsWithValue = {
     "--accuracy", "--decimals", "--export", "--format", "--size",
-    "--show",     "-z",         "--batch",  "--file"};
+    "--show",     "-z",         "--batch",  "--file",   "--param"};
 
 bool TakesValue(std::string_view name) {
     for (std::string_view option : kOptionsWithValue)
@@ -96,6 +99,10 @@ std::string ApplyValue(CliOptions& options, std::string_view name, const std::st
         if (value.empty())
             return "--file needs a file name";
         options.problemFile = value;
+    } else if (name == "--param") {
+        if (!ReadParameterValue(value))
+            return "--param takes LETTER=VALUE such as a=2 or a=-1/2, not " + Quoted(value);
+        options.parameter = value;
     } else { // -z
         options.objective = value;
         options.objectiveGiven = true;
@@ -153,6 +160,10 @@ CliParse ParseCliArguments(const std::vector<std::string>& arguments) {
             options.corners = true;
             continue;
         }
+        if (argument == "--steps") {
+            options.steps = true;
+            continue;
+        }
         std::string_view name = argument;
         std::optional<std::string> value;
         const std::size_t equals = argument.find('=');
@@ -185,7 +196,8 @@ std::string CheckCliCombination(const CliOptions& options) {
         if (!options.constraints.empty() || options.objective || options.integer ||
             options.precisionFactor != 1 || options.decimalPlaces || !options.exportFile.empty() ||
             options.show != CliShow::None || !options.problemFile.empty() ||
-            options.format != CliPictureFormat::ByName || options.fractions || options.corners)
+            options.format != CliPictureFormat::ByName || options.fractions || options.corners ||
+            options.steps || options.parameter)
             return "--batch takes its problems from the file: no other option or constraint";
         return {};
     }
@@ -194,6 +206,13 @@ std::string CheckCliCombination(const CliOptions& options) {
                "command while an accuracy is chosen)";
     if (options.integer && !options.objective)
         return "--integer needs an objective (-z)";
+    if (options.steps && !options.objective)
+        return "--steps needs an objective (-z)";
+    if (options.parameter && !options.objective)
+        return "--param needs an objective (-z)";
+    if (!options.exportFile.empty() && options.objective && !options.parameter &&
+        ParameterLetter(LowerObjectiveLetters(*options.objective)))
+        return "--export of an objective with a parameter needs --param";
     if (options.show != CliShow::None && !options.objective)
         return "--show needs an objective (-z)";
     if (options.show != CliShow::None && options.exportFile.empty())
@@ -222,6 +241,10 @@ std::vector<std::string> CliArgumentsFor(const CliOptions& options) {
         arguments.emplace_back("--fractions");
     if (options.corners)
         arguments.emplace_back("--corners");
+    if (options.steps)
+        arguments.emplace_back("--steps");
+    if (options.parameter)
+        arguments.insert(arguments.end(), {"--param", *options.parameter});
     if (!options.exportFile.empty())
         arguments.insert(arguments.end(), {"--export", options.exportFile});
     if (options.format != CliPictureFormat::ByName)
@@ -242,14 +265,16 @@ std::string CliUsage() {
     return "usage: lumeqa-cli [--integer] [--accuracy 0.1|0.01] [--decimals 0..4] [--json]\n"
            "                  [--export FILE|- [--format bmp|jpeg|png]] [--size WxH]\n"
            "                  [--show min|max] [--file PROBLEM.lumeqa] [--fractions] [--corners]\n"
-           "                  [-z OBJECTIVE] [--] CONSTRAINT...\n"
+           "                  [--steps] [--param LETTER=VALUE] [-z OBJECTIVE] [--] CONSTRAINT...\n"
            "       lumeqa-cli --batch FILE|-\n"
            "Adds each CONSTRAINT as the window's add command does, then with -z solves for\n"
            "the objective (real solutions, or whole numbers with --integer) and reports the\n"
            "minimum and maximum. --export writes the plot (BMP, JPEG or PNG by the name, or\n"
            "as --format says; '-' is standard output, which then carries only the picture).\n"
            "--fractions writes exact values as fractions; --corners adds the corner-point table\n"
-           "(in JSON: \"corners\").\n"
+           "(in JSON: \"corners\"); --steps adds the solution steps (in JSON: \"steps\").\n"
+           "An objective may hold one parameter (\"ax+y\"): without --param the answer is given\n"
+           "for every value of it (in JSON: \"parametric\"); --param a=2 solves that instance.\n"
            "--batch answers one JSON problem a line with one JSON answer a line.\n"
            "Put -- before a constraint that starts with '-'.\n"
            "Exit status: 0 done, 1 the picture could not be written, 2 bad input or options.\n";

@@ -30,6 +30,8 @@ struct CliOptions {
     bool json = false;
     bool fractions = false; ///< --fractions: exact values as fractions, as "分数" shows them
     bool corners = false;   ///< --corners: the corner-point table (text) or "corners" (JSON)
+    bool steps = false;     ///< --steps: the solution steps (text) or "steps" (JSON)
+    std::optional<std::string> parameter; ///< --param a=2: the objective's parameter
     std::string exportFile; ///< --export; empty: no picture; "-": standard output
     CliPictureFormat format = CliPictureFormat::ByName; ///< --format
     int width = kCliDefaultWidth;                       ///< --size, client area in pixels

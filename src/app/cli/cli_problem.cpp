@@ -18,5 +18,7 @@ Problem ProblemFromOptions(const CliOptions& options) {
     problem.window = CliPlottedWindow(options.width, options.height);
     problem.fractions = options.fractions;
     problem.corners = options.corners;
+    problem.steps = options.steps;
+    problem.parameter = options.parameter;
     return problem;
 }

@@ -89,12 +89,16 @@ std::optional<OptimumAnswer> ShowOptimum(WindowSession& session, bool maximum) {
     optimum.exact = exact.value;
     optimum.points = exact.worldPoints;
     optimum.pointsExact = exact.points;
+    DescribeFace(optimum, maximum ? ws.LastSolve.exact.maximum : ws.LastSolve.exact.minimum);
     for (const auto& message : session.TakeMessages()) {
         if (message.caption != kSegmentCaption)
             continue;
         const qsizetype lineBreak = message.text.indexOf(kLineBreak);
-        optimum.segmentSentence =
+        optimum.faceSentence =
             Utf8(lineBreak < 0 ? message.text : message.text.mid(lineBreak + kLineBreak.size()));
     }
+    // A run of lattice points the list shows in full is named only in the list's hint.
+    if (optimum.faceSentence.empty())
+        optimum.faceSentence = Utf8(f.ComboBox1->toolTip());
     return optimum;
 }

@@ -3,6 +3,9 @@
 #include "app/render/window_commands.h"
 #include "app/render/window_session.h"
 #include "app/workspace.h"
+#include "model/membership.h"
+#include "optimise/parametric_objective.h"
+#include "optimise/whole_number_rows.h"
 
 namespace {
 std::string Utf8(const QString& text) {
@@ -21,12 +24,22 @@ WindowRun RunInWindow(const CliOptions& options) {
     }
     ChooseAccuracy(session, options.precisionFactor);
 
+    // As without a window, a membership row asks for its number set: the window's integer
+    // command keeps such rows, its real command would drop them. (With an accuracy chosen the
+    // integer command is not offered; the search is a lattice search anyway.)
+    const bool wholeRows = IsWhole(NumberSetOfRows(session.StoredRows()));
+    const bool integer = options.integer || (options.precisionFactor == 1 && wholeRows);
     ProblemAnswer& answer = run.answer;
-    answer.integer = options.integer;
+    answer.integer = options.integer || wholeRows;
     run.picture = session.Picture();
     if (options.objective) {
+        // A parameter's value makes the objective that instance, as the tool's answer does.
+        std::string objective = *options.objective;
+        if (options.parameter)
+            objective = InstanceObjective(LowerObjectiveLetters(objective), *options.parameter)
+                            .value_or(objective);
         if (const auto error =
-                SolveFor(session, QString::fromStdString(*options.objective), options.integer)) {
+                SolveFor(session, QString::fromStdString(objective), integer)) {
             run.error = Utf8(*error);
             return run;
         }
@@ -36,6 +49,10 @@ WindowRun RunInWindow(const CliOptions& options) {
         // before it, an accuracy re-applied by the objective's edit would move them back.
         if (options.decimalPlaces)
             ChooseDecimalPlaces(session, *options.decimalPlaces);
+        const Workspace& ws = session.ws();
+        const DisplayFactors factors{ws.DecimalFactor, ws.PrecisionFactor, ws.FractionsShown};
+        answer.infimum = AnswerOpenBound(ws.LastSolve.exact.infimum, factors);
+        answer.supremum = AnswerOpenBound(ws.LastSolve.exact.supremum, factors);
         run.picture = session.Picture();
         // Both reports are read; the optimum to be shown is slid to last.
         const bool maximumLast = options.show != CliShow::Minimum;

@@ -7,6 +7,7 @@
 #include "app/problem_history.h"
 #include "app/workspace.h"
 #include "model/constraint_entry.h"
+#include "model/membership.h"
 #include "model/panel/constraint_list_box.h"
 #include "model/panel/note_sample_label.h"
 #include "render/colour.h"
@@ -41,9 +42,6 @@ QString ModifyPrompt() {
 
 std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
 
-bool AsksForWholeNumbers(const std::string& text) {
-    return text.find("\u2208N") != std::string::npos;
-}
 
 void ShowSwatch(Workspace& ws) {
     ws.Form2->Label1->setStyleSheet(
@@ -80,8 +78,16 @@ void ClearListSelection(QListWidget& list) {
     list.selectionModel()->clear();
 }
 
-void ShowParseError(Workspace& ws, const std::string& text) {
-    ws.dialogs->Message(ConstraintErrorText(QString::fromStdString(text)), kErrorCaption);
+void ShowRefusal(Workspace& ws, const ConstraintEntry& entry) {
+    ws.dialogs->Message(QString::fromStdString(entry.Message()), kErrorCaption);
+}
+
+/// Stores one row of an accepted entry in the current line colour; a row asking for whole
+/// numbers turns the grid on.
+void StoreEntryRow(Workspace& ws, const EntryRow& row, bool membership) {
+    if (membership && IsWhole(NumberSetOf(row.text)))
+        CheckGridBox(ws);
+    RecordConstraintRow(ws, row.text, ws.LineColour);
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* caption, const char* hint, QRect geometry) {
@@ -91,10 +97,6 @@ QPushButton* MakeButton(QWidget* parent, const char* caption, const char* hint, 
     return button;
 }
 } // namespace
-
-QString ConstraintErrorText(const QString& normalised) {
-    return QStringLiteral("二元一次不等式") + normalised + QStringLiteral("错误!");
-}
 
 void SyncConstraintListBox(Workspace& ws) {
     QListWidget& list = *ws.Form2->ListBox1;
@@ -132,12 +134,12 @@ void Button3Click(Workspace& ws) {
     if (!entered) return;
     const ConstraintEntry entry = CheckConstraintEntry(ToUtf8(*entered), ws.PrecisionFactor);
     if (!entry.accepted) {
-        ShowParseError(ws, entry.text);
+        ShowRefusal(ws, entry);
         return;
     }
-    if (entry.membership && AsksForWholeNumbers(entry.text))
-        CheckGridBox(ws);
-    RecordConstraintRow(ws, entry.text, ws.LineColour);
+    // Shorthand ("x,y≥0", "0≤x≤3") adds one row per inequality, all in this one command.
+    for (const EntryRow& row : entry.rows)
+        StoreEntryRow(ws, row, entry.membership);
     RedrawPlot(ws);
     SetListCommandsEnabled(ws, true);
 }
@@ -154,18 +156,21 @@ void Button4Click(Workspace& ws) {
     if (!entered) return;
     const ConstraintEntry entry = CheckConstraintEntry(ToUtf8(*entered), ws.PrecisionFactor);
     if (!entry.accepted) {
-        ShowParseError(ws, entry.text);
+        ShowRefusal(ws, entry);
         return;
     }
-    ConstraintRow& row = ws.ConstraintList[static_cast<size_t>(i)];
-    row.text = entry.text;
+    // The row takes the entry's first inequality; shorthand adds the others as the add
+    // command would.
+    const EntryRow& first = entry.rows.front();
+    ws.ConstraintList[static_cast<size_t>(i)].text = first.text;
     if (entry.membership) {
-        if (AsksForWholeNumbers(entry.text))
+        if (IsWhole(NumberSetOf(first.text)))
             CheckGridBox(ws);
-        RedrawPlot(ws);
-        return;
+    } else {
+        StoreEntryRow(ws, first, false);
     }
-    RecordConstraintRow(ws, entry.text, ws.LineColour);
+    for (std::size_t k = 1; k < entry.rows.size(); ++k)
+        StoreEntryRow(ws, entry.rows[k], entry.membership);
     RedrawPlot(ws);
 }
 

@@ -20,6 +20,3 @@ void ListBox1MouseDown(Workspace& ws); ///< the swatch takes the current row's c
 void Label1Click(Workspace& ws);       ///< pick the line colour
 void FontLabelClick(Workspace& ws);    ///< pick the text-note font
 void CheckBox2Click(Workspace& ws);    ///< grid on or off
-
-/// The error shown for a text the parser rejects.
-QString ConstraintErrorText(const QString& normalised);

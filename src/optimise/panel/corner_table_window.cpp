@@ -8,6 +8,7 @@
 #include "optimise/exact_adapter.h"
 #include "optimise/panel/control_helpers.h"
 #include "optimise/panel/objective_line.h"
+#include "optimise/steps_for_rows.h"
 #include "plot/redraw.h"
 
 #include <QAction>
@@ -70,8 +71,12 @@ CornerTableForm* FormOf(const Workspace& ws) {
 }
 
 CornerTable CurrentTable(const Workspace& ws) {
+    std::vector<std::string> stored;
+    for (const auto& row : ws.ConstraintList)
+        stored.push_back(row.text);
+    const StoredLines lines = LinesOf(stored);
     return BuildCornerTable(ws.LastSolve.exact, ws.LastSolve.objective, ws.ObjectiveText,
-                            ws.LatticeMode, {ws.DecimalFactor, ws.FractionsShown});
+                            ws.LatticeMode, {ws.DecimalFactor, ws.FractionsShown}, lines.rows);
 }
 
 QTableWidgetItem* Cell(const std::string& text) {

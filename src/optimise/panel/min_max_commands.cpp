@@ -48,7 +48,7 @@ void ShowOptimum(Workspace& ws, OptimumKind kind) {
 
     // The search state is left as it is: the commands can be repeated.
     const OptimumReport report = WriteOptimumReport(ws, kind);
-    if (report.showSegmentMessage)
+    if (report.showFaceMessage)
         ws.dialogs->Message(ToQ(report.handleHint), QStringLiteral("Information"),
                             MessageIcon::Information);
     f.ComboBox1->setVisible(report.showPointList);
@@ -81,8 +81,8 @@ OptimumReport WriteOptimumReport(Workspace& ws, OptimumKind kind) {
     f.ComboBox1->setCurrentIndex(0);
     if (current > 0 && current < f.ComboBox1->count())
         f.ComboBox1->setCurrentIndex(current);
-    if (report.showSegmentMessage)
-        f.ComboBox1->setToolTip(ToQ(report.segmentText));
+    if (!report.faceText.empty())
+        f.ComboBox1->setToolTip(ToQ(report.faceText));
 
     ws.ResultShown = minimum ? ShownResult::Minimum : ShownResult::Maximum;
     ws.ResultCaptionShown = report.valueCaption;

@@ -7,8 +7,10 @@
 struct Workspace;
 
 /// The minimum: sweep to point 1 of MinPoints, then the value into Labelcx, the point into
-/// Label3, all points into ComboBox1 and, for a whole edge outside lattice mode, the edge into
-/// an information message. Does nothing when the last solve found no minimum or while a
+/// Label3, the points into ComboBox1 (the first thousand of a longer run, and their number)
+/// and, where the optimal points are more than the list shows (a segment, a ray, a line, a
+/// long or unending run of lattice points), the sentence naming them all into an information
+/// message. Does nothing when the last solve found no minimum or while a
 /// sweep runs.
 void Button6Click(Workspace& ws);
 

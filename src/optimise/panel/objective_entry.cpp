@@ -36,7 +36,11 @@ void Edit1Change(Workspace& ws) {
     SetCaptionColour(f.BitBtn9, Qt::black);
     SetCaptionColour(f.BitBtn11, Qt::black);
 
-    f.Labelcx->setText(QStringLiteral("直线") + f.Edit1->text() + QStringLiteral("= 0"));
+    // "z=2x+y" is the line 2x+y = 0, as "2x+y" is.
+    const std::string typed = f.Edit1->text().toStdString();
+    f.Labelcx->setText(QStringLiteral("直线") +
+                       QString::fromStdString(std::string(ObjectiveBody(typed))) +
+                       QStringLiteral("= 0"));
     f.Label3->clear();
     f.ComboBox1->hide();
     f.Button6->setEnabled(false);
@@ -86,11 +90,12 @@ bool SetUpObjective(Workspace& ws) {
     ExactObjectiveParse parse = ParseExactObjective(text);
     if (parse.status != kParseAccepted) {
         ws.ObjectiveExpression.clear();
-        ws.dialogs->Message(QStringLiteral("目标函数错误!"), QStringLiteral("错误提示"));
+        ws.dialogs->Message(QString::fromStdString(ObjectiveRefusalMessage(parse.refusal)),
+                            QStringLiteral("错误提示"));
         return false;
     }
 
-    ws.ObjectiveText = text;
+    ws.ObjectiveText = std::string(ObjectiveBody(text));
     ws.ObjectiveA = NearestDouble(parse.a);
     ws.ObjectiveB = NearestDouble(parse.b);
     ws.ObjectiveExpression = LinearFormText(ws.ObjectiveA, ws.ObjectiveB);

@@ -6,7 +6,11 @@
 #include "model/view.h"
 #include "optimise/panel/control_helpers.h"
 #include "optimise/panel/exact_result.h"
+#include "optimise/panel/kept_answer.h"
 #include "optimise/panel/objective_entry.h"
+#include "optimise/optimum_face_text.h"
+#include "optimise/parametric_objective.h"
+#include "optimise/steps_for_rows.h"
 #include "optimise/whole_number_rows.h"
 
 #include <QLabel>
@@ -28,6 +32,37 @@ std::vector<std::string> StoredRows(const Workspace& ws) {
 SolveOutcome SolveRows(const Workspace& ws, const std::vector<std::string>& rows,
                        const std::string& objective) {
     return SolveStoredRows({rows, objective, ws.PrecisionFactor, WorkspaceWindow(ws)});
+}
+
+/// Beside "没有最大值": the bound the values approach but never reach, into Label3.
+void WriteOpenBounds(Workspace& ws) {
+    const std::string text = OpenBoundsText(ws);
+    if (text.empty())
+        return;
+    TForm2& f = *ws.Form2;
+    f.Label3->setText(ToQ(text));
+    f.Label3->setToolTip(f.Label3->text());
+    f.Label3->setEnabled(true);
+}
+
+/// An objective with a parameter has no one line to draw: the real solve answers with the
+/// parameter's table in a message instead of refusing it. False when the objective is no
+/// such objective, or whole numbers are asked for.
+bool ShowParameterTable(Workspace& ws, const std::vector<std::string>& rows,
+                        const std::string& objective) {
+    const std::optional<char> letter = ParameterLetter(objective);
+    if (ws.LatticeMode || !letter)
+        return false;
+    const std::optional<ParametricObjective> parametric =
+        ReadParametricObjective(objective, *letter);
+    if (!parametric)
+        return false;
+    QStringList lines;
+    for (const std::string& line : ParametricTableLines(
+             SolveParametric(LinesOf(rows).rows, *parametric), *parametric, objective))
+        lines << ToQ(line);
+    ws.dialogs->Message(lines.join(u'\n'), QStringLiteral("参数讨论"), MessageIcon::Information);
+    return true;
 }
 } // namespace
 
@@ -62,7 +97,9 @@ void Button5Click(Workspace& ws) {
     SolveOutcome outcome = SolveRows(ws, rows, f.Edit1->text().toStdString());
     if (!outcome.objectiveAccepted) {
         ws.ObjectiveExpression.clear();
-        ws.dialogs->Message(QStringLiteral("目标函数错误!"), QStringLiteral("错误提示"));
+        if (!ShowParameterTable(ws, rows, f.Edit1->text().toStdString()))
+            ws.dialogs->Message(QString::fromStdString(ObjectiveRefusalMessage(outcome.objectiveRefusal)),
+                                QStringLiteral("错误提示"));
         return;
     }
     if (!SetUpObjective(ws))
@@ -77,10 +114,26 @@ void Button5Click(Workspace& ws) {
     ws.MaxPoints = result.MaxPoints;
     ws.MinPoints = result.MinPoints;
     StoreExactResult(ws);
+    KeepAnswerForCurrentProblem(ws);
 
     f.Button8->setEnabled(ws.HasMaximum);
     f.Button6->setEnabled(ws.HasMinimum);
     f.Labelcx->setText(ToQ(std::string(result.Sentence)));
     if (!ws.HasMinimum && !ws.HasMaximum)
         f.Label3->setEnabled(false);
+    WriteOpenBounds(ws);
+}
+
+std::string OpenBoundsText(const Workspace& ws) {
+    const SolveOutcome& solve = ws.LastSolve;
+    const DisplayFactors factors{ws.DecimalFactor, ws.PrecisionFactor, ws.FractionsShown};
+    std::string text;
+    for (const std::optional<OpenBound>* bound : {&solve.exact.infimum, &solve.exact.supremum}) {
+        if (!*bound)
+            continue;
+        if (!text.empty())
+            text += "；";
+        text += OpenBoundSentence(**bound, factors);
+    }
+    return text;
 }

@@ -5,12 +5,20 @@
 #include "optimise/panel/control_helpers.h"
 #include "optimise/panel/corner_table_window.h"
 #include "optimise/panel/min_max_commands.h"
+#include "optimise/panel/optimum_command.h"
 
 #include <QCheckBox>
 #include <QLabel>
 
 void CheckBox4Click(Workspace& ws) {
+    // An open bound still on screen is written again in the new numbers.
+    const QString boundsShown = ToQ(OpenBoundsText(ws));
     ws.FractionsShown = ws.Form2->CheckBox4->isChecked();
+    QLabel& label3 = *ws.Form2->Label3;
+    if (!boundsShown.isEmpty() && label3.text() == boundsShown) {
+        label3.setText(ToQ(OpenBoundsText(ws)));
+        label3.setToolTip(label3.text());
+    }
     RewriteShownResult(ws);
     RefreshCornerTable(ws);
 }

@@ -3,7 +3,6 @@
 #include "app/form2.h"
 #include "app/workspace.h"
 #include "model/panel/constraint_panel.h"
-#include "optimise/optimum_search.h"
 #include "optimise/panel/control_helpers.h"
 #include "optimise/panel/optimum_command.h"
 #include "optimise/whole_number_rows.h"
