@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 QTranslator* InstallQtTranslation(QCoreApplication& app) {
@@ -13,4 +14,11 @@ QTranslator* InstallQtTranslation(QCoreApplication& app) {
         return nullptr;
     }
     return translator;
+}
+
+void UseChineseLocale() {
+    // The file dialogs write their dates in the system locale, read once from the
+    // environment; the time category alone leaves the character set of file names alone.
+    qputenv("LC_TIME", "zh_CN.UTF-8");
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
 }

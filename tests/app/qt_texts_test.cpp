@@ -48,7 +48,7 @@ class HintDisplayTime : public FormFixture {
     }
 };
 
-TEST_F(HintDisplayTime, HintsStayFiveSecondsUntilTheHoverSetsAnotherTime) {
+TEST_F(HintDisplayTime, HintsStayFiveSecondsWhateverTheReadOutsSet) {
     using Shown = std::pair<QString, int>;
     EXPECT_EQ(ShowTooltip(form->Button3), Shown(QStringLiteral("增加一个二元一次不等式"), 5000));
     // A label without a hint: the request goes on to the constraint panel.
@@ -58,10 +58,13 @@ TEST_F(HintDisplayTime, HintsStayFiveSecondsUntilTheHoverSetsAnotherTime) {
         dialogs.inputAnswers.push_back(QString::fromUtf8(row));
         Button3Click(*ws);
     }
+    // The read-outs' times are the plot's own; a control's hint keeps its five seconds.
     FormMouseMove(*ws, 550, 250);
-    EXPECT_EQ(ShowTooltip(form->Button3).second, kPointTooltipMs);
+    EXPECT_EQ(ShowTooltip(form.get()).second, kPointTooltipMs);
+    EXPECT_EQ(ShowTooltip(form->Button3).second, 5000);
     FormMouseMove(*ws, 700, 550);
-    EXPECT_EQ(ShowTooltip(form->Button3).second, kLineTooltipMs);
+    EXPECT_EQ(ShowTooltip(form.get()).second, kLineTooltipMs);
+    EXPECT_EQ(ShowTooltip(form->Button3).second, 5000);
 }
 
 TEST(InputDialog, StaysWithinTwoThirdsOfTheScreenForALongEntry) {

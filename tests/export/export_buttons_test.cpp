@@ -144,5 +144,5 @@ TEST_F(HelpButton, PointingAtItShowsItsHint) {
         form->BitBtn2 = new QPushButton(form->Panel5);
     EXPECT_TRUE(form->BitBtn2->toolTip().isEmpty());
     BitBtn2MouseMove(*ws);
-    EXPECT_EQ(form->BitBtn2->toolTip(), "打开帮助文件");
+    EXPECT_EQ(form->BitBtn2->toolTip(), "打开帮助文件 (F1)");
 }
