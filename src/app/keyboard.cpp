@@ -42,7 +42,7 @@ void SetupKeyboard(Workspace& ws) {
                       {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence::ZoomIn},
                       form.BitBtn8);
     AddButtonShortcut(form, quit, QStringLiteral("缩小坐标系"),
-                      {QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence::ZoomOut},
+                      {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, // also the standard ZoomOut
                       form.BitBtn6);
     AddButtonShortcut(form, quit, QStringLiteral("恢复坐标系"),
                       {QKeySequence(Qt::CTRL | Qt::Key_0)}, form.BitBtn7);

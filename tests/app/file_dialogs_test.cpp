@@ -8,7 +8,9 @@
 #include "support/form_fixture.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -25,15 +27,48 @@ namespace {
 struct DialogSteps {
     int typeDowns = 0; ///< presses of Down in the file-type list (0: the first type stays)
     QString typed;     ///< typed into the name field, then Enter; empty: Cancel
+    QString folder;    ///< the folder gone to first; empty: the one the dialog opened in
 };
+
+/// Enter in the name field, once the completion list that typing opened is closed. The list
+/// comes once the dialog has read the typed folder, which it does in the background.
+void PressEnter(QLineEdit* name) {
+    QTest::qWait(200);
+    if (QCompleter* completer = name->completer(); completer && completer->popup()->isVisible())
+        QTest::keyClick(completer->popup(), Qt::Key_Escape);
+    QTest::keyClick(name, Qt::Key_Return);
+}
+
+/// Types `name` and Enter in the name field.
+void TypeName(QLineEdit* field, const QString& name) {
+    field->clear();
+    QTest::keyClicks(field, name);
+    PressEnter(field);
+}
 
 class FileDialogs : public testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(settings.isValid());
         ASSERT_TRUE(files.isValid());
+        ASSERT_TRUE(home.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+        // A home of the test's own, with the usual Pictures and Documents folders.
+        oldHome = qgetenv("HOME");
+        oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+        ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Pictures")));
+        ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    }
+
+    void TearDown() override {
+        qputenv("HOME", oldHome);
+        if (oldConfig.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfig);
     }
 
     /// The save dialog with the picture button's filter, answered by `steps`; the folder it
@@ -70,13 +105,16 @@ class FileDialogs : public testing::Test {
                 dialog->reject();
                 return;
             }
+            if (!steps.folder.isEmpty())
+                dialog->setDirectory(steps.folder);
             for (int i = 0; i < steps.typeDowns; ++i)
                 QTest::keyClick(types, Qt::Key_Down);
-            name->clear();
-            QTest::keyClicks(name, steps.typed);
-            QTest::keyClick(name, Qt::Key_Return);
+            TypeName(name, steps.typed);
             if (dialog->isVisible()) {
-                ADD_FAILURE() << "Enter did not accept " << steps.typed.toStdString();
+                ADD_FAILURE() << "Enter did not accept " << steps.typed.toStdString() << " dir "
+                              << dialog->directory().absolutePath().toStdString() << " text "
+                              << name->text().toStdString() << " focus "
+                              << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
                 dialog->reject();
             }
         });
@@ -90,6 +128,8 @@ class FileDialogs : public testing::Test {
 
     QTemporaryDir settings;
     QTemporaryDir files;
+    QTemporaryDir home;
+    QByteArray oldHome, oldConfig;
     QtDialogs dialogs;
 };
 
@@ -104,9 +144,9 @@ TEST_F(FileDialogs, ChosenTypeGivesTheExtensionATypedOneDecides) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        const auto chosen = SavePicture({c.typeDowns, InFiles(QString::fromUtf8(c.typed))});
+        const auto chosen = SavePicture({c.typeDowns, QString::fromUtf8(c.typed), files.path()});
         ASSERT_TRUE(chosen);
-        EXPECT_EQ(QFileInfo(*chosen).fileName(), QString::fromUtf8(c.saved));
+        EXPECT_EQ(*chosen, InFiles(QString::fromUtf8(c.saved)));
     }
 }
 
@@ -115,35 +155,38 @@ TEST_F(FileDialogs, CancelChoosesNothing) {
 }
 
 TEST_F(FileDialogs, EachKindStartsInItsUsualFolderThenWhereItsLastFileWent) {
-    const auto usual = [](QStandardPaths::StandardLocation where) {
-        const QString folder = QStandardPaths::writableLocation(where);
-        return QFileInfo(folder).isDir() ? QFileInfo(folder).absoluteFilePath() : QDir::homePath();
+    const auto usual = [this](const char* folder) {
+        return QDir(home.path()).filePath(QString::fromLatin1(folder));
     };
     QString opened;
     EXPECT_FALSE(SavePicture({}, &opened));
-    EXPECT_EQ(opened, usual(QStandardPaths::PicturesLocation));
+    EXPECT_EQ(opened, usual("Pictures"));
     EXPECT_NE(opened, QDir::currentPath());
     EXPECT_FALSE(OpenProblem({}, &opened));
-    EXPECT_EQ(opened, usual(QStandardPaths::DocumentsLocation));
+    EXPECT_EQ(opened, usual("Documents"));
 
     ASSERT_TRUE(QDir(files.path()).mkdir(QStringLiteral("lesson")));
-    ASSERT_TRUE(SavePicture({2, InFiles(QStringLiteral("lesson/plot"))}));
+    ASSERT_TRUE(SavePicture({2, QStringLiteral("plot"), InFiles(QStringLiteral("lesson"))}));
     EXPECT_FALSE(SavePicture({}, &opened));
     EXPECT_EQ(opened, QFileInfo(InFiles(QStringLiteral("lesson"))).absoluteFilePath());
     EXPECT_FALSE(OpenProblem({}, &opened)) << "the problems keep their own folder";
-    EXPECT_EQ(opened, usual(QStandardPaths::DocumentsLocation));
+    EXPECT_EQ(opened, usual("Documents"));
 }
 
 class SavePictureButton : public FormFixture {};
 
 TEST_F(SavePictureButton, PngChosenWithoutAnExtensionWritesAPng) {
-    QTemporaryDir settings, files;
-    ASSERT_TRUE(settings.isValid() && files.isValid());
+    QTemporaryDir settings, home;
+    ASSERT_TRUE(settings.isValid() && home.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    // The dialog opens in the home's Pictures folder, a temporary one.
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Pictures")));
+    const QString pictures = QDir(home.path()).filePath(QStringLiteral("Pictures"));
     QtDialogs real(form.get());
     ws->dialogs = &real;
-    const QString typed = QDir(files.path()).filePath(QStringLiteral("课件"));
-    QTimer::singleShot(0, [typed] {
+    QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
@@ -151,14 +194,13 @@ TEST_F(SavePictureButton, PngChosenWithoutAnExtensionWritesAPng) {
         ASSERT_TRUE(types && name);
         QTest::keyClick(types, Qt::Key_Down);
         QTest::keyClick(types, Qt::Key_Down);
-        name->clear();
-        QTest::keyClicks(name, typed);
-        QTest::keyClick(name, Qt::Key_Return);
+        TypeName(name, QStringLiteral("lesson"));
     });
     BitBtn3Click(*ws);
     ws->dialogs = &dialogs;
-    EXPECT_FALSE(QFileInfo::exists(typed + QStringLiteral(".bmp")));
-    const QByteArray bytes = ReadAll(typed + QStringLiteral(".png"));
+    qputenv("HOME", oldHome);
+    EXPECT_EQ(QDir(pictures).entryList(QDir::Files), QStringList{QStringLiteral("lesson.png")});
+    const QByteArray bytes = ReadAll(QDir(pictures).filePath(QStringLiteral("lesson.png")));
     EXPECT_TRUE(bytes.startsWith("\x89PNG")) << "no PNG was written";
 }
 } // namespace

@@ -9,6 +9,11 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileSystemModel>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QInputDialog>
@@ -27,6 +32,28 @@ TEST(QtTranslation, StandardButtonsSpeakChinese) {
     QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Ok)->text(), QStringLiteral("确定"));
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+}
+
+TEST(QtTranslation, FileDialogsNameFoldersAndColumnsInChinese) {
+    QTranslator* translator = InstallQtTranslation(*QCoreApplication::instance());
+    ASSERT_NE(translator, nullptr) << "qtbase_zh_CN.qm is not installed";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("课件")));
+    // The model the file dialogs list files with.
+    QFileSystemModel files;
+    files.setRootPath(folder.path());
+    const QString sub = QDir(folder.path()).filePath(QStringLiteral("课件"));
+    QElapsedTimer clock;
+    clock.start();
+    while (!files.index(sub).isValid() && clock.elapsed() < 5000)
+        QTest::qWait(20);
+    const QModelIndex type = files.index(sub, 2);
+    ASSERT_TRUE(type.isValid());
+    EXPECT_EQ(files.data(type).toString(), QStringLiteral("文件夹"));
+    EXPECT_EQ(files.headerData(3, Qt::Horizontal).toString(), QStringLiteral("修改日期"));
     QCoreApplication::removeTranslator(translator);
     delete translator;
 }

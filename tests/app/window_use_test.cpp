@@ -1,6 +1,10 @@
 // The window as a teacher preparing a lesson uses it, by mouse and by keyboard: each case is
 // a place where one stopped. Input goes through QTest, as the window system delivers it.
 
+// Mouse events enter through the window system, which picks the widget under the pointer and
+// starts tooltips, as for a user's mouse.
+#define QTEST_QPA_MOUSE_HANDLING
+
 #include "app/problem_files.h"
 #include "interact/hover.h"
 #include "interact/panels.h"
@@ -13,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -208,7 +213,8 @@ const UseCase kCases[] = {
     {"TitleNamesTheProblemInChinese",
      [](UseFixture& t) {
          EXPECT_EQ(t.form->windowTitle(), QStringLiteral("未命名 - Lumeqa"));
-         t.Add({"x>=0"});
+         t.dialogs.inputAnswers.push_back(QStringLiteral("x>=0"));
+         t.form->Button3->click();
          EXPECT_EQ(t.form->windowTitle(), QStringLiteral("未命名* - Lumeqa"));
          QTemporaryDir folder;
          ASSERT_TRUE(folder.isValid());
@@ -322,9 +328,15 @@ const UseCase kCases[] = {
      }},
     {"F1PressesTheHelpButton",
      [](UseFixture& t) {
+         // From a folder without a help file, so that no viewer starts.
+         QTemporaryDir empty;
+         ASSERT_TRUE(empty.isValid());
+         const QString before = QDir::currentPath();
+         ASSERT_TRUE(QDir::setCurrent(empty.path()));
          t.Activate();
          QSignalSpy pressed(t.form->BitBtn2, &QPushButton::clicked);
          QTest::keyClick(t.form.get(), Qt::Key_F1);
+         QDir::setCurrent(before);
          EXPECT_EQ(pressed.count(), 1);
      }},
     {"DeleteKeyRemovesTheSelectedRowUndoably",
@@ -365,15 +377,18 @@ const UseCase kCases[] = {
                                 static_cast<QWidget*>(t.form->Panel4),
                                 static_cast<QWidget*>(t.form->Panel3)})
              for (QAbstractButton* b : panel->findChildren<QAbstractButton*>())
-                 buttons.push_back(b);
+                 if (b->isEnabled() && !b->isHidden()) // a disabled one has nothing to do
+                     buttons.push_back(b);
+         ASSERT_GE(buttons.size(), 14u);
          // Walk the tab chain from the first field as a user would, collecting what it visits.
          std::set<QWidget*> visited;
          t.form->Edit1->setEnabled(true);
          t.form->ListBox1->setFocus(Qt::TabFocusReason);
-         for (int i = 0; i < 100; ++i) {
+         for (int i = 0; i < 100 && QApplication::focusWidget(); ++i) {
              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
              visited.insert(QApplication::focusWidget());
          }
+         ASSERT_GT(visited.size(), 1u) << "Tab went nowhere";
          for (QAbstractButton* b : buttons) {
              SCOPED_TRACE(b->toolTip().toStdString());
              const bool namesKey = b->toolTip().contains(QRegularExpression(

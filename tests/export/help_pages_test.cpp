@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QMenu>
 #include <QRegularExpression>
 
@@ -52,7 +54,8 @@ TEST_F(HelpPages, NameEveryPanelButtonAndMenuItem) {
     for (QWidget* panel : {static_cast<QWidget*>(form->Panel5), static_cast<QWidget*>(form->Panel4),
                            static_cast<QWidget*>(form->Panel3)})
         for (const QAbstractButton* button : panel->findChildren<QAbstractButton*>())
-            names << NameOf(button->toolTip());
+            if (!button->isHidden()) // not the tool bar's overflow arrow
+                names << NameOf(button->toolTip());
     for (const QAction* action : form->PopupMenu1->actions())
         if (!action->isSeparator())
             names << NameOf(action->text());
