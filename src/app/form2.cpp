@@ -65,7 +65,8 @@ TForm2::TForm2(Workspace& workspace, QWidget* parent) : QWidget(parent), ws(work
     setAcceptDrops(true); // problem files dropped on the window
     setPalette(QPalette(Qt::white));
     resize(800, 600);
-    setMinimumSize(kMinimumClientSize);
+    if (ws.InteractiveWindow)
+        setMinimumSize(kMinimumClientSize);
 
     Shape5 = new ShapeWidget(this, QColor());
     Shape5->setGeometry(0, 0, kOriginHandleSize, kOriginHandleSize);

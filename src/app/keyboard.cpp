@@ -27,8 +27,9 @@ QAction* AddButtonShortcut(TForm2& form, QAction* before, const QString& caption
     form.PopupMenu1->insertAction(before, action);
     form.addAction(action);
     QObject::connect(action, &QAction::triggered, button, [button] { button->click(); });
-    button->setToolTip(HintWithShortcut(button->toolTip().isEmpty() ? caption : button->toolTip(),
-                                        keys.constFirst()));
+    // A button whose hint comes with the pointer (help) names its key there itself.
+    if (!button->toolTip().isEmpty())
+        button->setToolTip(HintWithShortcut(button->toolTip(), keys.constFirst()));
     return action;
 }
 } // namespace

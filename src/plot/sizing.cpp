@@ -19,6 +19,8 @@ constexpr int kOriginMargin = 40;
 /// origin must.
 void KeepOriginInside(Workspace& ws) {
     TForm2& form = *ws.Form2;
+    if (!ws.InteractiveWindow)
+        return;
     DeriveOriginFromHandle(ws);
     const QRect plot = form.rect();
     if (plot.width() <= 2 * kOriginMargin || plot.height() <= 2 * kOriginMargin)
