@@ -116,7 +116,7 @@ QIcon MakeUnitGlyph(int index) {
 }
 
 QIcon MakeThemedButtonIcon(ButtonGlyph glyph) {
-    // Names of the freedesktop icon naming specification; the drawn glyph where the
+    // Standard freedesktop icon names, as desktop themes provide them; the drawn glyph where the
     // desktop's theme has none.
     const char* name = nullptr;
     switch (glyph) {
