@@ -13,6 +13,7 @@
 int main(int argc, char** argv) {
     // lumeqa-cli hands its pictures to this program; no window is shown then.
     if (IsPictureModeCall(argc, argv)) return RunPictureMode(argc, argv);
+    UseChineseLocale();
     QApplication app(argc, argv);
     app.setStyle(new TooltipStyle);
     InstallFontSubstitutions();
