@@ -54,12 +54,15 @@ QIcon MakeButtonGlyph(ButtonGlyph glyph) {
         p.setPen(QPen(Qt::red, 2));
         p.drawEllipse(QRectF(7, 7, 6, 6));
         break;
-    case ButtonGlyph::SaveImage:
+    case ButtonGlyph::SaveImage: // a framed picture: sky, sun and a hill, unlike the disk
         p.setPen(dark);
-        p.setBrush(QColor(70, 110, 200));
-        p.drawRect(QRectF(3, 3, 14, 14));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(6, 3, 8, 5));
+        p.setBrush(QColor(150, 200, 240));
+        p.drawRect(QRectF(2, 3, 16, 14));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(240, 190, 40));
+        p.drawEllipse(QRectF(11, 5, 4, 4));
+        p.setBrush(QColor(60, 150, 60));
+        p.drawPolygon(QPolygonF({QPointF(3, 16), QPointF(8, 9), QPointF(13, 16)}));
         break;
     case ButtonGlyph::OpenProblem: // an open folder
         p.setPen(dark);
@@ -119,4 +122,28 @@ QIcon MakeUnitGlyph(int index) {
     CentredText(p, QString::fromLatin1(kTexts[qBound(0, index, 4)]), index < 2 ? 11 : 8,
                 QColor(20, 20, 20));
     return QIcon(pixmap);
+}
+
+QIcon MakeThemedButtonIcon(ButtonGlyph glyph) {
+    // Standard freedesktop icon names, as desktop themes provide them; the drawn glyph where the
+    // desktop's theme has none.
+    const char* name = nullptr;
+    switch (glyph) {
+    case ButtonGlyph::SaveImage:
+        name = "image-x-generic";
+        break;
+    case ButtonGlyph::OpenProblem:
+        name = "document-open";
+        break;
+    case ButtonGlyph::SaveProblem:
+        name = "document-save";
+        break;
+    case ButtonGlyph::Help:
+        name = "help-contents";
+        break;
+    default:
+        break;
+    }
+    const QIcon drawn = MakeButtonGlyph(glyph);
+    return name ? QIcon::fromTheme(QString::fromLatin1(name), drawn) : drawn;
 }

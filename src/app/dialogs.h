@@ -3,6 +3,8 @@
 // command-line tool can answer them. QtDialogs shows the real ones; ScriptedDialogs
 // answers from a queue and records what was asked.
 
+#include "app/file_dialog_folders.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -36,11 +38,13 @@ public:
     /// The font dialog with a text colour, chosen together; it opens at the given font and
     /// colour. Nothing when cancelled.
     virtual std::optional<NoteFont> PickNoteFont(const QFont& font, const QColor& colour) = 0;
-    /// The save-file dialog. filter uses the "description|*.ext|description|*.ext" form.
-    virtual std::optional<QString> SaveFileName(const QString& filter, const QString& initialName,
+    /// The save-file dialog. filter uses the "description|*.ext|description|*.ext" form. A name
+    /// typed without an extension gets the chosen type's; it opens in the kind's folder.
+    virtual std::optional<QString> SaveFileName(FileKind kind, const QString& filter,
+                                                const QString& initialName,
                                                 const QString& defaultExtension) = 0;
     /// The open-file dialog, same filter form; nothing when cancelled.
-    virtual std::optional<QString> OpenFileName(const QString& filter) = 0;
+    virtual std::optional<QString> OpenFileName(FileKind kind, const QString& filter) = 0;
     /// Asks whether to save the changes to `documentName` before they would be lost.
     virtual UnsavedChoice AskUnsaved(const QString& documentName) = 0;
 };

@@ -1,5 +1,6 @@
 #include "app/form2.h"
 
+#include "app/keyboard.h"
 #include "app/problem_files.h"
 #include "app/problem_history.h"
 #include "app/shape_widget.h"
@@ -34,6 +35,13 @@ namespace {
 constexpr int kTimerIntervalMs = 100;
 constexpr int kOriginHandleSize = 30;
 constexpr int kObjectiveHandleSize = 6;
+/// The top row ends left of the y axis's arrow and letter at the start-up origin (the
+/// window's middle, 400 pixels in at the smallest start-up size); the scale panel goes under
+/// the operation panel and the constraint panel under both.
+constexpr QRect kScalePanel(8, 36, 132, 32);
+constexpr QRect kConstraintPanel(0, 72, 353, 289);
+/// Every panel whole and usable: the constraint panel's bottom, the decimal panel's right.
+constexpr QSize kMinimumClientSize(640, 420);
 
 QFrame* MakeToolPanel(QWidget* parent, const QString& hint, QRect geometry) {
     auto* panel = new QFrame(parent);
@@ -50,13 +58,15 @@ QFrame* MakeToolPanel(QWidget* parent, const QString& hint, QRect geometry) {
 
 TForm2::TForm2(Workspace& workspace, QWidget* parent) : QWidget(parent), ws(workspace) {
     ws.Form2 = this;
-    setWindowTitle(QStringLiteral("Lumeqa       "));
+    setWindowTitle(QStringLiteral("未命名 - Lumeqa")); // no problem file yet
     setToolTip(QStringLiteral("鼠标右键打开面板菜单"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setAcceptDrops(true); // problem files dropped on the window
     setPalette(QPalette(Qt::white));
     resize(800, 600);
+    if (ws.InteractiveWindow)
+        setMinimumSize(kMinimumClientSize);
 
     Shape5 = new ShapeWidget(this, QColor());
     Shape5->setGeometry(0, 0, kOriginHandleSize, kOriginHandleSize);
@@ -85,13 +95,14 @@ TForm2::~TForm2() {
 
 void TForm2::CreatePanels() {
     // The operation panel is wider than in the window design by the two problem-file
-    // buttons and the corner-point table's; the panels beside it keep their gaps.
+    // buttons and the corner-point table's, which leaves no room for the scale panel beside
+    // the zoom panel left of the y axis.
     Panel5 = MakeToolPanel(this, QStringLiteral("操作面板"), {8, 0, 216, 32});
     Panel4 = MakeToolPanel(this, QStringLiteral("缩放面板"), {236, 0, 110, 32});
-    Panel3 = MakeToolPanel(this, QStringLiteral("刻度面板"), {356, 0, 132, 32});
+    Panel3 = MakeToolPanel(this, QStringLiteral("刻度面板"), kScalePanel);
 
     GroupBox1 = new QGroupBox(QStringLiteral("二元一次不等式（组）"), this);
-    GroupBox1->setGeometry(0, 40, 353, 289);
+    GroupBox1->setGeometry(kConstraintPanel);
     GroupBox1->setToolTip(QStringLiteral("可手工拖动"));
     QFont captionFont(QStringLiteral("Book Antiqua"));
     captionFont.setPixelSize(16);
@@ -106,6 +117,7 @@ void TForm2::CreatePanels() {
     SetupObjectivePanel(ws);
     SetupDecimalPanel(ws); // after the operation panel: it connects BitBtn12
     SetupProblemFiles(ws); // after the operation panel and the pop-up menu
+    SetupKeyboard(ws);     // after every panel and menu item
 }
 
 int TForm2::Width() const { return frameGeometry().width(); }

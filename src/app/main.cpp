@@ -10,6 +10,7 @@
 #include <QScreen>
 
 int main(int argc, char** argv) {
+    UseChineseLocale();
     QApplication app(argc, argv);
     app.setStyle(new TooltipStyle);
     InstallFontSubstitutions();

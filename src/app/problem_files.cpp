@@ -24,7 +24,8 @@ const QString kDefaultExtension = QStringLiteral("*.lumeqa");
 const QString kOpenErrorCaption = QStringLiteral("打开问题文件");
 const QString kSaveErrorCaption = QStringLiteral("错误提示");
 const QString kUntitled = QStringLiteral("未命名问题");
-const QString kPlainTitle = QStringLiteral("Lumeqa       ");
+const QString kUntitledTitle = QStringLiteral("未命名");
+const QString kTitleEnd = QStringLiteral(" - Lumeqa");
 
 QString DocumentName(const Workspace& ws) {
     return ws.ProblemFileName.isEmpty() ? kUntitled : QFileInfo(ws.ProblemFileName).fileName();
@@ -51,15 +52,14 @@ bool HasUnsavedChanges(const Workspace& ws) {
 }
 
 void UpdateWindowTitle(Workspace& ws) {
-    if (!ws.Form2)
-        return;
-    const bool unsaved = HasUnsavedChanges(ws);
-    if (ws.ProblemFileName.isEmpty() && !unsaved) {
-        ws.Form2->setWindowTitle(kPlainTitle);
-        return;
-    }
-    ws.Form2->setWindowTitle(DocumentName(ws) + (unsaved ? QStringLiteral("*") : QString()) +
-                             QStringLiteral(" - Lumeqa"));
+    if (ws.Form2)
+        ws.Form2->setWindowTitle(WindowTitle(ws));
+}
+
+QString WindowTitle(const Workspace& ws) {
+    const QString name =
+        ws.ProblemFileName.isEmpty() ? kUntitledTitle : QFileInfo(ws.ProblemFileName).fileName();
+    return name + (HasUnsavedChanges(ws) ? QStringLiteral("*") : QString()) + kTitleEnd;
 }
 
 bool SaveProblemTo(Workspace& ws, const QString& path) {
@@ -79,7 +79,7 @@ bool SaveProblemTo(Workspace& ws, const QString& path) {
 bool SaveProblemAsClick(Workspace& ws) {
     const QString initial =
         ws.ProblemFileName.isEmpty() ? kInitialName : QFileInfo(ws.ProblemFileName).fileName();
-    const auto path = ws.dialogs->SaveFileName(kFilter, initial, kDefaultExtension);
+    const auto path = ws.dialogs->SaveFileName(FileKind::Problem, kFilter, initial, kDefaultExtension);
     return path && SaveProblemTo(ws, *path);
 }
 
@@ -127,7 +127,7 @@ bool OpenProblemPath(Workspace& ws, const QString& path) {
 void OpenProblemClick(Workspace& ws) {
     if (ws.SweepRunning || !MayDiscardChanges(ws))
         return;
-    if (const auto path = ws.dialogs->OpenFileName(kFilter))
+    if (const auto path = ws.dialogs->OpenFileName(FileKind::Problem, kFilter))
         OpenAnswered(ws, *path);
 }
 

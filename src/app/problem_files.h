@@ -35,8 +35,11 @@ bool MayDiscardChanges(Workspace& ws);
 /// The history has changes since the problem was opened or saved.
 bool HasUnsavedChanges(const Workspace& ws);
 
-/// Sets the window title: the file's name and "*" while changes are unsaved; the plain
-/// caption for an untouched problem without a file.
+/// The window title: the file's name ("未命名" until the problem has one), "*" while changes
+/// are unsaved, then " - Lumeqa".
+QString WindowTitle(const Workspace& ws);
+
+/// Sets the window title to WindowTitle.
 void UpdateWindowTitle(Workspace& ws);
 
 /// The first command-line argument names a problem file to open after the first layout when

@@ -8,8 +8,9 @@
 #include "optimise/panel/corner_table_window.h"
 #include "optimise/panel/kept_answer.h"
 #include "optimise/panel/objective_entry.h"
-#include "render/colour.h"
+#include "optimise/panel/result_numbers.h"
 #include "plot/constraint_lines.h"
+#include "render/colour.h"
 #include "plot/intersections.h"
 #include "plot/redraw.h"
 
@@ -146,6 +147,7 @@ ProblemFile CaptureUndoableProblem(const Workspace& ws) {
     problem.precisionFactor = ws.PrecisionFactor;
     problem.decimals = PlacesOf(ws.DecimalFactor);
     problem.grid = ws.GridVisible;
+    problem.fractions = ws.FractionsShown;
     const std::string font = f.FontLabel->font().toString().toStdString();
     const std::string colour =
         f.FontLabel->palette().color(QPalette::WindowText).name().toStdString();
@@ -173,6 +175,12 @@ void ApplyProblem(Workspace& ws, const ProblemFile& problem, bool withView) {
         ApplyView(ws, problem.view);
     ApplyObjective(ws, problem, hasRows);
     ApplyDecimalsAndAccuracy(ws, problem.decimals, problem.precisionFactor);
+    {
+        const QSignalBlocker block(f.CheckBox4);
+        f.CheckBox4->setChecked(problem.fractions);
+    }
+    if (ws.FractionsShown != problem.fractions)
+        CheckBox4Click(ws); // the result shown is written again
 
     ws.ConstraintList.reserve(problem.rows.size());
     for (const ProblemRow& row : problem.rows)

@@ -57,28 +57,42 @@ QString QtDialogs::ToQtFilter(const QString& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
-std::optional<QString> QtDialogs::SaveFileName(const QString& filter, const QString& initialName,
+std::optional<QString> QtDialogs::SaveFileName(FileKind kind, const QString& filter,
+                                               const QString& initialName,
                                                const QString& defaultExtension) {
-    QFileDialog dialog(parent_);
+    QFileDialog dialog(parent_, {}, StartFolder(kind));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(ToQtFilter(filter));
     // The extension may come as "*.bmp" or ".bmp"; Qt wants "bmp".
     QString suffix = defaultExtension;
     while (suffix.startsWith('*') || suffix.startsWith('.')) suffix.remove(0, 1);
     dialog.setDefaultSuffix(suffix);
+    // A name typed without an extension is of the type chosen in the list, also when the
+    // user changes it: the dialog then asks about overwriting the file that will be written.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& chosen) {
+                         const QString chosenSuffix = FilterSuffix(chosen);
+                         if (!chosenSuffix.isEmpty())
+                             dialog.setDefaultSuffix(chosenSuffix);
+                     });
     dialog.selectFile(initialName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    // A dialog of the desktop may hand the name back as typed.
+    const QString chosen = WithChosenSuffix(dialog.selectedFiles().constFirst(),
+                                            FilterSuffix(dialog.selectedNameFilter()));
+    RememberFolder(kind, chosen);
+    return chosen;
 }
 
-std::optional<QString> QtDialogs::OpenFileName(const QString& filter) {
-    QFileDialog dialog(parent_);
+std::optional<QString> QtDialogs::OpenFileName(FileKind kind, const QString& filter) {
+    QFileDialog dialog(parent_, {}, StartFolder(kind));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(ToQtFilter(filter));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
+    RememberFolder(kind, dialog.selectedFiles().constFirst());
     return dialog.selectedFiles().constFirst();
 }
 

@@ -15,9 +15,10 @@ public:
                  MessageIcon icon = MessageIcon::None) override;
     std::optional<QColor> PickColour(const QColor& initial) override;
     std::optional<NoteFont> PickNoteFont(const QFont& font, const QColor& colour) override;
-    std::optional<QString> SaveFileName(const QString& filter, const QString& initialName,
+    std::optional<QString> SaveFileName(FileKind kind, const QString& filter,
+                                        const QString& initialName,
                                         const QString& defaultExtension) override;
-    std::optional<QString> OpenFileName(const QString& filter) override;
+    std::optional<QString> OpenFileName(FileKind kind, const QString& filter) override;
     UnsavedChoice AskUnsaved(const QString& documentName) override;
 
     /// The text input stays within two thirds of the screen's width, however long the entry.

@@ -31,15 +31,15 @@ std::optional<NoteFont> ScriptedDialogs::PickNoteFont(const QFont& font, const Q
     return Next(fontAnswers);
 }
 
-std::optional<QString> ScriptedDialogs::SaveFileName(const QString& filter,
+std::optional<QString> ScriptedDialogs::SaveFileName(FileKind kind, const QString& filter,
                                                      const QString& initialName,
                                                      const QString& defaultExtension) {
-    asked.push_back({"save", filter, initialName, defaultExtension});
+    asked.push_back({"save", filter, initialName, defaultExtension, MessageIcon::None, kind});
     return Next(saveAnswers);
 }
 
-std::optional<QString> ScriptedDialogs::OpenFileName(const QString& filter) {
-    asked.push_back({"open", filter, {}, {}});
+std::optional<QString> ScriptedDialogs::OpenFileName(FileKind kind, const QString& filter) {
+    asked.push_back({"open", filter, {}, {}, MessageIcon::None, kind});
     return Next(openAnswers);
 }
 

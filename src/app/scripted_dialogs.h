@@ -17,6 +17,7 @@ public:
         QString initial; ///< initial input text, the default extension for "save", the
                          ///< colour name for "font"
         MessageIcon icon = MessageIcon::None; ///< for "message"
+        FileKind fileKind = FileKind::Picture; ///< for "save" and "open"
     };
 
     std::deque<std::optional<QString>> inputAnswers;
@@ -33,9 +34,10 @@ public:
                  MessageIcon icon = MessageIcon::None) override;
     std::optional<QColor> PickColour(const QColor& initial) override;
     std::optional<NoteFont> PickNoteFont(const QFont& font, const QColor& colour) override;
-    std::optional<QString> SaveFileName(const QString& filter, const QString& initialName,
+    std::optional<QString> SaveFileName(FileKind kind, const QString& filter,
+                                        const QString& initialName,
                                         const QString& defaultExtension) override;
-    std::optional<QString> OpenFileName(const QString& filter) override;
+    std::optional<QString> OpenFileName(FileKind kind, const QString& filter) override;
     UnsavedChoice AskUnsaved(const QString& documentName) override;
 
     /// The messages shown so far, in order.

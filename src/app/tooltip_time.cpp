@@ -1,5 +1,6 @@
 #include "app/tooltip_time.h"
 
+#include "app/form2.h"
 #include "app/workspace.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,11 @@ TooltipTime::TooltipTime(Workspace& ws, QObject* parent) : QObject(parent), ws_(
 
 bool TooltipTime::eventFilter(QObject* watched, QEvent* event) {
     // A widget without a tooltip passes the request on to its parent, which comes here next.
-    if (event->type() == QEvent::ToolTip && watched->isWidgetType())
-        static_cast<QWidget*>(watched)->setToolTipDuration(ws_.TooltipDisplayMs);
+    // The read-outs' own times are for the plot's read-outs; every control's hint stays the
+    // hint time, whatever the pointer read on the plot before.
+    if (event->type() == QEvent::ToolTip && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        widget->setToolTipDuration(widget == ws_.Form2 ? ws_.TooltipDisplayMs : kHintDisplayMs);
+    }
     return false;
 }

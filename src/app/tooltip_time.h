@@ -1,7 +1,7 @@
 #pragma once
-// How long a tooltip stays up is one application-wide setting (Workspace::TooltipDisplayMs):
-// five seconds from start-up, changed only by the hover read-outs. Qt keeps a display time
-// per widget, so the widget whose tooltip is about to show is given the current one.
+// How long a tooltip stays up: a control's hint five seconds (kHintDisplayMs), the plot's
+// read-outs the time the hover read-outs last set (Workspace::TooltipDisplayMs). Qt keeps a
+// display time per widget, so the widget whose tooltip is about to show is given its time.
 
 #include <QObject>
 

@@ -164,6 +164,10 @@ struct Workspace {
     QUndoStack* History = nullptr; ///< undoable changes to the problem; owned by Form2
     QString ProblemFileName;       ///< file the problem was opened from or saved to; empty: none
 
+    /// A window a user sizes: it has a minimum size and keeps the origin in view when it
+    /// shrinks. False for the hidden window that draws lumeqa-cli's pictures at any size.
+    bool InteractiveWindow = true;
+
     // The objective sweep.
     int SweepPauseMs = kSweepPauseMs; ///< pause per step; tests shorten it
     bool SweepRunning = false;   ///< a sweep is under way; a second one is refused

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 void BitBtn2MouseMove(Workspace& ws) {
-    ws.Form2->BitBtn2->setToolTip(QStringLiteral("打开帮助文件"));
+    ws.Form2->BitBtn2->setToolTip(QStringLiteral("打开帮助文件 (F1)"));
 }
 
 void BitBtn2Click(Workspace& /*ws*/, const UrlOpener& open) {

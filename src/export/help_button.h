@@ -5,7 +5,7 @@
 
 struct Workspace;
 
-/// The button has no hint of its own; pointing at it shows "打开帮助文件".
+/// The button has no hint of its own; pointing at it shows "打开帮助文件 (F1)".
 void BitBtn2MouseMove(Workspace& ws);
 
 /// Opens Lumeqa.chm from the working directory through `open` (the desktop's viewer by

@@ -23,7 +23,7 @@ void BitBtn3Click(Workspace& ws) {
     const QImage image = PlotImageForSave(ws.PlotBitmap, ws.Form2->size());
 
     const std::optional<QString> fileName =
-        ws.dialogs->SaveFileName(kSaveFilter, kInitialName, kDefaultExtension);
+        ws.dialogs->SaveFileName(FileKind::Picture, kSaveFilter, kInitialName, kDefaultExtension);
     if (!fileName)
         return;
 

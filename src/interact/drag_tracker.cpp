@@ -83,8 +83,9 @@ bool DragTracker::Press(QWidget* item, QMouseEvent* event) {
     if (handle && event->button() != Qt::LeftButton) return false;
     dragged_ = item;
     docking_ = item == form.GroupBox1;
+    // Where inside the item the pointer holds it: the item moves by the pointer's movement.
+    grabOffset_ = event->position().toPoint();
     if (docking_) {
-        grabOffset_ = event->position().toPoint();
         if (!outline_) outline_ = new QRubberBand(QRubberBand::Rectangle);
         outline_->resize(item->size());
         MoveOutline(event->globalPosition().toPoint());
@@ -120,8 +121,12 @@ void DragTracker::ReportMove(QMouseEvent* event) {
     }
     const QPoint p = form.mapFromGlobal(global);
     bool accepted = false;
-    if (form.rect().contains(p) && !ChildAtIgnoring(form, p, dragged_))
-        accepted = FormDragOver(ws_, dragged_, p.x(), p.y());
+    if (form.rect().contains(p) && !ChildAtIgnoring(form, p, dragged_)) {
+        // The origin's grab area keeps the point it was taken by under the pointer, so the
+        // origin lands exactly as far from where it was as the pointer went.
+        const QPoint to = dragged_ == form.Shape5 ? p - grabOffset_ : p;
+        accepted = FormDragOver(ws_, dragged_, to.x(), to.y());
+    }
     Qt::CursorShape shape = Qt::ForbiddenCursor;
     if (accepted)
         shape = dragged_ == form.Shape5 ? Qt::SizeAllCursor

@@ -41,7 +41,7 @@ private:
     Workspace& ws_;
     QPointer<QWidget> dragged_;        ///< the item being dragged, if any
     bool docking_ = false;             ///< the drag is the group box's docking drag
-    QPoint grabOffset_;                ///< pointer within the group box at the press
+    QPoint grabOffset_;                ///< pointer within the dragged item at the press
     QRubberBand* outline_ = nullptr;   ///< docking outline, a top-level window
     QPointer<FloatingPanelWindow> floating_;
 };

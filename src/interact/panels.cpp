@@ -23,7 +23,7 @@ constexpr int kButtonSize = 25;
 QPushButton* MakePanelButton(QWidget* panel, ButtonGlyph glyph, const QString& hint) {
     auto* button = new QPushButton(panel);
     button->setFixedSize(kButtonSize, kButtonSize);
-    button->setIcon(MakeButtonGlyph(glyph));
+    button->setIcon(MakeThemedButtonIcon(glyph));
     button->setToolTip(hint);
     button->setFocusPolicy(Qt::NoFocus);
     return button;

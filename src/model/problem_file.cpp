@@ -229,6 +229,8 @@ void ReadSettings(const Json& root, ProblemFile& file) {
     }
     if (const Json* decimals = Member(root, "decimals"))
         file.decimals = GetInt(*decimals, Quoted("decimals"), 0, kMaxDecimals);
+    if (const Json* fractions = Member(root, "fractions"))
+        file.fractions = GetBool(*fractions, Quoted("fractions"));
     if (const Json* grid = Member(root, "grid"))
         file.grid = GetBool(*grid, Quoted("grid"));
 }
@@ -367,6 +369,9 @@ std::string WriteProblemFile(const ProblemFile& file) {
     else
         root["accuracy"] = file.precisionFactor == 10 ? 0.1 : 0.01;
     root["decimals"] = file.decimals;
+    // Left out when off: the files of programs that do not know the key stay as they were.
+    if (file.fractions)
+        root["fractions"] = true;
     root["grid"] = file.grid;
     OrderedJson view;
     view["unit"] = file.view.unit;

@@ -5,7 +5,7 @@
 //   {"format": "lumeqa", "version": 1,
 //    "constraints": [{"text": "x+y≤4", "colour": "#0000ff"}, ...],
 //    "objective": {"text": "2x+y", "on": true},
-//    "accuracy": 1, "decimals": 2, "grid": false,
+//    "accuracy": 1, "decimals": 2, "fractions": true, "grid": false,
 //    "view": {"unit": 1, "pixelsPerUnit": 50, "origin": [400, 300]},
 //    "notes": [{"text": "...", "x": 2, "y": 3, "unit": 1, "font": "...", "colour": "#000000"}]}
 //
@@ -59,6 +59,7 @@ struct ProblemFile {
     bool objectiveOn = false;
     int precisionFactor = 1; ///< accuracy 1, 0.1, 0.01 stored as 1, 10, 100
     int decimals = 2;        ///< decimal places shown, 0..4
+    bool fractions = false;  ///< "分数": results written as fractions; written only when true
     bool grid = false;
     ProblemView view;
     std::vector<ProblemNote> notes;

@@ -23,6 +23,10 @@ struct ParametricObjective {
     ExactObjective At(const mpq_class& t) const;
 };
 
+/// Whole numbers are searched for one objective line at a time: a parameter needs its value.
+inline constexpr std::string_view kParameterNeedsValueMessage =
+    "含参数的目标函数求整数解时，请先给出参数的值";
+
 /// The letter of the parameter when the objective text holds one (lower-case letters; no
 /// other letter than x and y and this one); nothing when it holds none or more than one.
 std::optional<char> ParameterLetter(std::string_view objectiveText);

@@ -35,8 +35,6 @@ std::array<std::string, 2> ExactPair(const ExactPoint& p) {
     return {ExactText(p.x), ExactText(p.y)};
 }
 
-constexpr std::string_view kParameterIntegerError = "含参数的目标函数求整数解时，请先给出参数的值";
-
 /// Blanks and control characters only: the solve stops before the objective is read.
 bool IsBlankObjective(std::string_view text) {
     return std::all_of(text.begin(), text.end(),
@@ -211,7 +209,7 @@ bool ResolveParameter(const Problem& problem, std::string& objective, ProblemOut
         return false;
     }
     if (problem.integer) {
-        outcome.objectiveError = std::string(kParameterIntegerError);
+        outcome.objectiveError = std::string(kParameterNeedsValueMessage);
         return false;
     }
     ProblemAnswer& answer = outcome.answer;

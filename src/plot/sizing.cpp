@@ -8,6 +8,29 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
+namespace {
+/// The origin keeps this far inside the plot after a resize, so that the axes' arrows and
+/// letters around it show.
+constexpr int kOriginMargin = 40;
+
+/// A window shrunk past the origin brings it back in: the handle moves by as much as the
+/// origin must.
+void KeepOriginInside(Workspace& ws) {
+    TForm2& form = *ws.Form2;
+    if (!ws.InteractiveWindow)
+        return;
+    DeriveOriginFromHandle(ws);
+    const QRect plot = form.rect();
+    if (plot.width() <= 2 * kOriginMargin || plot.height() <= 2 * kOriginMargin)
+        return;
+    const int x = std::clamp(ws.OriginX, kOriginMargin, plot.width() - kOriginMargin);
+    const int y = std::clamp(ws.OriginY, kOriginMargin, plot.height() - kOriginMargin);
+    form.Shape5->move(form.Shape5->pos() + QPoint(x - ws.OriginX, y - ws.OriginY));
+}
+} // namespace
+
 void FormCanResize(Workspace& ws, int currentWidth, int currentHeight, int requestedWidth,
                    int requestedHeight) {
     TForm2& form = *ws.Form2;
@@ -46,5 +69,6 @@ void Timer2Timer(Workspace& ws) {
     // Undo the scaling of the whole burst at once, unless a command has placed the handle
     // since; scaling back step by step would drift when a burst has several steps.
     if (form.Shape5->pos() == ws.ScaledOriginHandle) form.Shape5->move(ws.SettledOriginHandle);
+    KeepOriginInside(ws);
     RedrawPlot(ws);
 }

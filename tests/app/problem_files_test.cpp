@@ -301,11 +301,11 @@ TEST_F(ProblemFiles, ShorthandIsOneUndoStep) {
 }
 
 TEST_F(ProblemFiles, TitleMarksUnsavedChangesUntilUndoneOrSaved) {
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Lumeqa       "));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("未命名 - Lumeqa"));
     Add("x+y<=4");
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("未命名问题* - Lumeqa"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("未命名* - Lumeqa"));
     form->NUndo->trigger();
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Lumeqa       "));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("未命名 - Lumeqa"));
     form->NRedo->trigger();
     dialogs.saveAnswers.push_back(PathOf("t.lumeqa"));
     ASSERT_TRUE(SaveProblemClick(*ws));

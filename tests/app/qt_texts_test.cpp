@@ -9,6 +9,11 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileSystemModel>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QInputDialog>
@@ -31,6 +36,28 @@ TEST(QtTranslation, StandardButtonsSpeakChinese) {
     delete translator;
 }
 
+TEST(QtTranslation, FileDialogsNameFoldersAndColumnsInChinese) {
+    QTranslator* translator = InstallQtTranslation(*QCoreApplication::instance());
+    ASSERT_NE(translator, nullptr) << "qtbase_zh_CN.qm is not installed";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("课件")));
+    // The model the file dialogs list files with.
+    QFileSystemModel files;
+    files.setRootPath(folder.path());
+    const QString sub = QDir(folder.path()).filePath(QStringLiteral("课件"));
+    QElapsedTimer clock;
+    clock.start();
+    while (!files.index(sub).isValid() && clock.elapsed() < 5000)
+        QTest::qWait(20);
+    const QModelIndex type = files.index(sub, 2);
+    ASSERT_TRUE(type.isValid());
+    EXPECT_EQ(files.data(type).toString(), QStringLiteral("文件夹"));
+    EXPECT_EQ(files.headerData(3, Qt::Horizontal).toString(), QStringLiteral("修改日期"));
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+}
+
 class HintDisplayTime : public FormFixture {
   protected:
     /// Asks `w` for its tooltip as the pointer resting over it does. Returns the text shown
@@ -48,7 +75,7 @@ class HintDisplayTime : public FormFixture {
     }
 };
 
-TEST_F(HintDisplayTime, HintsStayFiveSecondsUntilTheHoverSetsAnotherTime) {
+TEST_F(HintDisplayTime, HintsStayFiveSecondsWhateverTheReadOutsSet) {
     using Shown = std::pair<QString, int>;
     EXPECT_EQ(ShowTooltip(form->Button3), Shown(QStringLiteral("增加一个二元一次不等式"), 5000));
     // A label without a hint: the request goes on to the constraint panel.
@@ -58,10 +85,13 @@ TEST_F(HintDisplayTime, HintsStayFiveSecondsUntilTheHoverSetsAnotherTime) {
         dialogs.inputAnswers.push_back(QString::fromUtf8(row));
         Button3Click(*ws);
     }
+    // The read-outs' times are the plot's own; a control's hint keeps its five seconds.
     FormMouseMove(*ws, 550, 250);
-    EXPECT_EQ(ShowTooltip(form->Button3).second, kPointTooltipMs);
+    EXPECT_EQ(ShowTooltip(form.get()).second, kPointTooltipMs);
+    EXPECT_EQ(ShowTooltip(form->Button3).second, 5000);
     FormMouseMove(*ws, 700, 550);
-    EXPECT_EQ(ShowTooltip(form->Button3).second, kLineTooltipMs);
+    EXPECT_EQ(ShowTooltip(form.get()).second, kLineTooltipMs);
+    EXPECT_EQ(ShowTooltip(form->Button3).second, 5000);
 }
 
 TEST(InputDialog, StaysWithinTwoThirdsOfTheScreenForALongEntry) {

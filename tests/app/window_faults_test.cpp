@@ -182,8 +182,9 @@ TEST_F(WindowFaults, SlowOriginDragLandsAtTheRelease) {
     const QPoint centre = form->Shape5->geometry().center() + QPoint(1, 1); // (380, 320)
     ASSERT_EQ(centre, QPoint(380, 320));
     SlowDrag(form->Shape5, centre, {5, 4}, 20);
-    // The handle's top-left is at the release point, the origin its width and gap away.
-    EXPECT_EQ(QPoint(ws->OriginX, ws->OriginY), QPoint(480 + 30 + 5, 400 - 5));
+    // The point the handle was taken by is under the release point: the origin moved
+    // as far as the pointer did.
+    EXPECT_EQ(QPoint(ws->OriginX, ws->OriginY), QPoint(400 + 100, 300 + 80));
 }
 
 TEST_F(WindowFaults, SlowObjectiveDragFollowsThePointer) {

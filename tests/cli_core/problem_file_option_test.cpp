@@ -20,6 +20,9 @@ TEST(CliProblemFile, AnswersAsTheSameCommandLine) {
     TempFolder folder;
     ASSERT_TRUE(folder.ok());
     const std::string file = folder.Write("triangle.lumeqa", kTriangle);
+    std::string withFractions = kTriangle;
+    withFractions.insert(withFractions.size() - 1, R"(,"fractions":true)");
+    const std::string fractions = folder.Write("fractions.lumeqa", withFractions);
     struct Case {
         std::vector<std::string> withFile;
         std::vector<std::string> same;
@@ -31,6 +34,9 @@ TEST(CliProblemFile, AnswersAsTheSameCommandLine) {
          {"--json", "--decimals", "1", "-z", "2x+y", "x+y<=4", "x>=0", "y>=0", "x<=3"}},
         {{"--file", file, "--integer", "--decimals", "0", "--", "x+2y<=5.5"},
          {"--integer", "--decimals", "0", "-z", "2x+y", "x+y<=4", "x>=0", "y>=0", "x+2y<=5.5"}},
+        // The maximum at (3/2, 5/2): 11/2 as a fraction, 5.5 without.
+        {{"--file", fractions, "--", "3x+y<=7"},
+         {"--fractions", "--decimals", "1", "-z", "2x+y", "x+y<=4", "x>=0", "y>=0", "3x+y<=7"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.withFile.back());
@@ -39,6 +45,9 @@ TEST(CliProblemFile, AnswersAsTheSameCommandLine) {
         EXPECT_EQ(viaFile.status, 0) << viaFile.err;
         EXPECT_EQ(viaFile.out, direct.out);
     }
+    EXPECT_NE(RunTool({"--file", fractions, "--", "3x+y<=7"}).out,
+              RunTool({"--file", file, "--", "3x+y<=7"}).out)
+        << "the file's fractions made no difference";
 }
 
 TEST(CliProblemFile, BadFilesExitTwoWithTheReadersMessage) {

@@ -143,5 +143,5 @@ TEST_F(HelpButton, PointingAtItShowsItsHint) {
     ASSERT_NE(form->BitBtn2, nullptr);
     EXPECT_TRUE(form->BitBtn2->toolTip().isEmpty());
     BitBtn2MouseMove(*ws);
-    EXPECT_EQ(form->BitBtn2->toolTip(), "打开帮助文件");
+    EXPECT_EQ(form->BitBtn2->toolTip(), "打开帮助文件 (F1)");
 }

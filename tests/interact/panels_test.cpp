@@ -100,8 +100,8 @@ TEST_F(Panels, OperationPanelButtons) {
               (QList<QPushButton*>{form->BitBtn3, form->BitBtn13, form->BitBtn14, form->BitBtn4,
                                    form->BitBtn1, form->BitBtn2, form->BitBtn12, form->BitBtn15,
                                    form->BitBtn16}));
-    EXPECT_EQ(form->BitBtn13->toolTip(), QStringLiteral("打开问题文件"));
-    EXPECT_EQ(form->BitBtn14->toolTip(), QStringLiteral("保存问题文件"));
+    EXPECT_EQ(form->BitBtn13->toolTip(), QStringLiteral("打开问题文件 (Ctrl+O)"));
+    EXPECT_EQ(form->BitBtn14->toolTip(), QStringLiteral("保存问题文件 (Ctrl+S)"));
     EXPECT_EQ(form->BitBtn3->toolTip(), QStringLiteral("保存函数图像"));
     EXPECT_EQ(form->BitBtn4->toolTip(), QStringLiteral("输入文字"));
     EXPECT_EQ(form->BitBtn12->toolTip(), QStringLiteral("设置小数位"));
@@ -129,14 +129,15 @@ TEST_F(Panels, ToolPanelMovesOnlyOverTheBarePlot) {
 TEST_F(Panels, HandleDragThroughMouseEvents) {
     form->Shape5->move(500, 400);
     Drag(form->Shape5, QPoint(510, 410), {QPoint(450, 380), QPoint(440, 370)});
-    EXPECT_EQ(form->Shape5->pos(), QPoint(440, 370));
-    EXPECT_EQ(ws->OriginX, 440 + 30 + 5);
-    EXPECT_EQ(ws->OriginY, 370 - 5);
+    // Taken 10 pixels in from its corner, it keeps the pointer 10 pixels in.
+    EXPECT_EQ(form->Shape5->pos(), QPoint(430, 360));
+    EXPECT_EQ(ws->OriginX, 430 + 30 + 5);
+    EXPECT_EQ(ws->OriginY, 360 - 5);
     // A right press starts no handle drag.
     Mouse(form->Shape5, QEvent::MouseButtonPress, QPoint(445, 375), Qt::RightButton, Qt::RightButton);
     Mouse(form->Shape5, QEvent::MouseMove, QPoint(600, 500), Qt::NoButton, Qt::RightButton);
     Mouse(form->Shape5, QEvent::MouseButtonRelease, QPoint(600, 500), Qt::RightButton, Qt::NoButton);
-    EXPECT_EQ(form->Shape5->pos(), QPoint(440, 370));
+    EXPECT_EQ(form->Shape5->pos(), QPoint(430, 360));
 }
 
 TEST_F(Panels, ConstraintPanelFloatsAfterItsFirstDrag) {

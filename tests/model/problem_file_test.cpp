@@ -15,6 +15,7 @@ ProblemFile FullProblem() {
     f.objectiveOn = true;
     f.precisionFactor = 10;
     f.decimals = 1;
+    f.fractions = true;
     f.grid = true;
     f.view = {10, 4.5, 412, -37};
     f.notes = {{"最优解在这里", 2.25, -3.125, 10, "宋体,16,-1,5,700,0,0,0,0,0", "#123abc"},
@@ -38,6 +39,17 @@ TEST(ProblemFile, WrittenTextIsReadableByHand) {
     EXPECT_THAT(text, HasSubstr("最优解在这里"));
     EXPECT_THAT(text, HasSubstr("\"accuracy\": 0.1"));
     EXPECT_THAT(text, HasSubstr("\"origin\": ["));
+    EXPECT_THAT(text, HasSubstr("\"fractions\": true"));
+}
+
+TEST(ProblemFile, FractionsOffWritesTheFileAsBeforeTheKeyExisted) {
+    ProblemFile f = FullProblem();
+    f.fractions = false;
+    const std::string text = WriteProblemFile(f);
+    EXPECT_EQ(text.find("fractions"), std::string::npos);
+    const ProblemFileRead read = ReadProblemFile(text, "old.lumeqa");
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(*read.file, f);
 }
 
 TEST(ProblemFile, TheDocumentedExampleOpens) {
@@ -147,6 +159,7 @@ TEST(ProblemFile, BadFilesAreRefusedWithTheirReasonAndName) {
         {"decimals", WithRows("[]", R"(,"decimals":5)"), "“decimals”应为0到4之间的整数"},
         {"decimals fraction", WithRows("[]", R"(,"decimals":1.5)"), "“decimals”应为0到4"},
         {"grid", WithRows("[]", R"(,"grid":1)"), "“grid”应为true或false"},
+        {"fractions", WithRows("[]", R"(,"fractions":"yes")"), "“fractions”应为true或false"},
         {"unit", WithRows("[]", R"(,"view":{"unit":5})"), "“unit”只能是1、10、100"},
         {"scale zero", WithRows("[]", R"(,"view":{"pixelsPerUnit":0})"), "“pixelsPerUnit”应在"},
         {"origin", WithRows("[]", R"(,"view":{"origin":[1]})"), "“origin”应为两个整数"},

@@ -326,8 +326,12 @@ TEST(CornerTable, OnlyOptimalCornersGetTheirSlopeRange) {
     problem.objective = Z("1", "2");
     const CornerTable edge = BuildCornerTable(SolveExact(problem), problem.objective, "x+2y",
                                               false, {}, rows);
-    ASSERT_EQ(edge.notes.size(), 1u);
-    EXPECT_NE(edge.notes[0].find("最小值"), std::string::npos);
+    std::vector<std::string> slopeNotes;
+    for (const std::string& note : edge.notes)
+        if (note.starts_with("斜率范围"))
+            slopeNotes.push_back(note);
+    ASSERT_EQ(slopeNotes.size(), 1u);
+    EXPECT_NE(slopeNotes[0].find("最小值"), std::string::npos);
 }
 
 } // namespace

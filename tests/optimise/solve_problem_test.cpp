@@ -66,7 +66,8 @@ TEST(SolveProblem, ObjectivesTheSetUpRefuses) {
         {"", "目标函数错误!"}, // nothing typed: nothing to explain
         {"  ", "目标函数错误!"},
         {"x*y", "目标函数错误!含有不是一次的项“x*y”。"},
-        {"2x+a", "目标函数错误!含有不认识的字母或符号“a”，只能用x和y。"},
+        // One letter besides x and y is a parameter; a second one is not read.
+        {"2x+a+b", "目标函数错误!含有不认识的字母或符号“a”，只能用x和y。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.objective);

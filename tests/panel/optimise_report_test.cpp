@@ -52,7 +52,7 @@ TEST_F(OptimiseFixture, MinimumOnASegmentIsToldInAMessage) {
     EXPECT_FALSE(form->ComboBox1->isHidden());
     const auto messages = dialogs.Messages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].caption, QStringLiteral("Information"));
+    EXPECT_EQ(messages[0].caption, QStringLiteral("提示"));
     EXPECT_EQ(messages[0].icon, MessageIcon::Information);
     EXPECT_EQ(messages[0].text, hint);
 }

@@ -52,9 +52,10 @@ TEST_F(StepsWindowFixture, AnObjectiveWithAParameterIsAnsweredWithItsTable) {
         << shown.text.toStdString();
     EXPECT_FALSE(form->BitBtn16->isEnabled()) << "nothing was solved for one line";
 
-    // Whole numbers need a value for the parameter: the objective is refused as before.
+    // Whole numbers need a value for the parameter, as without a window.
     BitBtn11Click(*ws);
-    EXPECT_EQ(dialogs.asked.back().text, QStringLiteral("目标函数错误!"));
+    EXPECT_EQ(dialogs.asked.back().text,
+              QStringLiteral("含参数的目标函数求整数解时，请先给出参数的值"));
 }
 
 } // namespace

@@ -21,6 +21,8 @@ std::string ApplyProblemFile(CliOptions& options) {
 
     if (!options.accuracyGiven) options.precisionFactor = file.precisionFactor;
     if (!options.decimalPlaces) options.decimalPlaces = file.decimals;
+    if (file.fractions) options.fractions = true; // "分数" ticked in the window
+
     if (!options.objectiveGiven && file.objectiveOn) options.objective = file.objectiveText;
     if (!options.integerGiven)
         options.integer = wholeNumbers && options.precisionFactor == 1 && options.objective;

@@ -16,7 +16,7 @@
 namespace {
 const QString kObjectiveError = QStringLiteral("目标函数错误!");
 const QString kObjectiveErrorCaption = QStringLiteral("错误提示");
-const QString kSegmentCaption = QStringLiteral("Information");
+const QString kSegmentCaption = QStringLiteral("提示");
 const QString kLineBreak = QStringLiteral("\r\n");
 
 std::string Utf8(const QString& text) {

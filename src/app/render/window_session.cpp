@@ -13,6 +13,7 @@ WindowSession::WindowSession(QSize clientSize) : ws_(std::make_unique<Workspace>
     ws_->dialogs = &dialogs_;
     // Nobody watches the objective line slide: the sweep runs its steps without pausing.
     ws_->SweepPauseMs = 0;
+    ws_->InteractiveWindow = false; // the picture has the asked size, origin wherever it lies
     const QSize screen = kHiddenScreenSize.expandedTo(clientSize);
     ws_->ScreenWidth = screen.width();
     ws_->ScreenHeight = screen.height();

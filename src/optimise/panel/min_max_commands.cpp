@@ -8,6 +8,7 @@
 #include "model/number_format.h"
 #include "optimise/optimum_report.h"
 #include "optimise/panel/control_helpers.h"
+#include "optimise/panel/objective_line.h"
 #include "optimise/panel/objective_sweep.h"
 #include "optimise/panel/panel_constants.h"
 #include "optimise/solve_problem.h"
@@ -46,10 +47,12 @@ void ShowOptimum(Workspace& ws, OptimumKind kind) {
     ws.ObjectiveHandleLastX = left;
     ws.ObjectiveHandleLastY = top;
 
-    // The search state is left as it is: the commands can be repeated.
+    // The search state is left as it is: the commands can be repeated. The list starts again
+    // at point 1, where the handle went.
+    f.ComboBox1->clear();
     const OptimumReport report = WriteOptimumReport(ws, kind);
     if (report.showFaceMessage)
-        ws.dialogs->Message(ToQ(report.handleHint), QStringLiteral("Information"),
+        ws.dialogs->Message(ToQ(report.handleHint), QStringLiteral("提示"),
                             MessageIcon::Information);
     f.ComboBox1->setVisible(report.showPointList);
     f.Shape1->show();
@@ -86,7 +89,35 @@ OptimumReport WriteOptimumReport(Workspace& ws, OptimumKind kind) {
 
     ws.ResultShown = minimum ? ShownResult::Minimum : ShownResult::Maximum;
     ws.ResultCaptionShown = report.valueCaption;
+    if (f.ComboBox1->currentIndex() > 0)
+        ComboBox1Change(ws);
     return report;
+}
+
+void ComboBox1Change(Workspace& ws) {
+    if (!ws.Form2 || ws.SweepRunning)
+        return;
+    TForm2& f = *ws.Form2;
+    const bool minimum = ws.ResultShown == ShownResult::Minimum;
+    if (!minimum && ws.ResultShown != ShownResult::Maximum)
+        return;
+    const std::vector<SearchPoint>& points = minimum ? ws.MinPoints : ws.MaxPoints;
+    const int index = f.ComboBox1->currentIndex();
+    if (index < 0 || static_cast<std::size_t>(index) >= points.size())
+        return;
+    // Every listed point lies on the optimal line: only the handle and the point move.
+    const double wx = points[static_cast<std::size_t>(index)].X / ws.PrecisionFactor;
+    const double wy = points[static_cast<std::size_t>(index)].Y / ws.PrecisionFactor;
+    PlaceObjectiveHandle(ws, wx, wy);
+    ws.ObjectiveHandleX = wx;
+    ws.ObjectiveHandleY = wy;
+    ws.ObjectiveHandleLastX = f.Shape1->x();
+    ws.ObjectiveHandleLastY = f.Shape1->y();
+    const QString oldCaption = f.Label3->text();
+    const QString caption = QStringLiteral("通过点:") + f.ComboBox1->currentText();
+    f.Label3->setText(caption);
+    if (!oldCaption.isEmpty())
+        f.Shape1->setToolTip(f.Shape1->toolTip().replace(oldCaption, caption));
 }
 
 void Button6Click(Workspace& ws) {

@@ -21,3 +21,7 @@ void Button8Click(Workspace& ws);
 /// handle's hint and ComboBox1 (its list and hint), in the current decimals or fractions,
 /// and returns it. Shows nothing else: the commands add the sweep and the segment message.
 OptimumReport WriteOptimumReport(Workspace& ws, OptimumKind kind);
+
+/// A point chosen in ComboBox1's list of optimal points: the handle goes to it, and Label3
+/// and the handle's hint name it. The line stays: every point of the list lies on it.
+void ComboBox1Change(Workspace& ws);

@@ -9,6 +9,7 @@
 #include "model/inequality_parser.h"
 #include "model/nearest_double.h"
 #include "optimise/optimum_report.h"
+#include "optimise/whole_number_rows.h"
 #include "optimise/panel/control_helpers.h"
 #include "optimise/panel/exact_result.h"
 #include "optimise/panel/decimal_places.h"
@@ -36,11 +37,14 @@ void Edit1Change(Workspace& ws) {
     SetCaptionColour(f.BitBtn9, Qt::black);
     SetCaptionColour(f.BitBtn11, Qt::black);
 
-    // "z=2x+y" is the line 2x+y = 0, as "2x+y" is.
-    const std::string typed = f.Edit1->text().toStdString();
-    f.Labelcx->setText(QStringLiteral("直线") +
-                       QString::fromStdString(std::string(ObjectiveBody(typed))) +
-                       QStringLiteral("= 0"));
+    // Only an objective is a line ("z=2x+y" is the line 2x+y = 0, as "2x+y" is); a refused
+    // text ("x+y=5") must not read as one.
+    const std::string body(ObjectiveBody(f.Edit1->text().toStdString()));
+    const bool line = f.Edit1->text().isEmpty() ||
+                      ParseExactObjective(LowerObjectiveLetters(body)).status == kParseAccepted;
+    f.Labelcx->setText(line ? QStringLiteral("直线") + QString::fromStdString(body) +
+                                  QStringLiteral("= 0")
+                            : QString());
     f.Label3->clear();
     f.ComboBox1->hide();
     f.Button6->setEnabled(false);

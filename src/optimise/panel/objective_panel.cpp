@@ -118,6 +118,7 @@ void SetupObjectivePanel(Workspace& ws) {
     QObject::connect(f.BitBtn11, &QPushButton::clicked, panel, [w] { BitBtn11Click(*w); });
     QObject::connect(f.Button6, &QPushButton::clicked, panel, [w] { Button6Click(*w); });
     QObject::connect(f.Button8, &QPushButton::clicked, panel, [w] { Button8Click(*w); });
+    QObject::connect(f.ComboBox1, &QComboBox::activated, panel, [w] { ComboBox1Change(*w); });
 }
 
 void SetupDecimalPanel(Workspace& ws) {
@@ -173,7 +174,7 @@ void SetupDecimalPanel(Workspace& ws) {
                 RecordChange(*w, [w] { RadioButton6Click(*w); });
         });
     QObject::connect(f.CheckBox3, &QCheckBox::toggled, box, Recorded(ws, CheckBox3Click));
-    QObject::connect(f.CheckBox4, &QCheckBox::toggled, box, [w] { CheckBox4Click(*w); });
+    QObject::connect(f.CheckBox4, &QCheckBox::toggled, box, Recorded(ws, CheckBox4Click));
 
     ConnectBitBtn12(ws);
 }

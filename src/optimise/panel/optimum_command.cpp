@@ -47,16 +47,20 @@ void WriteOpenBounds(Workspace& ws) {
 
 /// An objective with a parameter has no one line to draw: the real solve answers with the
 /// parameter's table in a message instead of refusing it. False when the objective is no
-/// such objective, or whole numbers are asked for.
+/// such objective; whole numbers ask for the parameter's value.
 bool ShowParameterTable(Workspace& ws, const std::vector<std::string>& rows,
                         const std::string& objective) {
     const std::optional<char> letter = ParameterLetter(objective);
-    if (ws.LatticeMode || !letter)
+    if (!letter)
         return false;
     const std::optional<ParametricObjective> parametric =
         ReadParametricObjective(objective, *letter);
     if (!parametric)
         return false;
+    if (ws.LatticeMode) {
+        ws.dialogs->Message(ToQ(std::string(kParameterNeedsValueMessage)), QStringLiteral("错误提示"));
+        return true;
+    }
     QStringList lines;
     for (const std::string& line : ParametricTableLines(
              SolveParametric(LinesOf(rows).rows, *parametric), *parametric, objective))

@@ -1,7 +1,9 @@
 #include "optimise/panel/solve_commands.h"
 
+#include "app/dialogs.h"
 #include "app/form2.h"
 #include "app/workspace.h"
+#include "model/exact_inequality.h"
 #include "model/panel/constraint_panel.h"
 #include "optimise/panel/control_helpers.h"
 #include "optimise/panel/optimum_command.h"
@@ -22,6 +24,17 @@ bool RowAsksForWholeNumbers(const ConstraintRow& row) {
     return AsksForWholeNumbers(row.text);
 }
 
+/// A text that is no objective is refused before either command touches anything: the list,
+/// the grid, the button colours and the result shown stay as they were.
+bool RefusedObjective(Workspace& ws) {
+    const std::string text = ws.Form2->Edit1->text().toStdString();
+    if (TrimmedOfControls(ws.Form2->Edit1->text()).isEmpty() ||
+        ParseExactObjective(LowerObjectiveLetters(text)).status == kParseAccepted)
+        return false;
+    ws.dialogs->Message(QStringLiteral("目标函数错误!"), QStringLiteral("错误提示"));
+    return true;
+}
+
 /// The steps both commands begin with.
 void PrepareSolve(Workspace& ws, QPushButton* pressed, QPushButton* other) {
     TForm2& f = *ws.Form2;
@@ -39,6 +52,8 @@ void PrepareSolve(Workspace& ws, QPushButton* pressed, QPushButton* other) {
 } // namespace
 
 void BitBtn9Click(Workspace& ws) {
+    if (RefusedObjective(ws))
+        return;
     PrepareSolve(ws, ws.Form2->BitBtn9, ws.Form2->BitBtn11);
     std::erase_if(ws.ConstraintList, RowAsksForWholeNumbers);
     Button5Click(ws);
@@ -46,6 +61,8 @@ void BitBtn9Click(Workspace& ws) {
 }
 
 void BitBtn11Click(Workspace& ws) {
+    if (RefusedObjective(ws))
+        return;
     TForm2& f = *ws.Form2;
     PrepareSolve(ws, f.BitBtn11, f.BitBtn9);
     if (!f.CheckBox2->isChecked()) {
