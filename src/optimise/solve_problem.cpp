@@ -56,6 +56,23 @@ ExactOptimumTexts TextsOf(const ExactOptimum& optimum) {
 }
 } // namespace
 
+std::optional<std::string> ObjectiveEntryRefusal(std::string_view typed, bool wholeNumbers) {
+    const std::string objective = LowerObjectiveLetters(typed);
+    if (IsBlankObjective(objective))
+        return std::nullopt;
+    const ExactObjectiveParse parsed = ParseExactObjective(objective);
+    if (parsed.status == 0)
+        return std::nullopt;
+    const std::string body(ObjectiveBody(objective));
+    if (const std::optional<char> letter = ParameterLetter(body);
+        letter && ReadParametricObjective(body, *letter)) {
+        if (!wholeNumbers)
+            return std::nullopt;
+        return std::string(kParameterNeedsValueMessage);
+    }
+    return ObjectiveRefusalMessage(parsed.refusal);
+}
+
 SolveOutcome SolveStoredRows(const SolveRequest& request) {
     SolveOutcome outcome;
     outcome.latticeMode = LatticeModeOf(request.rows, request.precisionFactor);

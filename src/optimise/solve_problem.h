@@ -177,6 +177,12 @@ struct ProblemOutcome {
     std::string FirstError() const;
 };
 
+/// Why a typed objective cannot be solved, decided before any command acts, as the window's
+/// message says it; nothing for an objective, for a blank text (the solve then answers with
+/// nothing), and for an objective with one parameter, which a real solve answers with the
+/// parameter's table (`wholeNumbers`: the parameter needs its value first).
+std::optional<std::string> ObjectiveEntryRefusal(std::string_view typed, bool wholeNumbers);
+
 /// Adds every row as the add command does, runs the solve command when an objective is given
 /// and reports both optima. A refused row stops the problem before the solve: the window
 /// would have shown its message and not stored the row.

@@ -186,7 +186,8 @@ const UseCase kCases[] = {
              QTest::mouseClick(pressed, Qt::LeftButton);
              const auto messages = t.dialogs.Messages();
              ASSERT_EQ(messages.size(), messagesBefore + 1);
-             EXPECT_EQ(messages.back().text, QStringLiteral("目标函数错误!"));
+             EXPECT_EQ(messages.back().text,
+                       QStringLiteral("目标函数错误!目标函数中不能有不等号或等号（可写作z=2x+y）。"));
              EXPECT_FALSE(t.form->Labelcx->text().contains(QStringLiteral("x+y=5")))
                  << t.form->Labelcx->text().toStdString();
              EXPECT_EQ(pressed->palette().color(QPalette::ButtonText), colourBefore);
@@ -227,7 +228,7 @@ const UseCase kCases[] = {
          BitBtn1MouseMove(*t.ws);
          BitBtn2MouseMove(*t.ws);
          const QList<QPushButton*> buttons = t.form->Panel5->findChildren<QPushButton*>();
-         ASSERT_EQ(buttons.size(), 8);
+         ASSERT_EQ(buttons.size(), 9);
          for (qsizetype i = 0; i < buttons.size(); ++i)
              for (qsizetype j = i + 1; j < buttons.size(); ++j) {
                  SCOPED_TRACE(testing::Message() << buttons[i]->toolTip().toStdString() << " / "

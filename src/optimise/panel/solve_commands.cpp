@@ -3,7 +3,7 @@
 #include "app/dialogs.h"
 #include "app/form2.h"
 #include "app/workspace.h"
-#include "model/exact_inequality.h"
+#include "optimise/solve_problem.h"
 #include "model/panel/constraint_panel.h"
 #include "optimise/panel/control_helpers.h"
 #include "optimise/panel/optimum_command.h"
@@ -26,12 +26,12 @@ bool RowAsksForWholeNumbers(const ConstraintRow& row) {
 
 /// A text that is no objective is refused before either command touches anything: the list,
 /// the grid, the button colours and the result shown stay as they were.
-bool RefusedObjective(Workspace& ws) {
-    const std::string text = ws.Form2->Edit1->text().toStdString();
-    if (TrimmedOfControls(ws.Form2->Edit1->text()).isEmpty() ||
-        ParseExactObjective(LowerObjectiveLetters(text)).status == kParseAccepted)
+bool RefusedObjective(Workspace& ws, bool wholeNumbers) {
+    const std::optional<std::string> refusal =
+        ObjectiveEntryRefusal(ws.Form2->Edit1->text().toStdString(), wholeNumbers);
+    if (!refusal)
         return false;
-    ws.dialogs->Message(QStringLiteral("目标函数错误!"), QStringLiteral("错误提示"));
+    ws.dialogs->Message(QString::fromStdString(*refusal), QStringLiteral("错误提示"));
     return true;
 }
 
@@ -52,7 +52,7 @@ void PrepareSolve(Workspace& ws, QPushButton* pressed, QPushButton* other) {
 } // namespace
 
 void BitBtn9Click(Workspace& ws) {
-    if (RefusedObjective(ws))
+    if (RefusedObjective(ws, ws.PrecisionFactor != 1))
         return;
     PrepareSolve(ws, ws.Form2->BitBtn9, ws.Form2->BitBtn11);
     std::erase_if(ws.ConstraintList, RowAsksForWholeNumbers);
@@ -61,7 +61,7 @@ void BitBtn9Click(Workspace& ws) {
 }
 
 void BitBtn11Click(Workspace& ws) {
-    if (RefusedObjective(ws))
+    if (RefusedObjective(ws, true))
         return;
     TForm2& f = *ws.Form2;
     PrepareSolve(ws, f.BitBtn11, f.BitBtn9);
