@@ -33,9 +33,9 @@ void AddPolygon(BenchForm& bench, double radius, double centre, bool wholeNumber
         const int a = static_cast<int>(std::lround(10 * std::cos(angle)));
         const int b = static_cast<int>(std::lround(10 * std::sin(angle)));
         const long c = std::lround(radius * std::hypot(a, b) + (a + b) * centre);
-        bench.ws.ConstraintList.push_back({Row(a, b, c), 0xFF0000, {}, {}});
+        bench.ws.ConstraintList.push_back({Row(a, b, c), 0xFF0000});
     }
-    if (wholeNumbers) bench.ws.ConstraintList.push_back({"x,y\u2208N", 0xFF0000, {}, {}});
+    if (wholeNumbers) bench.ws.ConstraintList.push_back({"x,y\u2208Z", 0xFF0000});
     RedrawPlot(bench.ws);
     bench.form->CheckBox1->setChecked(true);
     bench.form->Edit1->setText("2x+y");
