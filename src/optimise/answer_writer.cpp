@@ -183,9 +183,7 @@ void AppendOptimumJson(std::string& out, const std::optional<OptimumAnswer>& opt
     AppendJsonNumber(out, optimum->value);
     out += '}';
 }
-} // namespace
 
-namespace {
 void AppendLines(std::string& out, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         out += line;
@@ -201,10 +199,7 @@ void AppendStepsText(std::string& out, const std::vector<std::string>& steps) {
 
 void AppendAnswerText(std::string& out, const ProblemAnswer& answer) {
     if (!answer.solved) {
-        for (const std::string& row : answer.constraints) {
-            out += row;
-            out += '\n';
-        }
+        AppendLines(out, answer.constraints);
         return;
     }
     out += answer.sentence;
@@ -233,30 +228,16 @@ void AppendCornersJson(std::string& out, const std::vector<CornerAnswer>& corner
     out += '[';
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const CornerAnswer& c = corners[i];
-        out += i > 0 ? ",{\"exact\":[" : "{\"exact\":[";
-        AppendJsonString(out, c.exact[0]);
-        out += ',';
-        AppendJsonString(out, c.exact[1]);
-        out += "],\"point\":[";
-        AppendJsonNumber(out, c.point[0]);
-        out += ',';
-        AppendJsonNumber(out, c.point[1]);
-        out += "],\"z\":";
+        out += i > 0 ? ",{\"exact\":" : "{\"exact\":";
+        AppendExactPairJson(out, c.exact);
+        out += ",\"point\":";
+        AppendNumberPairJson(out, c.point);
+        out += ",\"z\":";
         AppendJsonNumber(out, c.z);
         out += ",\"z_exact\":";
         AppendJsonString(out, c.zExact);
         out += '}';
     }
-    out += ']';
-}
-} // namespace
-
-namespace {
-void AppendPairJson(std::string& out, const std::array<std::string, 2>& pair) {
-    out += '[';
-    AppendJsonString(out, pair[0]);
-    out += ',';
-    AppendJsonString(out, pair[1]);
     out += ']';
 }
 
@@ -270,13 +251,13 @@ void AppendParametricOptimumJson(std::string& out,
     AppendJsonString(out, optimum->kind);
     if (optimum->direction) {
         out += ",\"direction\":";
-        AppendPairJson(out, *optimum->direction);
+        AppendExactPairJson(out, *optimum->direction);
     }
     out += ",\"points\":[";
     for (std::size_t i = 0; i < optimum->points.size(); ++i) {
         if (i > 0)
             out += ',';
-        AppendPairJson(out, optimum->points[i]);
+        AppendExactPairJson(out, optimum->points[i]);
     }
     out += "],\"text\":";
     AppendJsonString(out, optimum->text);
