@@ -4,6 +4,7 @@
 #include "app/shape_widget.h"
 #include "app/workspace.h"
 #include "optimise/panel/exact_result.h"
+#include "optimise/panel/objective_entry.h"
 #include "optimise/panel/objective_line.h"
 #include "plot/redraw.h"
 
@@ -51,7 +52,7 @@ bool RetireAnswerIfStaleWithoutRedraw(Workspace& ws) {
     TForm2& f = *ws.Form2;
     f.Button6->setEnabled(false);
     f.Button8->setEnabled(false);
-    f.Labelcx->setText(QStringLiteral("直线") + f.Edit1->text() + QStringLiteral("= 0"));
+    f.Labelcx->setText(ObjectiveLineCaption(f.Edit1->text()));
     f.Labelcx->setToolTip({});
     f.Label3->clear();
     f.ComboBox1->clear();

@@ -28,6 +28,16 @@
 
 #include <utility>
 
+QString ObjectiveLineCaption(const QString& typed) {
+    // Only an objective is a line ("z=2x+y" is the line 2x+y = 0, as "2x+y" is); a refused
+    // text ("x+y=5") must not read as one.
+    const std::string body(ObjectiveBody(typed.toStdString()));
+    const bool line = typed.isEmpty() ||
+                      ParseExactObjective(LowerObjectiveLetters(body)).status == kParseAccepted;
+    return line ? QStringLiteral("直线") + QString::fromStdString(body) + QStringLiteral("= 0")
+                : QString();
+}
+
 void Edit1Change(Workspace& ws) {
     TForm2& f = *ws.Form2;
     const bool ready = SolveReady(f);
@@ -37,14 +47,7 @@ void Edit1Change(Workspace& ws) {
     SetCaptionColour(f.BitBtn9, Qt::black);
     SetCaptionColour(f.BitBtn11, Qt::black);
 
-    // Only an objective is a line ("z=2x+y" is the line 2x+y = 0, as "2x+y" is); a refused
-    // text ("x+y=5") must not read as one.
-    const std::string body(ObjectiveBody(f.Edit1->text().toStdString()));
-    const bool line = f.Edit1->text().isEmpty() ||
-                      ParseExactObjective(LowerObjectiveLetters(body)).status == kParseAccepted;
-    f.Labelcx->setText(line ? QStringLiteral("直线") + QString::fromStdString(body) +
-                                  QStringLiteral("= 0")
-                            : QString());
+    f.Labelcx->setText(ObjectiveLineCaption(f.Edit1->text()));
     f.Label3->clear();
     f.ComboBox1->hide();
     f.Button6->setEnabled(false);

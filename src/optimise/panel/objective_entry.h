@@ -1,11 +1,17 @@
 #pragma once
 // The objective function: switching it on, editing its text and setting it up for a solve.
 
+#include <QString>
+
 struct Workspace;
 
+/// The caption under the objective before a solve: "直线" + the objective without its "z=" +
+/// "= 0"; empty for a text that is no objective.
+QString ObjectiveLineCaption(const QString& typed);
+
 /// The objective text changed: the solve buttons follow whether a solve is possible, the
-/// result display is reset and the accuracy is re-applied. Editing changes no objective
-/// state; the line on the plot stays until the next solve.
+/// result display is reset and the accuracy is re-applied. A shown answer goes with the
+/// problem it was solved for (kept_answer.h).
 void Edit1Change(Workspace& ws);
 
 /// The objective check box changed: Edit1 and Labelcx follow it; unchecking hides the handle
