@@ -1,10 +1,10 @@
 #pragma once
 // A laid-out main window for benchmarks of window code.
 
-#include "app/form2.h"
-#include "app/scripted_dialogs.h"
-#include "app/startup.h"
-#include "app/workspace.h"
+#include "window/form2.h"
+#include "window/scripted_dialogs.h"
+#include "window/startup.h"
+#include "window/workspace.h"
 #include "interact/view_controls.h"
 
 #include <memory>

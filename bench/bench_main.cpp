@@ -1,6 +1,6 @@
 // Benchmark main: an application on the offscreen platform, so that window code can run.
 
-#include "render/fonts.h"
+#include "fonts.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

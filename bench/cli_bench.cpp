@@ -1,7 +1,7 @@
 // lumeqa-cli on a 20-constraint problem: the whole process from start to exit, and the same
 // run in-process, which separates the process's start-up from the work.
 
-#include "app/cli/run_cli.h"
+#include "run_cli.h"
 
 #include <QProcess>
 #include <QString>

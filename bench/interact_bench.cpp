@@ -1,6 +1,6 @@
 #include "bench_form.h"
 
-#include "app/shape_widget.h"
+#include "window/shape_widget.h"
 #include "interact/drag_handles.h"
 #include "interact/hover.h"
 #include "plot/redraw.h"

@@ -3,7 +3,7 @@
 // (beyond which only the edge columns and rows are scanned).
 
 #include "bench_form.h"
-#include "optimise/panel/optimum_command.h"
+#include "objective_panel/optimum_command.h"
 #include "plot/redraw.h"
 
 #include <QCheckBox>

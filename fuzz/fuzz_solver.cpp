@@ -1,7 +1,7 @@
 // libFuzzer target over the exact solver: the input picks a small system (rows, relations,
 // objective, whole-number mode, a bounding box or none) and every answer is held to the same
 // independent checks as the cross-check test; a failed check aborts.
-#include "optimise/exact_checks.h" // from tests/
+#include "optimise/exact_checks.h" // from tests/core/
 
 #include <fuzzer/FuzzedDataProvider.h>
 

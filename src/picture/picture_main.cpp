@@ -2,11 +2,11 @@
 // hands its options over (app/cli/picture_handoff.h); this program links only QtGui and the
 // renderer, so a picture costs no window. Exit status as lumeqa-cli's.
 
-#include "app/cli/picture_handoff.h"
-#include "app/cli/run_cli.h"
-#include "picture/picture_scene.h"
-#include "render/fonts.h"
-#include "render/plot_image_save.h"
+#include "picture_handoff.h"
+#include "run_cli.h"
+#include "picture_scene.h"
+#include "fonts.h"
+#include "plot_image_save.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -1,18 +1,17 @@
-#include "picture/picture_scene.h"
+#include "picture_scene.h"
 
-#include "app/cli/cli_problem.h"
+#include "cli_problem.h"
 #include "model/constraint_entry.h"
 #include "model/evaluate_expression.h"
 #include "model/exact_inequality.h"
 #include "model/inequality_parser.h"
 #include "model/nearest_double.h"
 #include "model/membership.h"
-#include "optimise/panel/panel_constants.h"
 #include "optimise/solve_problem.h"
 #include "optimise/whole_number_rows.h"
-#include "render/colour.h"
-#include "render/plot_image_save.h"
-#include "render/text_painter.h"
+#include "colour.h"
+#include "plot_image_save.h"
+#include "text_painter.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 // reset window of the requested size and the objective line where the solve and the shown
 // optimum leave it.
 
-#include "app/cli/cli_options.h"
+#include "cli_options.h"
 #include "model/problem_file.h"
-#include "render/plot_renderer.h"
+#include "plot_renderer.h"
 
 #include <QImage>
 

@@ -1,9 +1,9 @@
-#include "render/axes.h"
+#include "axes.h"
 
 #include "model/number_format.h"
-#include "render/canvas.h"
-#include "render/strokes.h"
-#include "render/text_painter.h"
+#include "canvas.h"
+#include "strokes.h"
+#include "text_painter.h"
 
 #include <QColor>
 

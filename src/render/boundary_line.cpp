@@ -1,8 +1,8 @@
-#include "render/boundary_line.h"
+#include "boundary_line.h"
 
-#include "render/canvas.h"
-#include "render/colour.h"
-#include "render/strokes.h"
+#include "canvas.h"
+#include "colour.h"
+#include "strokes.h"
 
 #include <algorithm>
 #include <cmath>

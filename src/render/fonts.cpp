@@ -1,4 +1,4 @@
-#include "render/fonts.h"
+#include "fonts.h"
 
 #include <QFont>
 #include <QStringList>

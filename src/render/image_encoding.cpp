@@ -1,6 +1,6 @@
-#include "render/image_encoding.h"
+#include "image_encoding.h"
 
-#include "render/jpeg_encoder.h"
+#include "jpeg_encoder.h"
 
 #include <QBuffer>
 #include <QImage>

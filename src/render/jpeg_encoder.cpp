@@ -1,4 +1,4 @@
-#include "render/jpeg_encoder.h"
+#include "jpeg_encoder.h"
 
 #include <QImage>
 

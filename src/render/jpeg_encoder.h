@@ -2,7 +2,7 @@
 // JPEG encoding through libjpeg itself, so that the file is exactly what the program
 // promises: baseline (not progressive), three colour components, quality 90.
 
-#include "render/image_encoding.h"
+#include "image_encoding.h"
 
 class QImage;
 

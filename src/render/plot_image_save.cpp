@@ -1,4 +1,4 @@
-#include "render/plot_image_save.h"
+#include "plot_image_save.h"
 
 #include <QPainter>
 

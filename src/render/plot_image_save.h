@@ -5,8 +5,8 @@
 // holds everything the plot shows and none of the controls floating over it. Only the part
 // under the window's client area is saved: that is the part the user has seen.
 
-#include "render/image_encoding.h"
-#include "render/safe_file_write.h"
+#include "image_encoding.h"
+#include "safe_file_write.h"
 
 #include <QImage>
 #include <QSize>

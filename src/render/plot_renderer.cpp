@@ -1,15 +1,15 @@
-#include "render/plot_renderer.h"
+#include "plot_renderer.h"
 
 #include "model/inequality_parser.h"
 #include "model/parsed_row_cache.h"
 #include "model/membership.h"
 #include "model/row_kind.h"
-#include "render/axes.h"
-#include "render/boundary_line.h"
-#include "render/canvas.h"
-#include "render/colour.h"
-#include "render/shading.h"
-#include "render/text_painter.h"
+#include "axes.h"
+#include "boundary_line.h"
+#include "canvas.h"
+#include "colour.h"
+#include "shading.h"
+#include "text_painter.h"
 
 #include <QImage>
 

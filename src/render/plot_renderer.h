@@ -36,6 +36,9 @@ struct PlotNote {
     int unit = 1; ///< shown only under this axis unit
 };
 
+/// The objective line's colour (0x00BBGGRR): red, in the window and in every picture.
+inline constexpr int kObjectiveLineColour = 255;
+
 /// The objective line a·x + b·y = level (world units), drawn in the inverting mode.
 struct ObjectiveLineOverlay {
     double a = 0, b = 0;

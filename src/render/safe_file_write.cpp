@@ -1,4 +1,4 @@
-#include "render/safe_file_write.h"
+#include "safe_file_write.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "render/shading.h"
+#include "shading.h"
 
 #include "optimise/point_test.h"
-#include "render/canvas.h"
+#include "canvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "render/strokes.h"
+#include "strokes.h"
 
-#include "render/canvas.h"
-#include "render/text_painter.h"
+#include "canvas.h"
+#include "text_painter.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,4 +1,4 @@
-#include "render/text_painter.h"
+#include "text_painter.h"
 
 #include <QFontMetrics>
 #include <QImage>

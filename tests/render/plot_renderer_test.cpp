@@ -3,7 +3,7 @@
 #include "model/inequality_parser.h"
 #include "model/parsed_row_cache.h"
 #include "optimise/point_test.h"
-#include "render/plot_renderer.h"
+#include "plot_renderer.h"
 
 #include <QImage>
 

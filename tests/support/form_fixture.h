@@ -1,10 +1,10 @@
 #pragma once
 // A fresh workspace with its main window, for tests that go through the handlers.
 
-#include "app/form2.h"
-#include "app/scripted_dialogs.h"
-#include "app/startup.h"
-#include "app/workspace.h"
+#include "window/form2.h"
+#include "window/scripted_dialogs.h"
+#include "window/startup.h"
+#include "window/workspace.h"
 
 #include <gtest/gtest.h>
 

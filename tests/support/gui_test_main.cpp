@@ -1,6 +1,6 @@
 // Test main for the window tests: an application on the offscreen platform.
 
-#include "render/fonts.h"
+#include "fonts.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

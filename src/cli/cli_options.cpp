@@ -1,0 +1,281 @@
+#include "cli_options.h"
+
+#include "optimise/parametric_objective.h"
+#include "optimise/whole_number_rows.h"
+
+#include <array>
+#include <charconv>
+
+namespace {
+constexpr std::array<std::string_view, 10> kOptionsWithValue = {
+    "--accuracy", "--decimals", "--export", "--format", "--size",
+    "--show",     "-z",         "--batch",  "--file",   "--param"};
+
+bool TakesValue(std::string_view name) {
+    for (std::string_view option : kOptionsWithValue)
+        if (option == name)
+            return true;
+    return false;
+}
+
+std::optional<int> WholeNumber(std::string_view text, std::size_t maxDigits) {
+    if (text.empty() || text.size() > maxDigits)
+        return std::nullopt;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+bool ParseSize(std::string_view text, CliOptions& options) {
+    const std::size_t cross = text.find_first_of("xX");
+    if (cross == std::string_view::npos)
+        return false;
+    const auto width = WholeNumber(text.substr(0, cross), 5);
+    const auto height = WholeNumber(text.substr(cross + 1), 5);
+    const auto inRange = [](std::optional<int> side) {
+        return side && *side >= kCliMinSide && *side <= kCliMaxSide;
+    };
+    if (!inRange(width) || !inRange(height))
+        return false;
+    options.width = *width;
+    options.height = *height;
+    return true;
+}
+
+std::string Quoted(std::string_view value) {
+    std::string text = "'";
+    text += value;
+    text += "'";
+    return text;
+}
+
+/// Stores one option's value; an error text when the value is not one the option takes.
+std::string ApplyValue(CliOptions& options, std::string_view name, const std::string& value) {
+    if (name == "--accuracy") {
+        if (value == "0.1")
+            options.precisionFactor = 10;
+        else if (value == "0.01")
+            options.precisionFactor = 100;
+        else
+            return "--accuracy takes 0.1 or 0.01, not " + Quoted(value);
+        options.accuracyGiven = true;
+    } else if (name == "--decimals") {
+        const auto places = WholeNumber(value, 1);
+        if (!places || *places > kCliMaxDecimals)
+            return "--decimals takes 0 to " + std::to_string(kCliMaxDecimals) + ", not " +
+                   Quoted(value);
+        options.decimalPlaces = places;
+    } else if (name == "--export") {
+        if (value.empty())
+            return "--export needs a file name";
+        options.exportFile = value;
+    } else if (name == "--format") {
+        if (value == "bmp")
+            options.format = CliPictureFormat::Bmp;
+        else if (value == "jpeg")
+            options.format = CliPictureFormat::Jpeg;
+        else if (value == "png")
+            options.format = CliPictureFormat::Png;
+        else
+            return "--format takes bmp, jpeg or png, not " + Quoted(value);
+    } else if (name == "--size") {
+        if (!ParseSize(value, options))
+            return "--size takes WxH, each side " + std::to_string(kCliMinSide) + " to " +
+                   std::to_string(kCliMaxSide) + " pixels, not " + Quoted(value);
+    } else if (name == "--show") {
+        if (value == "min")
+            options.show = CliShow::Minimum;
+        else if (value == "max")
+            options.show = CliShow::Maximum;
+        else
+            return "--show takes min or max, not " + Quoted(value);
+    } else if (name == "--batch") {
+        if (value.empty())
+            return "--batch needs a file name or -";
+        options.batchFile = value;
+    } else if (name == "--file") {
+        if (value.empty())
+            return "--file needs a file name";
+        options.problemFile = value;
+    } else if (name == "--param") {
+        if (!ReadParameterValue(value))
+            return "--param takes LETTER=VALUE such as a=2 or a=-1/2, not " + Quoted(value);
+        options.parameter = value;
+    } else { // -z
+        options.objective = value;
+        options.objectiveGiven = true;
+    }
+    return {};
+}
+
+std::string_view FormatName(CliPictureFormat format) {
+    switch (format) {
+    case CliPictureFormat::Bmp:
+        return "bmp";
+    case CliPictureFormat::Jpeg:
+        return "jpeg";
+    case CliPictureFormat::Png:
+        return "png";
+    case CliPictureFormat::ByName:
+        break;
+    }
+    return {};
+}
+} // namespace
+
+CliParse ParseCliArguments(const std::vector<std::string>& arguments) {
+    CliParse result;
+    CliOptions options;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument.size() <= 1 || argument.front() != '-') {
+            options.constraints.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument == "--help" || argument == "-h") {
+            result.helpRequested = true;
+            return result;
+        }
+        if (argument == "--integer") {
+            options.integer = true;
+            options.integerGiven = true;
+            continue;
+        }
+        if (argument == "--json") {
+            options.json = true;
+            continue;
+        }
+        if (argument == "--fractions") {
+            options.fractions = true;
+            continue;
+        }
+        if (argument == "--corners") {
+            options.corners = true;
+            continue;
+        }
+        if (argument == "--steps") {
+            options.steps = true;
+            continue;
+        }
+        std::string_view name = argument;
+        std::optional<std::string> value;
+        const std::size_t equals = argument.find('=');
+        if (argument.starts_with("--") && equals != std::string::npos && equals > 2) {
+            name = std::string_view(argument).substr(0, equals);
+            value = argument.substr(equals + 1);
+        }
+        if (!TakesValue(name)) {
+            result.error = "unknown option " + Quoted(argument) +
+                           " (a constraint that starts with '-' goes after '--')";
+            return result;
+        }
+        if (!value) {
+            if (i + 1 >= arguments.size()) {
+                result.error = std::string(name) + " needs a value";
+                return result;
+            }
+            value = arguments[++i];
+        }
+        result.error = ApplyValue(options, name, *value);
+        if (!result.error.empty())
+            return result;
+    }
+    result.options = std::move(options);
+    return result;
+}
+
+std::string CheckCliCombination(const CliOptions& options) {
+    if (!options.batchFile.empty()) {
+        if (!options.constraints.empty() || options.objective || options.integer ||
+            options.precisionFactor != 1 || options.decimalPlaces || !options.exportFile.empty() ||
+            options.show != CliShow::None || !options.problemFile.empty() ||
+            options.format != CliPictureFormat::ByName || options.fractions || options.corners ||
+            options.steps || options.parameter)
+            return "--batch takes its problems from the file: no other option or constraint";
+        return {};
+    }
+    if (options.integer && options.precisionFactor != 1)
+        return "--integer cannot be combined with --accuracy (the window disables the integer "
+               "command while an accuracy is chosen)";
+    if (options.integer && !options.objective)
+        return "--integer needs an objective (-z)";
+    if (options.steps && !options.objective)
+        return "--steps needs an objective (-z)";
+    if (options.parameter && !options.objective)
+        return "--param needs an objective (-z)";
+    if (!options.exportFile.empty() && options.objective && !options.parameter &&
+        ParameterLetter(LowerObjectiveLetters(*options.objective)))
+        return "--export of an objective with a parameter needs --param";
+    if (options.show != CliShow::None && !options.objective)
+        return "--show needs an objective (-z)";
+    if (options.show != CliShow::None && options.exportFile.empty())
+        return "--show needs --export";
+    if (options.format != CliPictureFormat::ByName && options.exportFile.empty())
+        return "--format needs --export";
+    if (options.exportFile == kStandardStream && options.format == CliPictureFormat::ByName)
+        return "--export - needs --format bmp, jpeg or png";
+    if (options.constraints.empty())
+        return "no constraint given";
+    return {};
+}
+
+std::vector<std::string> CliArgumentsFor(const CliOptions& options) {
+    std::vector<std::string> arguments;
+    if (options.integer)
+        arguments.emplace_back("--integer");
+    if (options.precisionFactor != 1)
+        arguments.insert(arguments.end(),
+                         {"--accuracy", options.precisionFactor == 10 ? "0.1" : "0.01"});
+    if (options.decimalPlaces)
+        arguments.insert(arguments.end(), {"--decimals", std::to_string(*options.decimalPlaces)});
+    if (options.json)
+        arguments.emplace_back("--json");
+    if (options.fractions)
+        arguments.emplace_back("--fractions");
+    if (options.corners)
+        arguments.emplace_back("--corners");
+    if (options.steps)
+        arguments.emplace_back("--steps");
+    if (options.parameter)
+        arguments.insert(arguments.end(), {"--param", *options.parameter});
+    if (!options.exportFile.empty())
+        arguments.insert(arguments.end(), {"--export", options.exportFile});
+    if (options.format != CliPictureFormat::ByName)
+        arguments.insert(arguments.end(), {"--format", std::string(FormatName(options.format))});
+    arguments.insert(arguments.end(), {"--size", std::to_string(options.width) + "x" +
+                                                     std::to_string(options.height)});
+    if (options.show != CliShow::None)
+        arguments.insert(arguments.end(),
+                         {"--show", options.show == CliShow::Minimum ? "min" : "max"});
+    if (options.objective)
+        arguments.insert(arguments.end(), {"-z", *options.objective});
+    arguments.emplace_back("--");
+    arguments.insert(arguments.end(), options.constraints.begin(), options.constraints.end());
+    return arguments;
+}
+
+std::string CliUsage() {
+    return "usage: lumeqa-cli [--integer] [--accuracy 0.1|0.01] [--decimals 0..4] [--json]\n"
+           "                  [--export FILE|- [--format bmp|jpeg|png]] [--size WxH]\n"
+           "                  [--show min|max] [--file PROBLEM.lumeqa] [--fractions] [--corners]\n"
+           "                  [--steps] [--param LETTER=VALUE] [-z OBJECTIVE] [--] CONSTRAINT...\n"
+           "       lumeqa-cli --batch FILE|-\n"
+           "Adds each CONSTRAINT as the window's add command does, then with -z solves for\n"
+           "the objective (real solutions, or whole numbers with --integer) and reports the\n"
+           "minimum and maximum. --export writes the plot (BMP, JPEG or PNG by the name, or\n"
+           "as --format says; '-' is standard output, which then carries only the picture).\n"
+           "--fractions writes exact values as fractions; --corners adds the corner-point table\n"
+           "(in JSON: \"corners\"); --steps adds the solution steps (in JSON: \"steps\").\n"
+           "An objective may hold one parameter (\"ax+y\"): without --param the answer is given\n"
+           "for every value of it (in JSON: \"parametric\"); --param a=2 solves that instance.\n"
+           "--batch answers one JSON problem a line with one JSON answer a line.\n"
+           "Put -- before a constraint that starts with '-'.\n"
+           "Exit status: 0 done, 1 the picture could not be written, 2 bad input or options.\n";
+}

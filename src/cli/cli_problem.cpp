@@ -1,0 +1,24 @@
+#include "cli_problem.h"
+
+#include "model/view.h"
+
+WorldBox CliPlottedWindow(int width, int height) {
+    const View view{(width + 2 * kHiddenFrameMargin) / 2, (height + 2 * kHiddenFrameMargin) / 2,
+                    kCliPixelsPerUnit};
+    return PlottedWindow(view, width, height);
+}
+
+Problem ProblemFromOptions(const CliOptions& options) {
+    Problem problem;
+    problem.constraints = options.constraints;
+    problem.objective = options.objective;
+    problem.integer = options.integer;
+    problem.precisionFactor = options.precisionFactor;
+    problem.decimalPlaces = options.decimalPlaces;
+    problem.window = CliPlottedWindow(options.width, options.height);
+    problem.fractions = options.fractions;
+    problem.corners = options.corners;
+    problem.steps = options.steps;
+    problem.parameter = options.parameter;
+    return problem;
+}

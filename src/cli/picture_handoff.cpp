@@ -1,0 +1,55 @@
+#include "picture_handoff.h"
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+constexpr const char* kPictureProgramName = "lumeqa-picture";
+constexpr std::size_t kSelfPathCapacity = 4096;
+} // namespace
+
+std::string PictureProgramBesideSelf() {
+    std::vector<char> path(kSelfPathCapacity);
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
+    if (length <= 0)
+        return kPictureProgramName;
+    std::string self(path.data(), static_cast<std::size_t>(length));
+    const std::size_t slash = self.rfind('/');
+    return self.substr(0, slash + 1) + kPictureProgramName;
+}
+
+int RenderPictureWith(const std::string& pictureProgram, const CliOptions& options,
+                      std::ostream& err) {
+    std::vector<std::string> arguments = {pictureProgram, kPictureModeFlag};
+    for (std::string& argument : CliArgumentsFor(options))
+        arguments.push_back(std::move(argument));
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    // What this process has buffered goes out before the child writes to the same streams.
+    std::cout.flush();
+    err.flush();
+    pid_t child = 0;
+    const int started =
+        posix_spawn(&child, pictureProgram.c_str(), nullptr, nullptr, argv.data(), environ);
+    if (started != 0) {
+        err << "lumeqa-cli: cannot start " << pictureProgram
+            << " to draw the picture: " << std::strerror(started) << '\n';
+        return 1;
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0)
+        if (errno != EINTR)
+            return 1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}

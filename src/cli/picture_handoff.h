@@ -1,0 +1,21 @@
+#pragma once
+// lumeqa-cli links no Qt, so a picture is drawn by another program: `lumeqa-picture`, started
+// with kPictureModeFlag and the tool's own options, draws it with the renderer alone and
+// writes it. Its standard output and error are the tool's.
+
+#include "cli_options.h"
+
+#include <ostream>
+#include <string>
+
+/// The first argument of `lumeqa-picture`: it is started by lumeqa-cli only.
+inline constexpr const char* kPictureModeFlag = "--lumeqa-cli-picture";
+
+/// The picture program beside the running executable ("lumeqa-picture" in the same folder).
+std::string PictureProgramBesideSelf();
+
+/// Runs the picture program for `options` and waits for it. Its exit status
+/// (0 written, 1 not written, 2 refused), or 1 after a message on `err` when it could not be
+/// started.
+int RenderPictureWith(const std::string& pictureProgram, const CliOptions& options,
+                      std::ostream& err);

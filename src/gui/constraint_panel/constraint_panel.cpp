@@ -1,0 +1,303 @@
+#include "constraint_panel/constraint_panel.h"
+
+#include "window/caption_colour.h"
+#include "window/click_filter.h"
+#include "window/dialogs.h"
+#include "window/form2.h"
+#include "window/problem_history.h"
+#include "window/workspace.h"
+#include "model/constraint_entry.h"
+#include "model/membership.h"
+#include "constraint_panel/constraint_list_box.h"
+#include "constraint_panel/note_sample_label.h"
+#include "colour.h"
+#include "plot/constraint_lines.h"
+#include "plot/intersections.h"
+#include "plot/redraw.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+const QString kInputHint = QStringLiteral("(注意:输入时\"≤\"用<=代替，\"≥\"用>=代替)");
+const QString kErrorCaption = QStringLiteral("表达式错误");
+constexpr int kRowHeight = 25;
+
+QString AddPrompt() {
+    return QStringLiteral("请输入二元一次不等式:") + QString(15, QChar(0x3000)) +
+           QStringLiteral("\n\r") + kInputHint;
+}
+
+QString ModifyPrompt() {
+    return QStringLiteral("请输入二元一次不等式:\n\r") + kInputHint + QStringLiteral("    ") +
+           QChar(0x3000);
+}
+
+std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+
+void ShowSwatch(Workspace& ws) {
+    ws.Form2->Label1->setStyleSheet(
+        QStringLiteral("background-color: %1;").arg(ColourFromValue(ws.LineColour).name()));
+}
+
+/// Ticks the grid box in code; its handler runs as a click would run it.
+void CheckGridBox(Workspace& ws) {
+    if (ws.Form2->CheckBox2->isChecked()) return;
+    ws.Form2->CheckBox2->setChecked(true);
+    CheckBox2Click(ws);
+}
+
+void SetListCommandsEnabled(Workspace& ws, bool enabled) {
+    TForm2& form = *ws.Form2;
+    form.Button1->setEnabled(enabled);
+    form.Button2->setEnabled(enabled);
+    form.Button4->setEnabled(enabled);
+    if (form.CheckBox1) form.CheckBox1->setEnabled(enabled);
+}
+
+/// The objective area once the list holds no rows.
+void ResetObjectiveArea(Workspace& ws) {
+    TForm2& form = *ws.Form2;
+    if (!form.CheckBox1) return;
+    form.CheckBox1->setChecked(false);
+    form.ComboBox1->hide();
+    form.Labelcx->setText(QStringLiteral("直线") + form.Edit1->text() + QStringLiteral("= 0"));
+    form.Label3->setText(QString());
+}
+
+/// No row selected and none current, as after a delete.
+void ClearListSelection(QListWidget& list) {
+    list.selectionModel()->clear();
+}
+
+void ShowRefusal(Workspace& ws, const ConstraintEntry& entry) {
+    ws.dialogs->Message(QString::fromStdString(entry.Message()), kErrorCaption);
+}
+
+/// Stores one row of an accepted entry in the current line colour; a row asking for whole
+/// numbers turns the grid on.
+void StoreEntryRow(Workspace& ws, const EntryRow& row, bool membership) {
+    if (membership && IsWhole(NumberSetOf(row.text)))
+        CheckGridBox(ws);
+    RecordConstraintRow(ws, row.text, ws.LineColour);
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* caption, const char* hint, QRect geometry) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setToolTip(QString::fromUtf8(hint));
+    button->setGeometry(geometry);
+    return button;
+}
+} // namespace
+
+void SyncConstraintListBox(Workspace& ws) {
+    QListWidget& list = *ws.Form2->ListBox1;
+    const int rows = static_cast<int>(ws.ConstraintList.size());
+    const auto textOf = [&ws](int i) {
+        return QString::fromStdString(ws.ConstraintList[static_cast<std::size_t>(i)].text);
+    };
+    if (list.count() == rows) {
+        // Texts changed in place (modify): the rows keep their selection and the current row.
+        for (int i = 0; i < rows; ++i)
+            if (list.item(i)->text() != textOf(i))
+                list.item(i)->setText(textOf(i));
+        return;
+    }
+    // Rows came or went: rebuild, and keep selected exactly the rows that were (by their
+    // text; the list holds no two equal rows). Nothing becomes selected by itself.
+    QStringList selected;
+    for (const QListWidgetItem* item : list.selectedItems())
+        selected << item->text();
+    const QString current = list.currentItem() ? list.currentItem()->text() : QString();
+    list.clear();
+    for (int i = 0; i < rows; ++i) {
+        auto* item = new QListWidgetItem(textOf(i), &list);
+        item->setSizeHint(QSize(0, kRowHeight));
+        if (selected.contains(item->text()))
+            item->setSelected(true);
+        if (!current.isNull() && item->text() == current)
+            list.selectionModel()->setCurrentIndex(list.indexFromItem(item),
+                                                   QItemSelectionModel::NoUpdate);
+    }
+}
+
+void Button3Click(Workspace& ws) {
+    const auto entered = ws.dialogs->InputQuery(QStringLiteral("增加约束条件"), AddPrompt(), {});
+    if (!entered) return;
+    const ConstraintEntry entry = CheckConstraintEntry(ToUtf8(*entered), ws.PrecisionFactor);
+    if (!entry.accepted) {
+        ShowRefusal(ws, entry);
+        return;
+    }
+    // Shorthand ("x,y≥0", "0≤x≤3") adds one row per inequality, all in this one command.
+    for (const EntryRow& row : entry.rows)
+        StoreEntryRow(ws, row, entry.membership);
+    RedrawPlot(ws);
+    SetListCommandsEnabled(ws, true);
+}
+
+void Button4Click(Workspace& ws) {
+    QListWidget& list = *ws.Form2->ListBox1;
+    // Any selected row lets the command act; it edits the current row.
+    const int i = list.currentRow();
+    if (list.selectedItems().isEmpty() || i < 0 || i >= static_cast<int>(ws.ConstraintList.size()))
+        return;
+    const auto entered = ws.dialogs->InputQuery(
+        QStringLiteral("修改约束条件"), ModifyPrompt(),
+        QString::fromStdString(ws.ConstraintList[static_cast<size_t>(i)].text));
+    if (!entered) return;
+    const ConstraintEntry entry = CheckConstraintEntry(ToUtf8(*entered), ws.PrecisionFactor);
+    if (!entry.accepted) {
+        ShowRefusal(ws, entry);
+        return;
+    }
+    // The row takes the entry's first inequality; shorthand adds the others as the add
+    // command would.
+    const EntryRow& first = entry.rows.front();
+    ws.ConstraintList[static_cast<size_t>(i)].text = first.text;
+    if (entry.membership) {
+        if (IsWhole(NumberSetOf(first.text)))
+            CheckGridBox(ws);
+    } else {
+        StoreEntryRow(ws, first, false);
+    }
+    for (std::size_t k = 1; k < entry.rows.size(); ++k)
+        StoreEntryRow(ws, entry.rows[k], entry.membership);
+    RedrawPlot(ws);
+}
+
+void Button1Click(Workspace& ws) {
+    QListWidget& list = *ws.Form2->ListBox1;
+    const int i = list.currentRow();
+    if (!list.selectedItems().isEmpty() && i >= 0 &&
+        i < static_cast<int>(ws.ConstraintList.size())) {
+        ws.ConstraintList.erase(ws.ConstraintList.begin() + i);
+        // Nothing stays selected: a second press must not delete the row that moved up.
+        ClearListSelection(list);
+    }
+    if (ws.ConstraintList.empty()) {
+        SetListCommandsEnabled(ws, false);
+        ResetObjectiveArea(ws);
+        // No line is left: neither the hover nor a later solve may see old crossings.
+        ClearIntersections(ws);
+    }
+    RedrawPlot(ws);
+}
+
+void Button2Click(Workspace& ws) {
+    TForm2& form = *ws.Form2;
+    ws.ConstraintList.clear();
+    ClearIntersections(ws);
+    RedrawPlot(ws);
+    SetListCommandsEnabled(ws, false);
+    if (!form.CheckBox1) return;
+    for (QWidget* w : {static_cast<QWidget*>(form.Button5), static_cast<QWidget*>(form.BitBtn9),
+                       static_cast<QWidget*>(form.BitBtn11), static_cast<QWidget*>(form.Button6),
+                       static_cast<QWidget*>(form.Button8)})
+        w->setEnabled(false);
+    for (QPushButton* b : {form.BitBtn9, form.BitBtn11})
+        SetEnabledCaptionColour(b, Qt::black);
+    form.Label3->setEnabled(false);
+    ResetObjectiveArea(ws);
+}
+
+void ListBox1MouseDown(Workspace& ws) {
+    const int i = ws.Form2->ListBox1->currentRow();
+    if (i < 0 || i >= static_cast<int>(ws.ConstraintList.size())) return;
+    const ConstraintRow& row = ws.ConstraintList[static_cast<size_t>(i)];
+    if (IsMembershipText(row.text)) return;
+    ws.LineColour = row.colour;
+    ShowSwatch(ws);
+}
+
+void Label1Click(Workspace& ws) {
+    const auto colour = ws.dialogs->PickColour(ws.ColourDialogColour);
+    if (!colour) return;
+    ws.ColourDialogColour = *colour;
+    ws.LineColour = ValueFromColour(*colour);
+    ShowSwatch(ws);
+}
+
+void FontLabelClick(Workspace& ws) {
+    QLabel& label = *ws.Form2->FontLabel;
+    const auto chosen =
+        ws.dialogs->PickNoteFont(label.font(), label.palette().color(QPalette::WindowText));
+    if (!chosen)
+        return;
+    // The sample shows what every note is written with (interact/text_notes.cpp).
+    label.setFont(chosen->font);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, chosen->colour);
+    label.setPalette(palette);
+}
+
+void CheckBox2Click(Workspace& ws) {
+    ws.GridVisible = ws.Form2->CheckBox2->isChecked();
+    RedrawPlot(ws);
+}
+
+void SetupConstraintPanel(Workspace& ws) {
+    TForm2& form = *ws.Form2;
+    form.Panel1 = new QFrame(form.GroupBox1);
+    form.Panel1->setGeometry(4, 22, 345, 148);
+    form.Panel1->setFont(QFont(QStringLiteral("宋体")));
+
+    form.ListBox1 = new ConstraintListBox(form.Panel1);
+    form.ListBox1->setGeometry(0, 0, 230, 118);
+    form.ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    form.ListBox1->setToolTip(QStringLiteral("二元一次不等式（组）"));
+    QFont listFont(QStringLiteral("Book Antiqua"));
+    listFont.setPixelSize(21);
+    listFont.setBold(true);
+    listFont.setItalic(true);
+    form.ListBox1->setFont(listFont);
+    form.ListBox1->setStyleSheet(QStringLiteral("QListWidget { background: silver; }"));
+
+    form.Button3 = MakeButton(form.Panel1, "增加", "增加一个二元一次不等式", {238, 0, 50, 26});
+    form.Button4 = MakeButton(form.Panel1, "修改", "修改二元一次不等式", {292, 0, 50, 26});
+    form.Button1 = MakeButton(form.Panel1, "删除", "删除列表中指定的二元一次不等式", {238, 30, 50, 26});
+    form.Button2 = MakeButton(form.Panel1, "清空", "清除所有的一个二元一次不等式", {292, 30, 50, 26});
+    form.Button4->setEnabled(false);
+    form.Button1->setEnabled(false);
+    form.Button2->setEnabled(false);
+
+    form.Label2 = new QLabel(QStringLiteral("线条颜色：   文字颜色：  "), form.Panel1);
+    form.Label2->setGeometry(0, 124, 190, 20);
+    form.Label1 = new QLabel(form.Panel1);
+    form.Label1->setGeometry(70, 126, 16, 16);
+    form.Label1->setToolTip(QStringLiteral("设置曲线色彩"));
+    form.Label1->setCursor(Qt::PointingHandCursor);
+    form.FontLabel = new NoteSampleLabel(QStringLiteral("[样字]"), form.Panel1);
+    // Clear of the colon that ends Label2: the sample paints its whole cell, as a note does.
+    form.FontLabel->setGeometry(174, 122, 60, 24);
+    form.FontLabel->setToolTip(QStringLiteral("设置文字色彩"));
+    form.FontLabel->setCursor(Qt::PointingHandCursor);
+    QFont sampleFont(QStringLiteral("宋体"));
+    sampleFont.setPixelSize(16);
+    sampleFont.setBold(true);
+    form.FontLabel->setFont(sampleFont);
+    form.CheckBox2 = new QCheckBox(QStringLiteral("显示网格"), form.Panel1);
+    form.CheckBox2->setGeometry(238, 64, 100, 22);
+    ShowSwatch(ws);
+
+    // Every change of the list, the grid and the note font is one undo step.
+    QObject::connect(form.Button3, &QPushButton::clicked, &form, Recorded(ws, Button3Click));
+    QObject::connect(form.Button4, &QPushButton::clicked, &form, Recorded(ws, Button4Click));
+    QObject::connect(form.Button1, &QPushButton::clicked, &form, Recorded(ws, Button1Click));
+    QObject::connect(form.Button2, &QPushButton::clicked, &form, Recorded(ws, Button2Click));
+    // A press on a row makes it current first (itemPressed comes after); a press on the
+    // empty part below the rows leaves the current row as it is.
+    QObject::connect(form.ListBox1, &QListWidget::itemPressed, &form, [&ws] { ListBox1MouseDown(ws); });
+    OnPressBesideItems(form.ListBox1, [&ws] { ListBox1MouseDown(ws); });
+    QObject::connect(form.CheckBox2, &QCheckBox::clicked, &form, Recorded(ws, CheckBox2Click));
+    OnClick(form.Label1, [&ws] { Label1Click(ws); });
+    OnClick(form.FontLabel, Recorded(ws, FontLabelClick));
+}

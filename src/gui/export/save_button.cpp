@@ -1,0 +1,33 @@
+#include "export/save_button.h"
+
+#include "window/dialogs.h"
+#include "window/form2.h"
+#include "window/workspace.h"
+#include "plot_image_save.h"
+
+#include <QImage>
+
+#include <optional>
+
+namespace {
+// The save dialog as the window design sets it up; PNG comes after the design's own two, so
+// BMP stays the default.
+const QString kSaveFilter = QStringLiteral("bmp文件|*.bmp|jpg文件|*.jpg|PNG图像|*.png");
+const QString kInitialName = QStringLiteral("函数图像");
+const QString kDefaultExtension = QStringLiteral("*.bmp");
+const QString kErrorCaption = QStringLiteral("错误提示");
+} // namespace
+
+void BitBtn3Click(Workspace& ws) {
+    // The picture is taken before the dialog opens: it is the plot the user pressed save on.
+    const QImage image = PlotImageForSave(ws.PlotBitmap, ws.Form2->size());
+
+    const std::optional<QString> fileName =
+        ws.dialogs->SaveFileName(FileKind::Picture, kSaveFilter, kInitialName, kDefaultExtension);
+    if (!fileName)
+        return;
+
+    const FileSaveResult result = SavePlotImage(image, *fileName);
+    if (!result.ok())
+        ws.dialogs->Message(result.error, kErrorCaption);
+}

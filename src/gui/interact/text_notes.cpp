@@ -1,0 +1,72 @@
+#include "interact/text_notes.h"
+
+#include "window/dialogs.h"
+#include "window/form2.h"
+#include "window/workspace.h"
+#include "model/number_format.h"
+#include "model/view.h"
+#include "text_painter.h"
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+
+namespace {
+constexpr int kDefaultNoteFontPixels = 16;
+} // namespace
+
+NoteAppearance CurrentNoteAppearance(const Workspace& ws) {
+    if (const QLabel* label = ws.Form2->FontLabel)
+        return {label->font(), label->palette().color(QPalette::WindowText)};
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(kDefaultNoteFontPixels);
+    font.setBold(true);
+    return {font, Qt::black};
+}
+
+namespace {
+/// The text the dialog proposes: the last listed inequality's line equation, normally.
+QString ProposedNoteText(const Workspace& ws) {
+    const auto& equations = ws.Intersections.boundaryEquations;
+    const std::size_t rows = ws.ConstraintList.size();
+    // Membership rows have no equation, so the index can lie past the list's end.
+    if (rows == 0 || rows > equations.size()) return QStringLiteral("文字内容");
+    return QString::fromStdString(equations[rows - 1]);
+}
+
+double GridStepPixels(const Workspace& ws) { return ws.AxisUnit * ws.PixelsPerUnit; }
+} // namespace
+
+void BitBtn4Click(Workspace& ws) {
+    ws.Form2->BitBtn4->setEnabled(false);
+    ws.Form2->setCursor(Qt::IBeamCursor);
+}
+
+void FormMouseDown(Workspace& ws, Qt::MouseButton, int X, int Y) {
+    TForm2& form = *ws.Form2;
+    if (form.BitBtn4->isEnabled()) return;
+    form.setCursor(Qt::ArrowCursor);
+    if (ws.TextNotes.size() >= static_cast<std::size_t>(kTextNoteCapacity)) {
+        ws.dialogs->Message(QStringLiteral("文字注释已达%1条，不能再添加。").arg(kTextNoteCapacity),
+                            QStringLiteral("文字工具"));
+    } else if (const auto text = ws.dialogs->InputQuery(QStringLiteral("文字工具"),
+                                                        QStringLiteral("请在文字框中输入内容：     "),
+                                                        ProposedNoteText(ws))) {
+        const NoteAppearance style = CurrentNoteAppearance(ws);
+        DrawTextNote(ws, X - ws.OriginX, ws.OriginY - Y, style.font, style.colour, *text);
+        const double step = GridStepPixels(ws);
+        ws.TextNotes.push_back({(X - ws.OriginX) / step, (ws.OriginY - Y) / step,
+                                text->toStdString(), ws.AxisUnit});
+    }
+    form.BitBtn4->setEnabled(true);
+}
+
+void DrawTextNote(Workspace& ws, int DX, int DY, const QFont& font, const QColor& colour,
+                  const QString& text) {
+    const View view{ws.OriginX, ws.OriginY, ws.PixelsPerUnit};
+    const PixelPoint at = OffsetToPixel(view, {DX, DY});
+    DrawOpaqueText(ws.PlotBitmap, at.x, at.y, font, colour, text);
+    ws.Form2->update();
+}

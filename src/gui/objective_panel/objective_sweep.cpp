@@ -1,0 +1,121 @@
+#include "objective_panel/objective_sweep.h"
+
+#include "window/form2.h"
+#include "window/shape_widget.h"
+#include "window/workspace.h"
+#include "model/evaluate_expression.h"
+#include "model/view.h"
+#include "optimise/optimum_report.h"
+#include "objective_panel/control_helpers.h"
+#include "objective_panel/objective_line.h"
+#include "plot/plot_inputs.h"
+#include "objective_panel/panel_constants.h"
+#include "optimise/sweep_plan.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+/// The controls that could start another command while the sweep lets events through.
+std::array<QWidget*, 10> SweepLockedControls(const TForm2& f) {
+    return {f.Button1, f.Button2, f.Button3, f.Button4, f.BitBtn9,
+            f.BitBtn11, f.Button6, f.Button8, f.CheckBox1, f.Edit1};
+}
+
+/// Disables the locked controls for its lifetime and then gives each its state back, unless
+/// the window went away meanwhile.
+class ControlLock {
+public:
+    explicit ControlLock(Workspace& ws)
+        : ws_(ws), form_(ws.Form2), wasVisible_(ws.Form2->isVisible()) {
+        for (std::size_t i = 0; i < controls_.size(); ++i)
+            controls_[i] = SweepLockedControls(*ws.Form2)[i];
+        // Disabling the focused control would hand the focus on along the tab order, possibly
+        // to the constraint list, which would then show its first row as the current one.
+        // The window holds the focus meanwhile and gives it back afterwards.
+        focused_ = QApplication::focusWidget();
+        if (std::find(controls_.begin(), controls_.end(), focused_) != controls_.end())
+            form_->setFocus(Qt::OtherFocusReason);
+        else
+            focused_ = nullptr;
+        for (std::size_t i = 0; i < controls_.size(); ++i) {
+            wasEnabled_[i] = controls_[i] && controls_[i]->isEnabled();
+            SetEnabledIfPresent(controls_[i], false);
+        }
+        ws_.SweepRunning = true;
+    }
+    ~ControlLock() {
+        ws_.SweepRunning = false;
+        if (!form_) return;
+        for (std::size_t i = 0; i < controls_.size(); ++i)
+            if (controls_[i]) SetEnabledIfPresent(controls_[i], wasEnabled_[i]);
+        if (focused_ && focused_->isEnabled() && form_->hasFocus())
+            focused_->setFocus(Qt::OtherFocusReason);
+    }
+    ControlLock(const ControlLock&) = delete;
+    ControlLock& operator=(const ControlLock&) = delete;
+
+    /// The window still exists and has not been closed since the sweep began.
+    bool WindowAlive() const { return form_ && (!wasVisible_ || form_->isVisible()); }
+
+private:
+    Workspace& ws_;
+    QPointer<TForm2> form_;
+    bool wasVisible_ = false;
+    std::array<QPointer<QWidget>, 10> controls_{};
+    std::array<bool, 10> wasEnabled_{};
+    QPointer<QWidget> focused_; ///< the locked control that had the focus, if any
+};
+} // namespace
+
+void PauseWithMessages(int milliseconds) {
+    if (milliseconds <= 0) return;
+    // An event loop, not a sleep: the window repaints and answers during the pause.
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCoreApplication::processEvents();
+}
+
+bool SweepObjectiveLine(Workspace& ws, int startX, int startY, int endX, int endY) {
+    if (ws.SweepRunning || !ws.Form2) return false;
+    ControlLock lock(ws);
+    if (TrimmedOfControls(ToQ(ws.ObjectiveText)).isEmpty()) return true;
+
+    for (const PixelPoint& step : PlanSweep({startX, startY}, {endX, endY})) {
+        TForm2& f = *ws.Form2;
+        f.Shape1->move(step.x - kObjectiveHandleRadius, step.y - kObjectiveHandleRadius);
+        f.Shape1->repaint();
+        const View view{ws.OriginX, ws.OriginY, ws.PixelsPerUnit};
+        ws.ObjectiveHandleX = PixelToWorldX(view, step.x);
+        ws.ObjectiveHandleY = PixelToWorldY(view, step.y);
+        int error = kEvalOk;
+        const double z =
+            EvaluateExpression(ws.ObjectiveExpression, error, ws.ObjectiveHandleX,
+                               ws.ObjectiveHandleY);
+        // The line of level 0 stays on the plot throughout (the redraw keeps it), so it is
+        // neither erased nor drawn here.
+        if (ws.ObjectiveLevel != 0) DrawObjectiveLineAt(ws, ws.ObjectiveLevel);
+        if (z != 0) DrawObjectiveLineAt(ws, z);
+        ws.ObjectiveLevel = z;
+        ws.ObjectiveHandleLastX = step.x;
+        ws.ObjectiveHandleLastY = step.y;
+
+        ShowObjectiveLineTexts(ws, z);
+
+        PauseWithMessages(ws.SweepPauseMs);
+        if (!lock.WindowAlive()) return false;
+    }
+    return true;
+}

@@ -1,0 +1,47 @@
+#include "objective_panel/result_numbers.h"
+
+#include "window/form2.h"
+#include "window/workspace.h"
+#include "objective_panel/control_helpers.h"
+#include "objective_panel/corner_table_window.h"
+#include "objective_panel/min_max_commands.h"
+#include "objective_panel/optimum_command.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+void CheckBox4Click(Workspace& ws) {
+    // An open bound still on screen is written again in the new numbers.
+    const QString boundsShown = ToQ(OpenBoundsText(ws));
+    ws.FractionsShown = ws.Form2->CheckBox4->isChecked();
+    QLabel& label3 = *ws.Form2->Label3;
+    if (!boundsShown.isEmpty() && label3.text() == boundsShown) {
+        label3.setText(ToQ(OpenBoundsText(ws)));
+        label3.setToolTip(label3.text());
+    }
+    RewriteShownResult(ws);
+    RefreshCornerTable(ws);
+}
+
+void RewriteShownResult(Workspace& ws) {
+    TForm2& f = *ws.Form2;
+    // Labelcx's text tells whether the result is still on screen: every other writer of the
+    // label (drag, sweep, edit, solve) puts a different text there.
+    if (ws.ResultShown == ShownResult::None || f.Labelcx->text() != ToQ(ws.ResultCaptionShown)) {
+        ws.ResultShown = ShownResult::None;
+        return;
+    }
+    switch (ws.ResultShown) {
+    case ShownResult::Minimum:
+        WriteOptimumReport(ws, OptimumKind::Minimum);
+        break;
+    case ShownResult::Maximum:
+        WriteOptimumReport(ws, OptimumKind::Maximum);
+        break;
+    case ShownResult::Corner:
+        WriteCornerLineTexts(ws, ws.CornerShown);
+        break;
+    case ShownResult::None:
+        break;
+    }
+}

@@ -1,0 +1,32 @@
+#include "plot/intersections.h"
+
+#include "window/form2.h"
+#include "window/shape_widget.h"
+#include "window/workspace.h"
+
+void RecomputeIntersections(Workspace& ws) {
+    IntersectionInputs in;
+    in.rows.reserve(ws.ConstraintList.size());
+    for (const ConstraintRow& row : ws.ConstraintList) in.rows.push_back(row.text);
+    in.objectiveShown = ws.Form2 && !ws.Form2->Shape1->isHidden();
+    if (in.objectiveShown) in.objective = {ws.ObjectiveText, ws.ObjectiveLevel, ws.ObjectiveOffset};
+    in.precisionFactor = ws.PrecisionFactor;
+    in.originX = ws.OriginX;
+    in.originY = ws.OriginY;
+    in.pixelsPerUnit = ws.PixelsPerUnit;
+    if (ws.IntersectionsValid && in == ws.IntersectionsFrom) return;
+
+    IntersectionInput input;
+    input.rows.assign(in.rows.begin(), in.rows.end());
+    if (in.objectiveShown) input.objective = in.objective;
+    input.precisionFactor = in.precisionFactor;
+    input.view = {in.originX, in.originY, in.pixelsPerUnit};
+    FindIntersections(input, ws.Intersections, &ws.ParseCache);
+    ws.IntersectionsFrom = std::move(in);
+    ws.IntersectionsValid = true;
+}
+
+void ClearIntersections(Workspace& ws) {
+    ws.Intersections = {};
+    ws.IntersectionsValid = false;
+}

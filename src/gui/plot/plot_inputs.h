@@ -1,0 +1,23 @@
+#pragma once
+// What the window hands the renderer: its problem, its view and what is drawn over them.
+
+#include "model/problem_file.h"
+#include "plot_renderer.h"
+
+struct Workspace;
+
+/// The rows with their colours, the accuracy and the grid: what the picture is drawn from.
+ProblemFile DrawnProblemOf(const Workspace& ws);
+
+/// The origin and scale in force, the axis unit and the window's size.
+PlotView PlotViewOf(const Workspace& ws);
+
+/// The notes in the note font, and the objective line at its level while its handle is shown.
+PlotOverlay PlotOverlayOf(const Workspace& ws);
+
+/// The objective line at `level` (world units).
+ObjectiveLineOverlay ObjectiveLineAt(const Workspace& ws, double level);
+
+/// Draws (or, drawn twice, erases) the objective line at `level` into the window's picture,
+/// and brings the crossing points up to date.
+void DrawObjectiveLineAt(Workspace& ws, double level);

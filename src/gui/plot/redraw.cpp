@@ -1,0 +1,46 @@
+#include "plot/redraw.h"
+
+#include "window/form2.h"
+#include "window/shape_widget.h"
+#include "window/workspace.h"
+#include "interact/text_notes.h"
+#include "model/number_format.h"
+#include "model/view.h"
+#include "constraint_panel/constraint_panel.h"
+#include "objective_panel/objective_line.h"
+#include "plot/intersections.h"
+#include "plot/plot_inputs.h"
+#include "plot/parsed_rows.h"
+#include "plot_renderer.h"
+
+void ClearBitmap(Workspace& ws) { ws.PlotBitmap.fill(Qt::white); }
+
+void DeriveOriginFromHandle(Workspace& ws) {
+    const ShapeWidget& handle = *ws.Form2->Shape5;
+    const PixelPoint origin =
+        OriginOfHandle({handle.x(), handle.y()}, ws.PixelsPerUnit, handle.width());
+    ws.OriginX = origin.x;
+    ws.OriginY = origin.y;
+}
+
+void RedrawPlot(Workspace& ws) {
+    DeriveOriginFromHandle(ws);
+    RenderPlot(ws.PlotBitmap, DrawnProblemOf(ws), PlotViewOf(ws), PlotOverlayOf(ws),
+               &ws.ParseCache);
+    // What the hover and the point tests read follows the picture.
+    RebuildParsedConstraints(ws);
+    RecomputeIntersections(ws);
+    if (ObjectiveHandleShown(ws))
+        PlaceObjectiveHandle(ws, ws.ObjectiveHandleX, ws.ObjectiveHandleY);
+    SyncConstraintListBox(ws);
+    ws.Form2->update();
+}
+
+void ClearPlot(Workspace& ws) {
+    ClearBitmap(ws);
+    ws.Form2->Shape5->move(ws.OriginX - 20, ws.OriginY + 5);
+    ws.TextNotes.clear();
+    ws.Form2->update();
+    ws.ConstraintList.clear();
+    RedrawPlot(ws);
+}

@@ -1,0 +1,208 @@
+#include "window/form2.h"
+
+#include "window/keyboard.h"
+#include "window/problem_files.h"
+#include "window/problem_history.h"
+#include "window/shape_widget.h"
+#include "window/startup.h"
+#include "window/tooltip_time.h"
+#include "window/workspace.h"
+#include "export/export_buttons.h"
+#include "interact/hover.h"
+#include "interact/panels.h"
+#include "interact/text_notes.h"
+#include "interact/view_controls.h"
+#include "constraint_panel/constraint_panel.h"
+#include "objective_panel/objective_panel.h"
+#include "plot/sizing.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+constexpr int kTimerIntervalMs = 100;
+constexpr int kOriginHandleSize = 30;
+constexpr int kObjectiveHandleSize = 6;
+/// The top row ends left of the y axis's arrow and letter at the start-up origin (the
+/// window's middle, 400 pixels in at the smallest start-up size); the scale panel goes under
+/// the operation panel and the constraint panel under both.
+constexpr QRect kScalePanel(8, 36, 132, 32);
+constexpr QRect kConstraintPanel(0, 72, 353, 289);
+/// Every panel whole and usable: the constraint panel's bottom, the decimal panel's right.
+constexpr QSize kMinimumClientSize(640, 420);
+
+QFrame* MakeToolPanel(QWidget* parent, const QString& hint, QRect geometry) {
+    auto* panel = new QFrame(parent);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setAutoFillBackground(true);
+    panel->setGeometry(geometry);
+    panel->setToolTip(hint);
+    panel->setCursor(Qt::DragMoveCursor);
+    panel->hide();
+    return panel;
+}
+} // namespace
+
+TForm2::TForm2(Workspace& workspace, QWidget* parent) : QWidget(parent), ws(workspace) {
+    ws.Form2 = this;
+    setWindowTitle(QStringLiteral("未命名 - Lumeqa")); // no problem file yet
+    setToolTip(QStringLiteral("鼠标右键打开面板菜单"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setAcceptDrops(true); // problem files dropped on the window
+    setPalette(QPalette(Qt::white));
+    resize(800, 600);
+    if (ws.InteractiveWindow)
+        setMinimumSize(kMinimumClientSize);
+
+    Shape5 = new ShapeWidget(this, QColor());
+    Shape5->setGeometry(0, 0, kOriginHandleSize, kOriginHandleSize);
+    Shape5->setCursor(Qt::SizeAllCursor);
+    Shape1 = new ShapeWidget(this, Qt::red);
+    Shape1->setGeometry(0, 0, kObjectiveHandleSize, kObjectiveHandleSize);
+    Shape1->setToolTip(QStringLiteral("拖动目标函数"));
+    Shape1->hide();
+
+    CreatePanels();
+    new TooltipTime(ws, this);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(kTimerIntervalMs);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(ws); });
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(kTimerIntervalMs);
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(ws); });
+
+    Form2Create(ws);
+}
+
+TForm2::~TForm2() {
+    if (ws.Form2 == this) ws.Form2 = nullptr;
+}
+
+void TForm2::CreatePanels() {
+    // The operation panel is wider than in the window design by the two problem-file
+    // buttons and the corner-point table's, which leaves no room for the scale panel beside
+    // the zoom panel left of the y axis.
+    Panel5 = MakeToolPanel(this, QStringLiteral("操作面板"), {8, 0, 216, 32});
+    Panel4 = MakeToolPanel(this, QStringLiteral("缩放面板"), {236, 0, 110, 32});
+    Panel3 = MakeToolPanel(this, QStringLiteral("刻度面板"), kScalePanel);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("二元一次不等式（组）"), this);
+    GroupBox1->setGeometry(kConstraintPanel);
+    GroupBox1->setToolTip(QStringLiteral("可手工拖动"));
+    QFont captionFont(QStringLiteral("Book Antiqua"));
+    captionFont.setPixelSize(16);
+    GroupBox1->setFont(captionFont);
+    GroupBox1->setAutoFillBackground(true);
+    GroupBox1->hide();
+
+    SetupViewControls(ws);
+    SetupConstraintPanel(ws);
+    SetupInteraction(ws);
+    SetupExportButtons(ws);
+    SetupObjectivePanel(ws);
+    SetupDecimalPanel(ws); // after the operation panel: it connects BitBtn12
+    SetupProblemFiles(ws); // after the operation panel and the pop-up menu
+    SetupKeyboard(ws);     // after every panel and menu item
+}
+
+int TForm2::Width() const { return frameGeometry().width(); }
+int TForm2::Height() const { return frameGeometry().height(); }
+
+void TForm2::SetOuterSize(int width, int height) {
+    const QSize frameExtra = frameGeometry().size() - size();
+    resize(width - frameExtra.width(), height - frameExtra.height());
+}
+
+bool TForm2::IsMinimised() const { return windowState() & Qt::WindowMinimized; }
+
+void TForm2::paintEvent(QPaintEvent* event) {
+    // The window shows the off-screen picture; the child controls paint over it.
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.fillRect(area, Qt::white);
+    painter.drawImage(area.topLeft(), ws.PlotBitmap, area);
+}
+
+void TForm2::resizeEvent(QResizeEvent* event) {
+    // Qt reports a size change after the fact; the plot's rules want the size before and
+    // the size requested, which are the old and the new outer size here.
+    const QSize frameExtra = frameGeometry().size() - size();
+    QSize before = event->oldSize();
+    if (before.isValid()) {
+        before += frameExtra;
+        FormCanResize(ws, before.width(), before.height(), Width(), Height());
+        FormResize(ws);
+    }
+    QWidget::resizeEvent(event);
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    FormShow(ws);
+    if (ws.FirstSizing) FormCanResize(ws, Width(), Height(), Width(), Height());
+}
+
+// The plot surface's own mouse events: Qt passes a child's unhandled events on to its
+// parent, but only presses and moves over the bare surface belong to the plot.
+void TForm2::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (!childAt(p)) FormMouseMove(ws, p.x(), p.y());
+}
+
+void TForm2::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (childAt(p))
+        return;
+    RecordChange(ws,
+                 [this, button = event->button(), p] { FormMouseDown(ws, button, p.x(), p.y()); });
+}
+
+void TForm2::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
+
+void TForm2::closeEvent(QCloseEvent* event) {
+    if (MayDiscardChanges(ws))
+        event->accept();
+    else
+        event->ignore();
+}
+
+namespace {
+/// The one local problem file a drag carries, or an empty text.
+QString DroppedProblemFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl url = data->urls().constFirst();
+    const QString path = url.isLocalFile() ? url.toLocalFile() : QString();
+    return IsProblemFileName(path) ? path : QString();
+}
+} // namespace
+
+void TForm2::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedProblemFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm2::dropEvent(QDropEvent* event) {
+    const QString path = DroppedProblemFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    OpenProblemPath(ws, path);
+}

@@ -1,0 +1,99 @@
+#include "window/startup.h"
+
+#include "window/dialogs.h"
+#include "window/form2.h"
+#include "window/problem_files.h"
+#include "window/workspace.h"
+#include "interact/view_controls.h"
+#include "plot/redraw.h"
+#include "text_painter.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace {
+constexpr int kLaidOutWidth = 800;
+constexpr int kLaidOutHeight = 600;
+constexpr int kNarrowScreenWidth = 800;
+constexpr double kWideScreenPixelsPerUnit = 50.0;
+constexpr double kNarrowScreenPixelsPerUnit = 40.0;
+} // namespace
+
+void Form2Create(Workspace& ws) {
+    TForm2& form = *ws.Form2;
+    form.move((ws.ScreenWidth - form.Width()) / 2, (ws.ScreenHeight - form.Height()) / 2);
+    ws.TooltipDisplayMs = kHintDisplayMs;
+    ws.FirstSizing = true;
+    ws.DragArmed = {};
+    ws.TextNotes.clear();
+    ws.AxisUnit = 1;
+    ws.ObjectiveOffset = 0;
+    ws.AxesSuppressed = true;
+    ws.LatticeMode = false;
+    ws.DecimalFactor = 100;
+    ws.PrecisionFactor = 1;
+}
+
+void MainFormCreate(Workspace& ws) {
+    const QSize screen(ws.ScreenWidth, ws.ScreenHeight);
+    ws.PlotBitmap = QImage(screen, QImage::Format_RGB32);
+    ws.PlotBitmap.setDotsPerMeterX(kPlotDotsPerMeter);
+    ws.PlotBitmap.setDotsPerMeterY(kPlotDotsPerMeter);
+    ws.PlotBitmap.fill(Qt::white);
+    ws.PixelsPerUnit = screen.width() > kNarrowScreenWidth ? kWideScreenPixelsPerUnit
+                                                           : kNarrowScreenPixelsPerUnit;
+    ws.RestorePixelsPerUnit = ws.PixelsPerUnit;
+    ws.UnitBasePixelsPerUnit = ws.PixelsPerUnit;
+    if (ws.Form2) {
+        ws.OriginX = ws.Form2->Width() / 2;
+        ws.OriginY = ws.Form2->Height() / 2;
+    }
+    ws.GridVisible = false;
+}
+
+std::optional<int> ParseDecimalInteger(const QString& text) {
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!decimal.match(text).hasMatch()) return std::nullopt;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok) return std::nullopt;
+    return value;
+}
+
+void FormShow(Workspace& ws) {
+    if (ws.Arguments.size() <= 1) return;
+    TForm2& form = *ws.Form2;
+    // Each conversion failure ends the step, as an uncaught conversion error would; a
+    // valid Left has been applied by then.
+    for (int index : {1, 2}) {
+        const QString text = index < ws.Arguments.size() ? ws.Arguments[index] : QString();
+        const auto value = ParseDecimalInteger(text);
+        if (!value) {
+            ws.dialogs->Message(QStringLiteral("'%1' is not a valid integer value").arg(text),
+                                QStringLiteral("Lumeqa"));
+            return;
+        }
+        if (index == 1)
+            form.move(*value, form.y());
+        else
+            form.move(form.x(), *value);
+    }
+}
+
+void Timer1Timer(Workspace& ws) {
+    TForm2& form = *ws.Form2;
+    ws.AxesSuppressed = false;
+    form.Timer1->stop();
+    RedrawPlot(ws);
+    form.Panel3->show();
+    form.Panel4->show();
+    form.Panel5->show();
+    form.GroupBox1->show();
+    form.SetOuterSize(kLaidOutWidth, kLaidOutHeight);
+    BitBtn10Click(ws);
+    // A problem file named on the command line opens onto the laid-out window.
+    OpenCommandLineProblem(ws);
+}

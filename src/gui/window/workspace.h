@@ -1,0 +1,174 @@
+#pragma once
+// The one workspace every handler reads and writes. One instance lives for the program's
+// run (see app/main.cpp); tests make their own and reset it by making a new one.
+//
+// Coordinate spaces used throughout:
+//   pixels        - integers on Form2's client area, origin top-left, y downward;
+//   world units   - reals of the mathematical plane, y upward;
+//   grid steps    - world units / AxisUnit;
+//   search coords - world units * PrecisionFactor.
+// The one conversion between world units and pixels is in model/view.h.
+
+#include "model/intersections.h"
+#include "model/parsed_constraint.h"
+#include "model/parsed_row_cache.h"
+#include "model/relation.h"
+#include "optimise/exact_solver.h"
+#include "optimise/optimum_result.h"
+#include "optimise/solve_problem.h"
+#include "objective_panel/kept_answer.h"
+#include "objective_panel/panel_constants.h"
+#include "plot/intersections.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TForm2;
+class Dialogs;
+class QUndoStack;
+
+/// One row of the constraint list: the visible text and its hidden columns.
+struct ConstraintRow {
+    std::string text;   ///< normalised constraint text, or a membership text with "∈"
+    int colour = 0;     ///< line colour as 0x00BBGGRR
+};
+
+/// A text written onto the plot with the text tool.
+struct TextNote {
+    double X = 0;   ///< grid steps right of the origin
+    double Y = 0;   ///< grid steps above the origin
+    std::string Text;
+    int Unit = 1;   ///< the AxisUnit in force when the note was placed
+};
+
+/// Which of the draggable items the pointer has armed for dragging.
+struct DragArmedFlags {
+    bool GroupBox1 = false;
+    bool Panel3 = false;
+    bool Panel4 = false;
+    bool Panel5 = false;
+    bool Shape1 = false; ///< objective handle
+    bool Shape5 = false; ///< origin handle
+};
+
+inline constexpr int kTextNoteCapacity = 255;
+/// How long a tooltip stays up from start-up until the hover read-outs set another time.
+inline constexpr int kHintDisplayMs = 5000;
+
+/// One line under the pointer's column: where it crosses the column and its equation.
+struct LineHoverEntry {
+    std::int64_t pixelY = 0; ///< pixels
+    std::string text;        ///< the line's equation
+};
+
+/// Which result the objective labels show; a change between decimals and fractions writes it
+/// again.
+enum class ShownResult { None, Minimum, Maximum, Corner };
+
+/// The lines under one pointer column, rebuilt on every pointer move over the plot.
+struct LineHoverTable {
+    int column = 0;                      ///< pixel x the table was built for
+    std::vector<LineHoverEntry> entries; ///< at most kLineHoverCapacity (interact/interact_limits.h)
+};
+
+struct Workspace {
+    // Windows and dialogs. Form2 is the visible main window; it is set by TForm2 itself.
+    TForm2* Form2 = nullptr;
+    Dialogs* dialogs = nullptr;
+    QStringList Arguments;         ///< command-line arguments after the program name
+
+    // View and drawing state.
+    QImage PlotBitmap;             ///< the complete picture, RGB32
+    int ScreenWidth = 0;           ///< pixels, read at start-up
+    int ScreenHeight = 0;
+    int OriginX = 0, OriginY = 0;  ///< pixels: where the world origin lies on the client area
+    double PixelsPerUnit = 50.0;
+    double RestorePixelsPerUnit = 50.0;
+    double UnitBasePixelsPerUnit = 50.0;
+    int AxisUnit = 1;              ///< 1, 10, 100, 1000 or 10000
+    bool GridVisible = false;
+    int DecimalFactor = 100;       ///< 10^(decimal places shown in results)
+    int PrecisionFactor = 1;       ///< 1, 10 or 100
+    bool FirstSizing = true;
+    bool AxesSuppressed = true;
+    int PreResizeWidth = 0, PreResizeHeight = 0;
+    int RequestedWidth = 0, RequestedHeight = 0;
+    QPoint SettledOriginHandle;    ///< origin handle before the resize burst that Timer2 settles
+    QPoint ScaledOriginHandle;     ///< where the latest resize step put the origin handle
+
+    // Constraint list.
+    std::vector<ConstraintRow> ConstraintList;
+    int LineColour = 0xFF0000;         ///< colour of the next added or modified line (blue)
+    QColor ColourDialogColour = Qt::black; ///< the colour dialog opens with the last choice
+
+    /// Parses of stored rows, shared by the redraw, the shading and the intersection table.
+    ParsedRowCache ParseCache;
+    /// The constraints as parsed for point tests (membership rows left out), C in search
+    /// coordinates; rebuilt at every redraw.
+    std::vector<ParsedConstraint> ParsedConstraints;
+    /// Crossing points of the plotted lines and the equations of those lines.
+    IntersectionTable Intersections;
+    IntersectionInputs IntersectionsFrom; ///< what Intersections was computed from
+    bool IntersectionsValid = false;
+
+    // Text notes.
+    std::vector<TextNote> TextNotes; ///< at most kTextNoteCapacity
+
+    DragArmedFlags DragArmed;
+
+    LineHoverTable LineHover;
+    int TooltipDisplayMs = kHintDisplayMs; ///< how long any tooltip stays up; application-wide
+
+    // Objective (drawn line: ObjectiveA·x + ObjectiveB·y = ObjectiveLevel).
+    double ObjectiveA = 0, ObjectiveB = 0, ObjectiveLevel = 0;
+    Relation ObjectiveRelation = Relation::Equal;
+    std::string ObjectiveExpression;
+    std::string ObjectiveText;
+    double ObjectiveOffset = 0;
+    /// The objective as last set up, read exactly: ObjectiveA, ObjectiveB and −ObjectiveOffset
+    /// are the nearest doubles of its a, b and constant.
+    ExactObjective ObjectiveExact;
+    double ObjectiveHandleX = 0, ObjectiveHandleY = 0; ///< world units
+    int ObjectiveHandleLastX = 0, ObjectiveHandleLastY = 0;
+    bool LatticeMode = false;
+
+    // Result of the latest optimum search, in search coordinates (world units times
+    // PrecisionFactor). Point 1 of each list is the one the sweep goes to.
+    bool HasMaximum = false, HasMinimum = false;
+    std::vector<SearchPoint> MaxPoints, MinPoints; ///< empty when there is no accepted optimum
+    double BestMaxValue = 0, BestMinValue = 0;
+    /// The whole latest solve, exact answers included; the fields above are its doubles.
+    SolveOutcome LastSolve;
+    /// LastSolve's exact answer (with the region's corners) stands for the objective shown:
+    /// false until an objective has been solved, and again once the objective is edited.
+    bool ExactResultCurrent = false;
+    /// The problem the last accepted solve answered; the answer is retired once the problem
+    /// differs (optimise/panel/kept_answer.h).
+    std::optional<SolvedProblem> AnswerSolvedFor;
+
+    // How results are written and which one the labels show.
+    bool FractionsShown = false; ///< "分数": exact values as fractions
+    ShownResult ResultShown = ShownResult::None;
+    std::string ResultCaptionShown; ///< Labelcx's text as written; another text replaced it
+    ExactPoint CornerShown;         ///< world units, for ShownResult::Corner
+
+    // The problem file and the undo history.
+    QUndoStack* History = nullptr; ///< undoable changes to the problem; owned by Form2
+    QString ProblemFileName;       ///< file the problem was opened from or saved to; empty: none
+
+    /// A window a user sizes: it has a minimum size and keeps the origin in view when it
+    /// shrinks. False for the hidden window that draws lumeqa-cli's pictures at any size.
+    bool InteractiveWindow = true;
+
+    // The objective sweep.
+    int SweepPauseMs = kSweepPauseMs; ///< pause per step; tests shorten it
+    bool SweepRunning = false;   ///< a sweep is under way; a second one is refused
+};

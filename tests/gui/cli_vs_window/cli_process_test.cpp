@@ -1,0 +1,215 @@
+// lumeqa-cli as a separate process: no Qt library loaded, start-up without a display, exit
+// statuses, what reaches standard output and error, pictures drawn by the window program and
+// the batch mode on standard input.
+
+#include "cli_options.h"
+#include "support/window_run.h"
+#include "image_encoding.h"
+#include "support/file_bytes.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <elf.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#ifdef LUMEQA_CLI_PATH
+
+namespace {
+constexpr int kProcessTimeoutMs = 60000;
+
+struct ProcessRun {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+/// Runs lumeqa-cli with no platform chosen and no display, as a script on a server would.
+ProcessRun RunProcess(const QStringList& arguments, const QByteArray& input = {}) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR")); // Qt warns about it; the tool must not
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(LUMEQA_CLI_PATH), arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    ProcessRun run;
+    if (!process.waitForFinished(kProcessTimeoutMs))
+        return run;
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+/// The DT_NEEDED entries of a 64-bit ELF file: the libraries it asks the loader for.
+std::vector<std::string> NeededLibraries(const QByteArray& elf) {
+    std::vector<std::string> needed;
+    const auto fits = [&](std::uint64_t offset, std::uint64_t size) {
+        return offset <= static_cast<std::uint64_t>(elf.size()) &&
+               size <= static_cast<std::uint64_t>(elf.size()) - offset;
+    };
+    Elf64_Ehdr header;
+    if (!fits(0, sizeof header))
+        return needed;
+    std::memcpy(&header, elf.constData(), sizeof header);
+    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64)
+        return needed;
+    const auto section = [&](std::size_t index) {
+        Elf64_Shdr s{};
+        const std::uint64_t at = header.e_shoff + index * sizeof(Elf64_Shdr);
+        if (fits(at, sizeof s))
+            std::memcpy(&s, elf.constData() + at, sizeof s);
+        return s;
+    };
+    for (std::size_t i = 0; i < header.e_shnum; ++i) {
+        const Elf64_Shdr dynamic = section(i);
+        if (dynamic.sh_type != SHT_DYNAMIC)
+            continue;
+        const Elf64_Shdr strings = section(dynamic.sh_link);
+        for (std::uint64_t at = dynamic.sh_offset;
+             at + sizeof(Elf64_Dyn) <= dynamic.sh_offset + dynamic.sh_size;
+             at += sizeof(Elf64_Dyn)) {
+            Elf64_Dyn entry;
+            if (!fits(at, sizeof entry))
+                break;
+            std::memcpy(&entry, elf.constData() + at, sizeof entry);
+            if (entry.d_tag == DT_NULL)
+                break;
+            const std::uint64_t name = strings.sh_offset + entry.d_un.d_val;
+            if (entry.d_tag == DT_NEEDED && fits(name, 1))
+                needed.emplace_back(elf.constData() + name);
+        }
+    }
+    return needed;
+}
+
+CliOptions OptionsFor(const std::vector<std::string>& arguments) {
+    const CliParse parse = ParseCliArguments(arguments);
+    EXPECT_TRUE(parse.options.has_value()) << parse.error;
+    return parse.options.value_or(CliOptions{});
+}
+
+/// The bytes today's window path gives for the picture of these options.
+QByteArray WindowPictureBytes(const std::vector<std::string>& arguments, ImageFormat format) {
+    const WindowRun run = RunInWindow(OptionsFor(arguments));
+    return EncodeImage(run.picture, format).bytes;
+}
+
+QStringList ToQ(const std::vector<std::string>& arguments) {
+    QStringList list;
+    for (const std::string& argument : arguments)
+        list.append(QString::fromStdString(argument));
+    return list;
+}
+} // namespace
+
+TEST(CliProcess, TheExecutableNeedsNoQtLibrary) {
+    const std::vector<std::string> needed =
+        NeededLibraries(ReadAll(QStringLiteral(LUMEQA_CLI_PATH)));
+    ASSERT_FALSE(needed.empty()) << "no dynamic section read";
+    bool libc = false;
+    for (const std::string& library : needed) {
+        EXPECT_EQ(library.find("Qt"), std::string::npos) << library;
+        libc = libc || library.rfind("libc.so", 0) == 0;
+    }
+    EXPECT_TRUE(libc) << "the reading of the needed libraries is broken";
+}
+
+TEST(CliProcess, RunsWithoutADisplayAndPrintsUtf8) {
+    const ProcessRun run = RunProcess({"x+y<=4", "--", "-x+y<=2"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QString::fromUtf8("x+y≤4\n-x+y≤2\n").toUtf8());
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+}
+
+TEST(CliProcess, ErrorExitsKeepStandardOutputEmpty) {
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        int status;
+        const char* errorPart;
+    };
+    const Case cases[] = {
+        {"bad row", {"x>=0", "2x+"}, 2, "二元一次不等式2x+错误!"},
+        {"leading minus without --", {"-x+y<=2"}, 2, "after '--'"},
+        {"integer with accuracy",
+         {"--integer", "--accuracy", "0.01", "-z", "x", "x>=0"},
+         2,
+         "--integer"},
+        {"unwritable picture", {"--export", "/nonexistent-folder/p.png", "x>=0"}, 1, "p.png"},
+        {"missing batch file", {"--batch", "/nonexistent-folder/p.jsonl"}, 2, "p.jsonl"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProcessRun run = RunProcess(c.arguments);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(run.err).contains(QString::fromUtf8(c.errorPart)))
+            << run.err.toStdString();
+    }
+}
+
+TEST(CliProcess, ExportWritesTodaysPicture) {
+    QTemporaryDir dir;
+    const std::vector<std::string> problem = {"--size",   "640x480", "-z",   "3x+2y",  "--",
+                                              "x+y<=3.5", "x>=0",    "y>=0", "-x+y<=2"};
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        const char* file; ///< nullptr: standard output
+        ImageFormat format;
+    };
+    const Case cases[] = {
+        {"png by name, line at the maximum", {"--show", "max"}, "key.png", ImageFormat::Png},
+        {"jpeg by the save button's rule", {}, "key.jpeg", ImageFormat::Jpeg},
+        {"bmp anywhere in the name", {"--integer", "--show", "min"}, "a.bmp.jpg", ImageFormat::Bmp},
+        {"format named over the name", {"--format", "png"}, "key.jpeg", ImageFormat::Png},
+        {"png to standard output", {"--format", "png", "--show", "max"}, nullptr, ImageFormat::Png},
+        {"bmp to standard output", {"--format", "bmp"}, nullptr, ImageFormat::Bmp},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string target = c.file ? dir.filePath(c.file).toStdString() : "-";
+        std::vector<std::string> arguments = {"--json", "--export", target};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.insert(arguments.end(), problem.begin(), problem.end());
+        const ProcessRun run = RunProcess(ToQ(arguments));
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QByteArray expected = WindowPictureBytes(arguments, c.format);
+        ASSERT_FALSE(expected.isEmpty());
+        if (c.file) {
+            EXPECT_TRUE(ReadAll(QString::fromStdString(target)) == expected);
+            EXPECT_TRUE(run.out.startsWith("{\"accuracy\":1,")) << run.out.toStdString();
+        } else {
+            EXPECT_TRUE(run.out == expected) << "standard output carries the picture alone";
+        }
+    }
+}
+
+TEST(CliProcess, BatchOnStandardInput) {
+    const QByteArray input = "{\"id\":1,\"constraints\":[\"x+y<=4\",\"x>=0\",\"y>=0\"],"
+                             "\"objective\":\"2x+y\"}\n"
+                             "\xff\xfe not text\n"
+                             "{\"id\":3,\"constraints\":[\"y<=1\"]}\n";
+    const ProcessRun run = RunProcess({"--batch", "-"}, input);
+    EXPECT_EQ(run.status, 2);
+    const QList<QByteArray> lines = run.out.split('\n');
+    ASSERT_EQ(lines.size(), 4); // three answers and the empty rest after the last line feed
+    EXPECT_TRUE(lines[0].startsWith("{\"id\":1,\"accuracy\":1,")) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], "{\"id\":null,\"line\":2,\"error\":\"the line is not UTF-8 text\"}");
+    EXPECT_TRUE(lines[2].startsWith("{\"id\":3,")) << lines[2].toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+}
+
+#endif

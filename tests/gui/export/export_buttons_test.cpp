@@ -1,0 +1,147 @@
+#include "export/help_button.h"
+#include "export/save_button.h"
+
+#include "support/jpeg_probe.h"
+#include "support/form_fixture.h"
+#include "support/file_bytes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace {
+
+class SaveButton : public FormFixture {
+  protected:
+    void SetUp() override {
+        FormFixture::SetUp();
+        ASSERT_TRUE(folder.isValid());
+    }
+    QString PathOf(const QString& name) const { return folder.filePath(name); }
+    QStringList FilesInFolder() const {
+        return QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+    // Marks the plot so that a picture taken from anywhere else would show.
+    void MarkPlotCorners() {
+        const QSize client = form->size();
+        ws->PlotBitmap.setPixel(0, 0, qRgb(255, 0, 0));
+        ws->PlotBitmap.setPixel(client.width() - 1, client.height() - 1, qRgb(0, 0, 255));
+    }
+
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(SaveButton, AsksWithTheDesignedDialogAndCancelWritesNothing) {
+    BitBtn3Click(*ws);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    const auto& asked = dialogs.asked[0];
+    EXPECT_EQ(asked.kind, "save");
+    EXPECT_EQ(asked.caption, "bmp文件|*.bmp|jpg文件|*.jpg|PNG图像|*.png");
+    EXPECT_EQ(asked.text, "函数图像");
+    EXPECT_EQ(asked.initial, "*.bmp");
+    EXPECT_TRUE(FilesInFolder().isEmpty());
+    EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+TEST_F(SaveButton, SavesThePlotBitmapUnderTheClientArea) {
+    form->resize(784, 539);
+    ASSERT_EQ(form->size(), QSize(784, 539));
+    MarkPlotCorners();
+    dialogs.saveAnswers.push_back(PathOf("plot.bmp"));
+    BitBtn3Click(*ws);
+
+    ASSERT_TRUE(dialogs.Messages().empty());
+    const QImage saved = QImage::fromData(ReadAll(PathOf("plot.bmp")), "BMP");
+    ASSERT_EQ(saved.size(), QSize(784, 539));
+    EXPECT_EQ(saved.pixel(0, 0) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(saved.pixel(783, 538) & 0xFFFFFF, 0x0000FFu);
+    // The panels float over the plot on screen but are not in the picture.
+    const QPoint underPanel = form->Panel5->geometry().center();
+    ASSERT_TRUE(form->Panel5->isVisible());
+    EXPECT_EQ(saved.pixel(underPanel), ws->PlotBitmap.pixel(underPanel));
+}
+
+TEST_F(SaveButton, NameWithoutBmpIsSavedAsJpegUnderThatName) {
+    form->resize(784, 539);
+    dialogs.saveAnswers.push_back(PathOf("plot"));
+    BitBtn3Click(*ws);
+
+    ASSERT_TRUE(dialogs.Messages().empty());
+    EXPECT_EQ(FilesInFolder(), QStringList{"plot"});
+    const JpegProbe probe = ProbeJpeg(ReadAll(PathOf("plot")));
+    ASSERT_TRUE(probe.error.isEmpty()) << probe.error.toStdString();
+    EXPECT_EQ(probe.width, 784);
+    EXPECT_EQ(probe.height, 539);
+}
+
+TEST_F(SaveButton, FailureIsShownWithTheFileNameAndKeepsWhatWasThere) {
+    const QByteArray old = "a plain file, not a folder";
+    {
+        QFile file(PathOf("notes.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    const QString target = PathOf("notes.txt/plot.jpg");
+    dialogs.saveAnswers.push_back(target);
+    BitBtn3Click(*ws);
+
+    const auto messages = dialogs.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(QDir::toNativeSeparators(target)))
+        << messages[0].text.toStdString();
+    EXPECT_EQ(ReadAll(PathOf("notes.txt")), old);
+    EXPECT_EQ(FilesInFolder(), QStringList{"notes.txt"});
+}
+
+class HelpButton : public FormFixture {
+  protected:
+    void SetUp() override {
+        FormFixture::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        savedDirectory = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    }
+    void TearDown() override { QDir::setCurrent(savedDirectory); }
+
+    UrlOpener RecordingOpener() {
+        return [this](const QUrl& url) {
+            opened.push_back(url);
+            return true;
+        };
+    }
+
+    QTemporaryDir folder;
+    QString savedDirectory;
+    std::vector<QUrl> opened;
+};
+
+TEST_F(HelpButton, OpensTheHelpFileOfTheWorkingDirectory) {
+    QFile file(QDir(folder.path()).filePath("Lumeqa.chm"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    BitBtn2Click(*ws, RecordingOpener());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(QFileInfo(opened[0].toLocalFile()).canonicalFilePath(),
+              QFileInfo(file).canonicalFilePath());
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST_F(HelpButton, WithoutTheFileNothingHappens) {
+    BitBtn2Click(*ws, RecordingOpener());
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST_F(HelpButton, PointingAtItShowsItsHint) {
+    ASSERT_NE(form->BitBtn2, nullptr);
+    EXPECT_TRUE(form->BitBtn2->toolTip().isEmpty());
+    BitBtn2MouseMove(*ws);
+    EXPECT_EQ(form->BitBtn2->toolTip(), "打开帮助文件 (F1)");
+}

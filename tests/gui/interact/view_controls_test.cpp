@@ -1,0 +1,100 @@
+#include "interact/view_controls.h"
+#include "window/shape_widget.h"
+#include "plot/redraw.h"
+#include "support/form_fixture.h"
+
+#include <QPushButton>
+#include <QToolButton>
+
+#include <cmath>
+
+class ViewControls : public FormFixture {
+protected:
+    double G() const { return ws->AxisUnit * ws->PixelsPerUnit; }
+    std::vector<double> Press(void (*handler)(Workspace&), int times) {
+        std::vector<double> steps{G()};
+        for (int i = 0; i < times; ++i) {
+            handler(*ws);
+            steps.push_back(std::round(G() * 1000) / 1000);
+        }
+        return steps;
+    }
+};
+
+TEST_F(ViewControls, ZoomInSequencesAndLimit) {
+    EXPECT_EQ(Press(BitBtn8Click, 9),
+              (std::vector<double>{50, 60, 72, 86, 103, 124, 149, 179, 215, 215}));
+    EXPECT_FALSE(form->BitBtn8->isEnabled());
+    EXPECT_TRUE(form->BitBtn6->isEnabled());
+    BitBtn6Click(*ws);
+    EXPECT_TRUE(form->BitBtn8->isEnabled());
+
+    StartAndLayOut({800, 600});
+    EXPECT_EQ(Press(BitBtn8Click, 10),
+              (std::vector<double>{40, 48, 58, 70, 84, 101, 121, 145, 174, 209, 209}));
+    EXPECT_FALSE(form->BitBtn8->isEnabled());
+}
+
+TEST_F(ViewControls, ZoomOutSequencesAndLimit) {
+    EXPECT_EQ(Press(BitBtn6Click, 4), (std::vector<double>{50, 40, 30, 20, 20}));
+    EXPECT_FALSE(form->BitBtn6->isEnabled());
+    StartAndLayOut({800, 600});
+    EXPECT_EQ(Press(BitBtn6Click, 3), (std::vector<double>{40, 30, 20, 20}));
+    EXPECT_FALSE(form->BitBtn6->isEnabled());
+}
+
+TEST_F(ViewControls, UnitTenThousandHasAFloor) {
+    ToolButton6Click(*ws);
+    EXPECT_EQ(ws->AxisUnit, 10000);
+    EXPECT_DOUBLE_EQ(ws->PixelsPerUnit, 0.005);
+    BitBtn6Click(*ws); // 50 -> 40
+    BitBtn6Click(*ws); // 40 -> 30
+    EXPECT_NEAR(G(), 30, 1e-9);
+    BitBtn6Click(*ws); // 20 would be 0.002: raised to 0.003
+    EXPECT_NEAR(ws->PixelsPerUnit, 0.003, 1e-12);
+    EXPECT_TRUE(form->BitBtn6->isEnabled());
+}
+
+TEST_F(ViewControls, RestoreAndUnitsBringTheStartUpStepBack) {
+    BitBtn8Click(*ws);
+    BitBtn8Click(*ws);
+    BitBtn7Click(*ws);
+    EXPECT_EQ(G(), 50);
+    ToolButton3Click(*ws);
+    EXPECT_EQ(ws->AxisUnit, 100);
+    EXPECT_DOUBLE_EQ(G(), 50);
+    EXPECT_FALSE(form->ToolButton3->isEnabled());
+    EXPECT_TRUE(form->ToolButton3->isChecked());
+    EXPECT_TRUE(form->ToolButton1->isEnabled());
+    EXPECT_FALSE(form->ToolButton1->isChecked());
+    BitBtn8Click(*ws);
+    ToolButton1Click(*ws);
+    EXPECT_EQ(G(), 50);
+    EXPECT_FALSE(form->ToolButton1->isEnabled());
+}
+
+TEST_F(ViewControls, ResetCentresTheOriginAndDropsNotes) {
+    ws->TextNotes.push_back({1, 1, "note", 1});
+    form->Shape5->move(10, 10);
+    RedrawPlot(*ws);
+    EXPECT_NE(ws->OriginX, 400);
+    BitBtn8Click(*ws);
+    BitBtn10Click(*ws);
+    EXPECT_EQ(ws->OriginX, 400);
+    EXPECT_EQ(ws->OriginY, 300);
+    EXPECT_EQ(G(), 50);
+    EXPECT_TRUE(ws->TextNotes.empty());
+}
+
+TEST_F(ViewControls, OriginHandleGap) {
+    // Above 30 pixels per unit the handle keeps a tenth of a unit, else 3 pixels.
+    EXPECT_EQ(form->Shape5->x() + 30 + 5, 400);
+    EXPECT_EQ(form->Shape5->y() - 5, 300);
+    ws->PixelsPerUnit = 30;
+    PlaceOriginHandle(*ws);
+    EXPECT_EQ(form->Shape5->x() + 30 + 3, 400);
+    EXPECT_EQ(form->Shape5->y() - 3, 300);
+    RedrawPlot(*ws);
+    EXPECT_EQ(ws->OriginX, 400);
+    EXPECT_EQ(ws->OriginY, 300);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// A laid-out window with the objective switched on, for the optimisation handlers. The sweep
+// does not pause, so the tests run at full speed.
+
+#include "window/shape_widget.h"
+#include "constraint_panel/constraint_panel.h"
+#include "optimise/optimum_result.h"
+#include "support/form_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <utility>
+#include <vector>
+
+class OptimiseFixture : public FormFixture {
+protected:
+    void SetUp() override {
+        FormFixture::SetUp();
+        ws->SweepPauseMs = 0;
+    }
+
+    /// Adds constraints through the add command, as typed.
+    void Add(std::initializer_list<const char*> texts) {
+        for (const char* text : texts) {
+            dialogs.inputAnswers.push_back(QString::fromUtf8(text));
+            Button3Click(*ws);
+        }
+    }
+
+    /// Switches the objective on with the given text.
+    void Objective(const QString& text) {
+        form->CheckBox1->setChecked(true);
+        form->Edit1->setText(text);
+    }
+
+    static std::vector<std::pair<double, double>> Pairs(const std::vector<SearchPoint>& points) {
+        std::vector<std::pair<double, double>> out;
+        for (const SearchPoint& p : points) out.emplace_back(p.X, p.Y);
+        return out;
+    }
+
+    /// Pixel of the objective handle's centre.
+    QPoint HandleCentre() const { return form->Shape1->geometry().topLeft() + QPoint(3, 3); }
+
+    QStringList ComboItems() const {
+        QStringList items;
+        for (int i = 0; i < form->ComboBox1->count(); ++i) items << form->ComboBox1->itemText(i);
+        return items;
+    }
+
+    QImage Picture() const { return ws->PlotBitmap.copy(0, 0, 800, 600); }
+};

@@ -1,0 +1,204 @@
+// An answer belongs to the problem it was solved for: once the rows, the objective or the
+// accuracy change, by a command, undo, redo or an opened file, nothing on screen may still
+// show it; a change that leaves the problem equal keeps it.
+
+#include "window/problem_files.h"
+#include "window/problem_state.h"
+#include "window/shape_widget.h"
+#include "interact/text_notes.h"
+#include "model/problem_file.h"
+#include "objective_panel/min_max_commands.h"
+#include "plot/redraw.h"
+#include "support/form_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+class StaleAnswer : public FormFixture {
+  public:
+    using FormFixture::dialogs;
+    using FormFixture::form;
+    using FormFixture::ws;
+
+    void SetUp() override {
+        FormFixture::SetUp();
+        ws->SweepPauseMs = 0;
+        ASSERT_TRUE(folder.isValid());
+        // The walk: the maximum of x+y over this region is 4.75 at (1.5,3.25).
+        for (const char* row : {"x+2y<=8", "3x+2y<=11", "x>=0", "y>=0", "x-y<=2"})
+            Add(row);
+        form->CheckBox1->click();
+        form->Edit1->setText(QStringLiteral("x+y"));
+        SolveAndShowMaximum();
+        ASSERT_EQ(form->Labelcx->text(), QStringLiteral("最大值 Zmax=4.75"));
+        ASSERT_EQ(form->Label3->text(), QStringLiteral("通过点:(1.5,3.25)"));
+    }
+
+    // Every command goes through its control, as a click runs it. Public: the tables of steps
+    // below call them.
+    void Add(const char* text) {
+        dialogs.inputAnswers.push_back(QString::fromUtf8(text));
+        form->Button3->click();
+    }
+    void Modify(int row, const char* text) {
+        form->ListBox1->setCurrentRow(row);
+        dialogs.inputAnswers.push_back(QString::fromUtf8(text));
+        form->Button4->click();
+    }
+    void Delete(int row) {
+        form->ListBox1->setCurrentRow(row);
+        form->Button1->click();
+    }
+    void SolveAndShowMaximum() {
+        form->BitBtn9->click();
+        form->Button8->click();
+    }
+    void PlaceNote(const QString& text, QPoint at) {
+        BitBtn4Click(*ws);
+        dialogs.inputAnswers.push_back(text);
+        QMouseEvent press(QEvent::MouseButtonPress, at, form->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &press);
+    }
+    /// Opens a file holding the window's problem changed by `change`; unsaved changes are
+    /// discarded.
+    void OpenChanged(const std::function<void(ProblemFile&)>& change) {
+        ProblemFile problem = CaptureProblem(*ws);
+        change(problem);
+        const QString path = folder.filePath(QStringLiteral("题目.lumeqa"));
+        std::ofstream(path.toStdString(), std::ios::binary) << WriteProblemFile(problem);
+        dialogs.unsavedAnswers.push_back(UnsavedChoice::Discard);
+        ASSERT_TRUE(OpenProblemPath(*ws, path));
+    }
+
+    void ExpectRetired() {
+        EXPECT_EQ(form->Labelcx->text(),
+                  QStringLiteral("直线") + form->Edit1->text() + QStringLiteral("= 0"));
+        EXPECT_TRUE(form->Label3->text().isEmpty());
+        EXPECT_TRUE(form->ComboBox1->isHidden());
+        EXPECT_EQ(form->ComboBox1->count(), 0);
+        EXPECT_FALSE(form->Button6->isEnabled());
+        EXPECT_FALSE(form->Button8->isEnabled());
+        EXPECT_FALSE(form->BitBtn15->isEnabled()) << "corner-point table";
+        EXPECT_TRUE(form->Shape1->isHidden()) << "objective handle";
+        // No objective line is left on the picture: a fresh redraw draws the same.
+        const QImage shown = ws->PlotBitmap.copy();
+        RedrawPlot(*ws);
+        EXPECT_EQ(shown, ws->PlotBitmap) << "the plot still shows the retired objective line";
+        // A maximum command given anyway shows nothing.
+        const QString caption = form->Labelcx->text();
+        Button8Click(*ws);
+        EXPECT_EQ(form->Labelcx->text(), caption);
+    }
+
+    void ExpectKept() {
+        EXPECT_TRUE(form->Button6->isEnabled());
+        EXPECT_TRUE(form->Button8->isEnabled());
+        EXPECT_TRUE(form->BitBtn15->isEnabled()) << "corner-point table";
+        EXPECT_FALSE(form->Shape1->isHidden()) << "objective handle";
+        EXPECT_EQ(form->Label3->text(), QStringLiteral("通过点:(1.5,3.25)"));
+        form->Button8->click();
+        EXPECT_TRUE(form->Labelcx->text().startsWith(QStringLiteral("最大值 Zmax=4.75")))
+            << form->Labelcx->text().toStdString();
+        EXPECT_EQ(form->Label3->text(), QStringLiteral("通过点:(1.5,3.25)"));
+    }
+
+    QTemporaryDir folder;
+};
+
+struct Step {
+    const char* name;
+    std::function<void(StaleAnswer&)> run;
+};
+
+TEST_F(StaleAnswer, AChangedProblemRetiresTheShownAnswer) {
+    const Step changes[] = {
+        {"delete 3x+2y<=11", [](StaleAnswer& t) { t.Delete(1); }},
+        {"add x<=3", [](StaleAnswer& t) { t.Add("x<=3"); }},
+        {"modify x-y<=2 to x-y<=1", [](StaleAnswer& t) { t.Modify(4, "x-y<=1"); }},
+        {"add whole numbers", [](StaleAnswer& t) { t.Add("x,y(-n"); }},
+        {"edit the objective", [](StaleAnswer& t) {
+             t.form->Edit1->setText(QStringLiteral("2x+y"));
+         }},
+        {"choose an accuracy", [](StaleAnswer& t) { t.form->CheckBox3->click(); }},
+        {"undo a delete solved since", [](StaleAnswer& t) {
+             t.Delete(1);
+             t.SolveAndShowMaximum();
+             t.form->NUndo->trigger();
+         }},
+        {"redo a delete after solving", [](StaleAnswer& t) {
+             t.Delete(1);
+             t.form->NUndo->trigger();
+             t.SolveAndShowMaximum();
+             t.form->NRedo->trigger();
+         }},
+        {"open another problem", [](StaleAnswer& t) {
+             t.OpenChanged([](ProblemFile& p) { p.rows.erase(p.rows.begin() + 1); });
+         }},
+    };
+    for (const Step& change : changes) {
+        SCOPED_TRACE(change.name);
+        SetUp();
+        change.run(*this);
+        ExpectRetired();
+    }
+}
+
+TEST_F(StaleAnswer, AnEqualProblemKeepsTheShownAnswer) {
+    const Step changes[] = {
+        {"recolour a row", [](StaleAnswer& t) {
+             t.ws->LineColour = 0x00FF00;
+             t.Modify(0, "x+2y<=8");
+         }},
+        {"modify without a change", [](StaleAnswer& t) { t.Modify(0, "x+2y<=8"); }},
+        {"undo a recolouring", [](StaleAnswer& t) {
+             t.ws->LineColour = 0x00FF00;
+             t.Modify(0, "x+2y<=8");
+             t.form->NUndo->trigger();
+         }},
+        {"switch the grid on", [](StaleAnswer& t) { t.form->CheckBox2->click(); }},
+        {"zoom in", [](StaleAnswer& t) { t.form->BitBtn8->click(); }},
+        {"three decimal places", [](StaleAnswer& t) { t.form->RadioButton4->click(); }},
+        {"place a note", [](StaleAnswer& t) {
+             t.PlaceNote(QStringLiteral("可行域"), {450, 250});
+         }},
+        {"open the same problem", [](StaleAnswer& t) { t.OpenChanged([](ProblemFile&) {}); }},
+    };
+    for (const Step& change : changes) {
+        SCOPED_TRACE(change.name);
+        SetUp();
+        change.run(*this);
+        ExpectKept();
+    }
+}
+
+// The walk as a student takes it: each solve answers its own problem, never an older one.
+TEST_F(StaleAnswer, EachSolveAnswersItsOwnProblem) {
+    Delete(1);
+    EXPECT_FALSE(form->Button8->isEnabled());
+    SolveAndShowMaximum();
+    EXPECT_EQ(form->Labelcx->text(), QStringLiteral("最大值 Zmax=6"));
+    EXPECT_EQ(form->Label3->text(), QStringLiteral("通过点:(4,2)"));
+    Add("x<=3");
+    EXPECT_FALSE(form->Button8->isEnabled());
+    SolveAndShowMaximum();
+    EXPECT_EQ(form->Labelcx->text(), QStringLiteral("最大值 Zmax=5.5"));
+    EXPECT_EQ(form->Label3->text(), QStringLiteral("通过点:(3,2.5)"));
+}
+
+} // namespace

@@ -1,0 +1,414 @@
+// Problem files in the window, undo and redo, and the unsaved mark.
+
+#include "window/problem_files.h"
+#include "window/problem_state.h"
+#include "interact/text_notes.h"
+#include "interact/view_controls.h"
+#include "plot/redraw.h"
+#include "support/file_bytes.h"
+#include "support/form_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QUrl>
+
+#include <csignal>
+#include <sys/resource.h>
+
+// Failures show the problem as its file text.
+void PrintTo(const ProblemFile& problem, std::ostream* out) {
+    *out << WriteProblemFile(problem);
+}
+
+namespace {
+
+class ProblemFiles : public FormFixture {
+  protected:
+    void SetUp() override {
+        FormFixture::SetUp();
+        ASSERT_TRUE(folder.isValid());
+    }
+    QString PathOf(const QString& name) const { return folder.filePath(name); }
+
+    /// Through the buttons, as a click runs them, so that each is one undo step.
+    void Add(const QString& text) {
+        dialogs.inputAnswers.push_back(text);
+        form->Button3->click();
+    }
+    void Delete(int row) {
+        form->ListBox1->setCurrentRow(row);
+        form->Button1->click();
+    }
+    void Recolour(int row, int colour) {
+        ws->LineColour = colour;
+        form->ListBox1->setCurrentRow(row);
+        dialogs.inputAnswers.push_back(form->ListBox1->item(row)->text());
+        form->Button4->click();
+    }
+    void PlaceNote(const QString& text, QPoint at) {
+        BitBtn4Click(*ws);
+        dialogs.inputAnswers.push_back(text);
+        QMouseEvent press(QEvent::MouseButtonPress, at, form->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &press);
+    }
+
+    /// A problem that uses every part of the file.
+    void MakeProblem() {
+        Add("x+y<=4");
+        ws->LineColour = 0x0000FF;
+        Add("x>=0");
+        Add("y>=0");
+        Add("x,y(-n");
+        form->CheckBox1->click();
+        form->Edit1->setText(QStringLiteral("3x+2y"));
+        form->RadioButton4->click(); // three decimal places
+        PlaceNote(QStringLiteral("可行域"), {450, 250});
+        ASSERT_EQ(ws->ConstraintList.size(), 4u);
+        ASSERT_EQ(ws->TextNotes.size(), 1u);
+    }
+
+    QImage Picture() const { return ws->PlotBitmap.copy(form->rect()); }
+    QStringList Texts() const {
+        QStringList out;
+        for (const auto& row : ws->ConstraintList)
+            out << QString::fromStdString(row.text);
+        return out;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(ProblemFiles, SavedProblemOpensIdenticallyInAFreshWindow) {
+    MakeProblem();
+    BitBtn8Click(*ws); // the view is saved too
+    const ProblemFile saved = CaptureProblem(*ws);
+    const QImage picture = Picture();
+    ASSERT_TRUE(SaveProblemTo(*ws, PathOf("题目.lumeqa")));
+    ASSERT_TRUE(dialogs.Messages().empty());
+
+    StartAndLayOut();
+    ASSERT_TRUE(ws->ConstraintList.empty());
+    ASSERT_TRUE(OpenProblemPath(*ws, PathOf("题目.lumeqa")));
+    EXPECT_TRUE(dialogs.Messages().empty());
+    EXPECT_EQ(CaptureProblem(*ws), saved);
+    EXPECT_EQ(Texts(), (QStringList{"x+y≤4", "x≥0", "y≥0", "x,y∈N"}));
+    EXPECT_EQ(ws->ConstraintList[1].colour, 0x0000FF);
+    EXPECT_EQ(ws->DecimalFactor, 1000);
+    EXPECT_TRUE(form->CheckBox1->isChecked() && form->CheckBox1->isEnabled());
+    EXPECT_TRUE(form->CheckBox2->isChecked()); // the "∈N" row switched the grid on
+    EXPECT_TRUE(form->Button2->isEnabled());
+    EXPECT_EQ(form->ListBox1->count(), 4);
+    EXPECT_EQ(Picture(), picture);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("题目.lumeqa - Lumeqa"));
+    EXPECT_FALSE(ws->History->canUndo()) << "opening starts a fresh history";
+}
+
+TEST_F(ProblemFiles, AccuracyAndPlacesComeBackAsSaved) {
+    Add("x+y<=4");
+    form->CheckBox3->click();
+    form->RadioButton7->click(); // 0.01: the places follow to 2
+    form->RadioButton5->click(); // then four places by choice
+    ASSERT_EQ(ws->PrecisionFactor, 100);
+    ASSERT_EQ(ws->DecimalFactor, 10000);
+    ASSERT_TRUE(SaveProblemTo(*ws, PathOf("a.lumeqa")));
+    StartAndLayOut();
+    ASSERT_TRUE(OpenProblemPath(*ws, PathOf("a.lumeqa")));
+    EXPECT_EQ(ws->PrecisionFactor, 100);
+    EXPECT_EQ(ws->DecimalFactor, 10000);
+    EXPECT_TRUE(form->CheckBox3->isChecked() && form->RadioButton7->isChecked());
+    EXPECT_TRUE(form->RadioButton7->isEnabled());
+    EXPECT_TRUE(form->RadioButton5->isChecked());
+}
+
+TEST_F(ProblemFiles, BadFilesChangeNothingAndSayWhy) {
+    MakeProblem();
+    const ProblemFile before = CaptureProblem(*ws);
+    const QImage picture = Picture();
+    const QString title = form->windowTitle();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* says;
+    } cases[] = {
+        {"text.lumeqa", "x+y<=4", "不是有效的JSON"},
+        {"newer.lumeqa", R"({"format":"lumeqa","version":3,"constraints":[]})", "版本为3"},
+        {"badrow.lumeqa",
+         R"({"format":"lumeqa","version":1,"constraints":[{"text":"x>=1"},{"text":"2x"}]})",
+         "第2条约束条件“2x”"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteAll(PathOf(c.name), c.bytes));
+        dialogs.asked.clear();
+        dialogs.unsavedAnswers.push_back(UnsavedChoice::Discard);
+        EXPECT_FALSE(OpenProblemPath(*ws, PathOf(c.name)));
+        const auto messages = dialogs.Messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].text.contains(PathOf(c.name))) << messages[0].text.toStdString();
+        EXPECT_TRUE(messages[0].text.contains(QString::fromUtf8(c.says)))
+            << messages[0].text.toStdString();
+        EXPECT_EQ(CaptureProblem(*ws), before);
+        EXPECT_EQ(Picture(), picture);
+        EXPECT_EQ(form->windowTitle(), title);
+    }
+    dialogs.asked.clear();
+    dialogs.unsavedAnswers.push_back(UnsavedChoice::Discard);
+    EXPECT_FALSE(OpenProblemPath(*ws, PathOf("missing.lumeqa")));
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_EQ(CaptureProblem(*ws), before);
+}
+
+// Makes every write past `limit` bytes fail, root or not, as a full disk would.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t limit) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = limit;
+        active_ = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool active() const { return active_; }
+
+  private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+    bool active_ = false;
+};
+
+TEST_F(ProblemFiles, FailedSaveKeepsTheOldFileAndTheUnsavedMark) {
+    Add("x+y<=4");
+    ASSERT_TRUE(SaveProblemTo(*ws, PathOf("p.lumeqa")));
+    const QByteArray old = ReadAll(PathOf("p.lumeqa"));
+    for (int i = 0; i < 20; ++i)
+        Add(QStringLiteral("x+%1y<=%2").arg(i + 2).arg(i));
+    bool saved = true;
+    {
+        FileSizeLimit limit(static_cast<rlim_t>(old.size()) + 16);
+        ASSERT_TRUE(limit.active());
+        saved = SaveProblemClick(*ws);
+    }
+    EXPECT_FALSE(saved) << old.size() << " " << ReadAll(PathOf("p.lumeqa")).size() << " "
+                        << ws->ConstraintList.size();
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_TRUE(dialogs.Messages()[0].text.contains(PathOf("p.lumeqa")));
+    EXPECT_EQ(ReadAll(PathOf("p.lumeqa")), old);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"p.lumeqa"});
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("p.lumeqa* - Lumeqa"));
+}
+
+TEST_F(ProblemFiles, UndoAndRedoWalkBackAndForthThroughExactStates) {
+    std::vector<ProblemFile> states{CaptureProblem(*ws)};
+    std::vector<QImage> pictures{Picture()};
+    const auto step = [&](auto change) {
+        change();
+        RedrawPlot(*ws); // the lasting picture of the state, notes drawn where a redraw puts them
+        states.push_back(CaptureProblem(*ws));
+        pictures.push_back(Picture());
+        EXPECT_EQ(ws->History->count(), static_cast<int>(states.size()) - 1);
+    };
+    step([&] { Add("x+y<=4"); });
+    step([&] { Add("x>=0"); });
+    step([&] { Add("y>=0"); });
+    step([&] { Recolour(0, 0x00FF00); });
+    step([&] { form->CheckBox1->click(); });
+    step([&] { form->Edit1->setText("x+3y"); });
+    step([&] { form->RadioButton1->click(); });
+    step([&] { PlaceNote("n", {500, 200}); });
+    step([&] { Delete(1); });
+    step([&] { form->Button2->click(); }); // clear
+    ASSERT_TRUE(ws->ConstraintList.empty());
+
+    for (std::size_t i = states.size() - 1; i-- > 0;) {
+        SCOPED_TRACE(testing::Message() << "undo to state " << i);
+        ASSERT_TRUE(form->NUndo->isEnabled());
+        form->NUndo->trigger();
+        EXPECT_EQ(CaptureProblem(*ws), states[i]);
+        EXPECT_EQ(Picture(), pictures[i]);
+        EXPECT_EQ(form->ListBox1->count(), static_cast<int>(states[i].rows.size()));
+    }
+    EXPECT_FALSE(form->NUndo->isEnabled());
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "redo to state " << i);
+        ASSERT_TRUE(form->NRedo->isEnabled());
+        form->NRedo->trigger();
+        EXPECT_EQ(CaptureProblem(*ws), states[i]);
+        EXPECT_EQ(Picture(), pictures[i]);
+    }
+    EXPECT_FALSE(form->NRedo->isEnabled());
+}
+
+TEST_F(ProblemFiles, ClearThenUndoBringsBackRowsColoursAndButtons) {
+    Add("x+y<=4");
+    ws->LineColour = 0x0000FF;
+    Add("x>=0");
+    form->CheckBox1->click();
+    const ProblemFile before = CaptureProblem(*ws);
+    form->Button2->click();
+    ASSERT_FALSE(form->Button2->isEnabled());
+    form->NUndo->trigger();
+    EXPECT_EQ(CaptureProblem(*ws), before);
+    EXPECT_TRUE(form->Button1->isEnabled() && form->Button2->isEnabled());
+    EXPECT_TRUE(form->CheckBox1->isEnabled() && form->CheckBox1->isChecked());
+    EXPECT_EQ(ws->ConstraintList[1].colour, 0x0000FF);
+}
+
+TEST_F(ProblemFiles, TypingTheObjectiveIsOneStepAndViewChangesAreNone) {
+    Add("x+y<=4");
+    form->CheckBox1->click();
+    const int steps = ws->History->count();
+    form->Edit1->clear();
+    for (const char* text : {"x", "x+", "x+y"})
+        form->Edit1->setText(QString::fromUtf8(text));
+    EXPECT_EQ(ws->History->count(), steps + 1);
+    BitBtn8Click(*ws);
+    ToolButton2Click(*ws);
+    EXPECT_EQ(ws->History->count(), steps + 1);
+    form->NUndo->trigger();
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("2x+y"));
+}
+
+TEST_F(ProblemFiles, ShorthandIsOneUndoStep) {
+    Add("x+y<=4");
+    const int steps = ws->History->count();
+    Add("x\uFF0Cy>=0");
+    EXPECT_EQ(Texts(), (QStringList{"x+y≤4", "x≥0", "y≥0"}));
+    EXPECT_EQ(ws->History->count(), steps + 1);
+    form->NUndo->trigger();
+    EXPECT_EQ(Texts(), QStringList{"x+y≤4"});
+    form->NRedo->trigger();
+    EXPECT_EQ(Texts(), (QStringList{"x+y≤4", "x≥0", "y≥0"}));
+}
+
+TEST_F(ProblemFiles, TitleMarksUnsavedChangesUntilUndoneOrSaved) {
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("未命名 - Lumeqa"));
+    Add("x+y<=4");
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("未命名* - Lumeqa"));
+    form->NUndo->trigger();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("未命名 - Lumeqa"));
+    form->NRedo->trigger();
+    dialogs.saveAnswers.push_back(PathOf("t.lumeqa"));
+    ASSERT_TRUE(SaveProblemClick(*ws));
+    EXPECT_EQ(dialogs.asked.back().caption, QStringLiteral("Lumeqa问题文件|*.lumeqa"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("t.lumeqa - Lumeqa"));
+    Add("x>=0");
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("t.lumeqa* - Lumeqa"));
+    form->NUndo->trigger();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("t.lumeqa - Lumeqa"));
+    // Saving again goes to the same file without asking.
+    Add("y>=0");
+    const auto asked = dialogs.asked.size();
+    ASSERT_TRUE(SaveProblemClick(*ws));
+    EXPECT_EQ(dialogs.asked.size(), asked);
+}
+
+TEST_F(ProblemFiles, UnsavedChangesAreAskedAboutBeforeTheyAreLost) {
+    Add("x+y<=4");
+    ASSERT_TRUE(SaveProblemTo(*ws, PathOf("other.lumeqa")));
+    Add("x>=0");
+    // Cancel: nothing opens, the window stays.
+    dialogs.unsavedAnswers.push_back(UnsavedChoice::Cancel);
+    EXPECT_FALSE(OpenProblemPath(*ws, PathOf("other.lumeqa")));
+    EXPECT_EQ(ws->ConstraintList.size(), 2u);
+    dialogs.unsavedAnswers.push_back(UnsavedChoice::Cancel);
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(dialogs.asked.back().kind, "unsaved");
+    EXPECT_EQ(dialogs.asked.back().text, "other.lumeqa");
+    // Save: the changes go to the file first, then the close goes ahead.
+    dialogs.unsavedAnswers.push_back(UnsavedChoice::Save);
+    EXPECT_TRUE(form->close());
+    StartAndLayOut();
+    ASSERT_TRUE(OpenProblemPath(*ws, PathOf("other.lumeqa")));
+    EXPECT_EQ(ws->ConstraintList.size(), 2u);
+    // Discard: the open goes ahead without saving.
+    Add("y>=0");
+    dialogs.unsavedAnswers.push_back(UnsavedChoice::Discard);
+    dialogs.openAnswers.push_back(PathOf("other.lumeqa"));
+    OpenProblemClick(*ws);
+    EXPECT_EQ(ws->ConstraintList.size(), 2u);
+}
+
+TEST_F(ProblemFiles, CommandLineOpensAFileAndKeepsTheWindowPosition) {
+    Add("x+y<=4");
+    Add("x>=0");
+    ASSERT_TRUE(SaveProblemTo(*ws, PathOf("cl.lumeqa")));
+    StartAndLayOut({1920, 1080}, {PathOf("cl.lumeqa"), "10", "20"});
+    EXPECT_EQ(Texts(), (QStringList{"x+y≤4", "x≥0"}));
+    EXPECT_EQ(form->pos(), QPoint(10, 20));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("cl.lumeqa - Lumeqa"));
+
+    // A first argument that is no problem file is left alone, as before.
+    StartAndLayOut({1920, 1080}, {"x", "10", "20"});
+    EXPECT_TRUE(ws->ConstraintList.empty());
+    EXPECT_TRUE(dialogs.Messages().empty());
+    // A named problem file that is missing is reported.
+    StartAndLayOut({1920, 1080}, {PathOf("none.lumeqa")});
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_TRUE(dialogs.Messages()[0].text.contains("none.lumeqa"));
+}
+
+TEST_F(ProblemFiles, DroppedProblemFileOpens) {
+    Add("x+y<=4");
+    ASSERT_TRUE(SaveProblemTo(*ws, PathOf("drop.lumeqa")));
+    StartAndLayOut();
+    const auto drop = [&](const QString& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter({10, 10}, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &enter);
+        QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &dropped);
+        return enter.isAccepted();
+    };
+    EXPECT_FALSE(drop(PathOf("picture.png")));
+    EXPECT_TRUE(ws->ConstraintList.empty());
+    EXPECT_TRUE(drop(PathOf("drop.lumeqa")));
+    EXPECT_EQ(Texts(), QStringList{"x+y≤4"});
+}
+
+TEST_F(ProblemFiles, MenuAndOperationPanelOfferTheFileCommands) {
+    QStringList captions;
+    for (QAction* a : form->PopupMenu1->actions().mid(0, 7))
+        captions << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(captions.join('|'), QStringLiteral("打开…|保存…|另存为…|-|撤销|重做|-"));
+    EXPECT_FALSE(form->NUndo->isEnabled());
+    EXPECT_FALSE(form->NRedo->isEnabled());
+    EXPECT_EQ(form->NOpen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(form->NSave->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(form->NRedo->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+    EXPECT_TRUE(form->actions().contains(form->NUndo)) << "shortcuts work with the menu closed";
+
+    Add("x+y<=4");
+    dialogs.saveAnswers.push_back(PathOf("b.lumeqa"));
+    form->BitBtn14->click();
+    EXPECT_TRUE(QFile::exists(PathOf("b.lumeqa")));
+    form->Button2->click();
+    dialogs.unsavedAnswers.push_back(UnsavedChoice::Discard);
+    dialogs.openAnswers.push_back(PathOf("b.lumeqa"));
+    form->BitBtn13->click();
+    EXPECT_EQ(Texts(), QStringList{"x+y≤4"});
+}
+
+} // namespace

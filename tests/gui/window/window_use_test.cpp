@@ -1,0 +1,429 @@
+// The window as a teacher preparing a lesson uses it, by mouse and by keyboard: each case is
+// a place where one stopped. Input goes through QTest, as the window system delivers it.
+
+// Mouse events enter through the window system, which picks the widget under the pointer and
+// starts tooltips, as for a user's mouse.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "window/problem_files.h"
+#include "interact/hover.h"
+#include "interact/panels.h"
+#include "interact/view_controls.h"
+#include "export/help_button.h"
+#include "objective_panel/min_max_commands.h"
+#include "gui/panel/optimise_fixture.h"
+#include "plot/redraw.h"
+#include "plot/sizing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QToolTip>
+#include <QUndoStack>
+#include <QElapsedTimer>
+
+#include <functional>
+#include <optional>
+#include <set>
+
+namespace {
+class UseFixture : public OptimiseFixture {
+  public:
+    using FormFixture::dialogs;
+    using FormFixture::form;
+    using FormFixture::Pixel;
+    using FormFixture::StartAndLayOut;
+    using FormFixture::ws;
+    using OptimiseFixture::Add;
+    using OptimiseFixture::ComboItems;
+    using OptimiseFixture::HandleCentre;
+    using OptimiseFixture::Objective;
+
+    void AddTriangle() { Add({"x+y<=4", "x>=0", "y>=0"}); }
+
+    QPoint Origin() const { return {ws->OriginX, ws->OriginY}; }
+
+    /// Client pixel of the world point (x, y) at the current view.
+    QPoint PixelOf(double x, double y) const {
+        return {ws->OriginX + qRound(x * ws->PixelsPerUnit),
+                ws->OriginY - qRound(y * ws->PixelsPerUnit)};
+    }
+
+    /// Makes the window the active one, as a click on it does: shortcuts need it.
+    void Activate() {
+        form->activateWindow();
+        QApplication::setActiveWindow(form.get());
+    }
+
+    /// A slow drag with the left button of `w`: pressed at `from` (client pixels of Form2),
+    /// `steps` moves of `step`, released at the last point. Returns the release point.
+    QPoint SlowDrag(QWidget* w, QPoint from, QPoint step, int steps) {
+        const auto local = [&](QPoint p) { return w->mapFrom(form.get(), p); };
+        QTest::mouseMove(w, local(from));
+        QTest::mousePress(w, Qt::LeftButton, {}, local(from));
+        QPoint at = from;
+        for (int i = 0; i < steps; ++i)
+            QTest::mouseMove(w, local(at += step));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, local(at));
+        return at;
+    }
+
+    /// Every non-white pixel of the picture in `area` lies under no shown panel.
+    void ExpectUncovered(QRect area, const char* what) {
+        SCOPED_TRACE(what);
+        int inked = 0;
+        const QRect inside = area.intersected(form->rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                if (Pixel(x, y) == 0xFFFFFFu)
+                    continue;
+                ++inked;
+                for (QWidget* panel : {static_cast<QWidget*>(form->Panel3),
+                                       static_cast<QWidget*>(form->Panel4),
+                                       static_cast<QWidget*>(form->Panel5),
+                                       static_cast<QWidget*>(form->GroupBox1),
+                                       static_cast<QWidget*>(form->GroupBox2)})
+                    if (panel->isVisible() && panel->parentWidget() == form.get() &&
+                        panel->geometry().contains(x, y)) {
+                        ADD_FAILURE() << "pixel " << x << "," << y << " under "
+                                      << panel->toolTip().toStdString();
+                        return;
+                    }
+            }
+        EXPECT_GT(inked, 0) << "nothing drawn there: the area is wrong";
+    }
+};
+
+struct UseCase {
+    const char* name;
+    std::function<void(UseFixture&)> run;
+};
+
+class WindowUse : public UseFixture, public testing::WithParamInterface<UseCase> {};
+
+TEST_P(WindowUse, Works) {
+    GetParam().run(*this);
+}
+
+/// (x, y) of a "(x,y)" point item, or nothing.
+std::optional<QPointF> ItemPoint(const QString& item) {
+    static const QRegularExpression pair(QStringLiteral("^\\((-?[0-9.]+),(-?[0-9.]+)\\)$"));
+    const QRegularExpressionMatch m = pair.match(item);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return QPointF(m.captured(1).toDouble(), m.captured(2).toDouble());
+}
+
+const UseCase kCases[] = {
+    {"OriginDragMovesTheOriginByThePointersMovement",
+     [](UseFixture& t) {
+         const struct {
+             QPoint grab; ///< where in the 30 x 30 grab area the pointer takes it
+             QPoint step;
+             int steps;
+             int zoomOuts; ///< below 30 pixels a unit the handle keeps a fixed gap
+         } cases[] = {
+             {{15, 15}, {5, 4}, 20, 0}, {{1, 1}, {-3, 2}, 30, 0}, {{28, 28}, {4, -5}, 15, 0},
+             {{10, 20}, {0, 4}, 20, 0}, // straight down: not a pixel sideways
+             {{20, 5}, {6, 0}, 10, 0},  {{15, 15}, {5, 4}, 20, 2},
+         };
+         for (const auto& c : cases) {
+             SCOPED_TRACE(testing::Message() << "grab " << c.grab.x() << "," << c.grab.y()
+                                             << " step " << c.step.x() << "," << c.step.y()
+                                             << " zoom outs " << c.zoomOuts);
+             BitBtn10Click(*t.ws);
+             for (int i = 0; i < c.zoomOuts; ++i)
+                 BitBtn6Click(*t.ws);
+             const QPoint before = t.Origin();
+             const QPoint press = t.form->Shape5->pos() + c.grab;
+             const QPoint release = t.SlowDrag(t.form->Shape5, press, c.step, c.steps);
+             EXPECT_EQ(t.Origin(), before + (release - press));
+         }
+     }},
+    {"ControlHintsOutlastTheReadOutTime",
+     [](UseFixture& t) {
+         // The pointer reads a coordinate on the plot first, which sets the read-outs' time.
+         t.AddTriangle();
+         QTest::mouseMove(t.form.get(), {700, 550});
+         ASSERT_LT(t.ws->TooltipDisplayMs, kHintDisplayMs);
+         QTest::mouseMove(t.form->Button3, t.form->Button3->rect().center());
+         QElapsedTimer clock;
+         clock.start();
+         while (!QToolTip::isVisible() && clock.elapsed() < 3000)
+             QTest::qWait(20);
+         ASSERT_TRUE(QToolTip::isVisible()) << "the hover showed no hint";
+         EXPECT_EQ(QToolTip::text(), QStringLiteral("增加一个二元一次不等式"));
+         clock.restart();
+         QTest::qWait(3500); // past the read-outs' 2.5 s, short of the hint's 5 s
+         EXPECT_TRUE(QToolTip::isVisible()) << "the hint went after " << clock.elapsed() << " ms";
+         QToolTip::hideText();
+     }},
+    {"RefusedObjectiveChangesNothing",
+     [](UseFixture& t) {
+         t.Add({"x+y<=4", "x>=0", "y>=0", "x,y∈N"});
+         t.Objective("2x+y");
+         t.form->BitBtn11->click();
+         t.form->Button8->click();
+         for (QPushButton* pressed : {t.form->BitBtn9, t.form->BitBtn11}) {
+             SCOPED_TRACE(pressed->text().toStdString());
+             t.form->Edit1->selectAll();
+             QTest::keyClicks(t.form->Edit1, QStringLiteral("x+y=5"));
+             ASSERT_EQ(t.form->Edit1->text(), QStringLiteral("x+y=5"));
+             const bool gridBefore = t.form->CheckBox2->isChecked();
+             const auto rowsBefore = t.ws->ConstraintList.size();
+             const QColor colourBefore = pressed->palette().color(QPalette::ButtonText);
+             const auto messagesBefore = t.dialogs.Messages().size();
+             QTest::mouseClick(pressed, Qt::LeftButton);
+             const auto messages = t.dialogs.Messages();
+             ASSERT_EQ(messages.size(), messagesBefore + 1);
+             EXPECT_EQ(messages.back().text,
+                       QStringLiteral("目标函数错误!目标函数中不能有不等号或等号（可写作z=2x+y）。"));
+             EXPECT_FALSE(t.form->Labelcx->text().contains(QStringLiteral("x+y=5")))
+                 << t.form->Labelcx->text().toStdString();
+             EXPECT_EQ(pressed->palette().color(QPalette::ButtonText), colourBefore);
+             EXPECT_EQ(t.ws->ConstraintList.size(), rowsBefore);
+             EXPECT_EQ(t.form->CheckBox2->isChecked(), gridBefore);
+         }
+     }},
+    {"PanelsLeaveTheAxisEndsClear",
+     [](UseFixture& t) {
+         const QSize sizes[] = {{800, 600}, {1024, 768}, {1366, 768}, {1920, 1080}};
+         for (const QSize size : sizes) {
+             SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+             t.StartAndLayOut({2560, 1440});
+             t.form->SetOuterSize(size.width(), size.height());
+             QCoreApplication::processEvents();
+             Timer2Timer(*t.ws);
+             BitBtn10Click(*t.ws); // the start-up origin: the window's middle
+             const QPoint o = t.Origin();
+             // The y axis's arrow and letter at the top, the x axis's at the right.
+             t.ExpectUncovered({o.x() - 8, 0, 50, 40}, "y axis end");
+             t.ExpectUncovered({t.form->width() - 70, o.y() - 45, 70, 53}, "x axis end");
+         }
+     }},
+    {"TitleNamesTheProblemInChinese",
+     [](UseFixture& t) {
+         EXPECT_EQ(t.form->windowTitle(), QStringLiteral("未命名 - Lumeqa"));
+         t.dialogs.inputAnswers.push_back(QStringLiteral("x>=0"));
+         t.form->Button3->click();
+         EXPECT_EQ(t.form->windowTitle(), QStringLiteral("未命名* - Lumeqa"));
+         QTemporaryDir folder;
+         ASSERT_TRUE(folder.isValid());
+         t.dialogs.saveAnswers.push_back(folder.filePath(QStringLiteral("课堂.lumeqa")));
+         ASSERT_TRUE(SaveProblemClick(*t.ws));
+         EXPECT_EQ(t.form->windowTitle(), QStringLiteral("课堂.lumeqa - Lumeqa"));
+     }},
+    {"FileButtonsDifferInIconAndHint",
+     [](UseFixture& t) {
+         BitBtn1MouseMove(*t.ws);
+         BitBtn2MouseMove(*t.ws);
+         const QList<QPushButton*> buttons = t.form->Panel5->findChildren<QPushButton*>();
+         ASSERT_EQ(buttons.size(), 9);
+         for (qsizetype i = 0; i < buttons.size(); ++i)
+             for (qsizetype j = i + 1; j < buttons.size(); ++j) {
+                 SCOPED_TRACE(testing::Message() << buttons[i]->toolTip().toStdString() << " / "
+                                                 << buttons[j]->toolTip().toStdString());
+                 EXPECT_NE(buttons[i]->toolTip(), buttons[j]->toolTip());
+                 EXPECT_NE(buttons[i]->icon().pixmap(20, 20).toImage(),
+                           buttons[j]->icon().pixmap(20, 20).toImage());
+             }
+     }},
+    {"ChosenOptimalPointMovesTheHandleAndItsCaption",
+     [](UseFixture& t) {
+         // On the square 0 <= x, y <= 2 the objective x is least along the left edge and
+         // greatest along the right one: each optimum lists the edge's two ends.
+         t.Add({"x>=0", "x<=2", "y>=0", "y<=2"});
+         t.Objective("x");
+         t.form->BitBtn9->click();
+         const struct {
+             QPushButton* command;
+             double optimum;
+         } commands[] = {{t.form->Button8, 2}, {t.form->Button6, 0}};
+         for (const auto& c : commands) {
+             SCOPED_TRACE(c.command->text().toStdString());
+             c.command->click();
+             ASSERT_EQ(t.ComboItems().size(), 2);
+             ASSERT_FALSE(t.form->ComboBox1->isHidden());
+             for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+                 t.form->ComboBox1->setFocus();
+                 QTest::keyClick(t.form->ComboBox1, key);
+                 const QString item = t.form->ComboBox1->currentText();
+                 const std::optional<QPointF> point = ItemPoint(item);
+                 ASSERT_TRUE(point) << item.toStdString();
+                 // Every listed point lies on the optimal line x = optimum.
+                 EXPECT_DOUBLE_EQ(point->x(), c.optimum);
+                 EXPECT_EQ(t.HandleCentre(), t.PixelOf(point->x(), point->y()));
+                 EXPECT_EQ(t.form->Label3->text(), QStringLiteral("通过点:") + item);
+                 EXPECT_TRUE(t.form->Shape1->toolTip().contains(QStringLiteral("通过点:") + item));
+             }
+         }
+     }},
+    {"FractionsAreKeptInTheFileAndUndone",
+     [](UseFixture& t) {
+         t.AddTriangle();
+         t.form->CheckBox4->click();
+         ASSERT_TRUE(t.ws->FractionsShown);
+         t.form->NUndo->trigger();
+         EXPECT_FALSE(t.form->CheckBox4->isChecked());
+         EXPECT_FALSE(t.ws->FractionsShown);
+         t.form->NRedo->trigger();
+         EXPECT_TRUE(t.form->CheckBox4->isChecked());
+         EXPECT_TRUE(t.ws->FractionsShown);
+
+         QTemporaryDir folder;
+         ASSERT_TRUE(folder.isValid());
+         const QString path = folder.filePath(QStringLiteral("f.lumeqa"));
+         t.dialogs.saveAnswers.push_back(path);
+         ASSERT_TRUE(SaveProblemClick(*t.ws));
+         t.form->CheckBox4->click();
+         t.dialogs.unsavedAnswers.push_back(UnsavedChoice::Discard);
+         ASSERT_TRUE(OpenProblemPath(*t.ws, path));
+         EXPECT_TRUE(t.form->CheckBox4->isChecked());
+         EXPECT_TRUE(t.ws->FractionsShown);
+     }},
+    {"ShrinkingKeepsThePanelsWholeAndTheOriginIn",
+     [](UseFixture& t) {
+         t.ws->OriginX = 760;
+         t.ws->OriginY = 560;
+         PlaceOriginHandle(*t.ws);
+         RedrawPlot(*t.ws);
+         t.form->resize(300, 200);
+         QCoreApplication::processEvents();
+         Timer2Timer(*t.ws);
+         const QRect plot = t.form->rect();
+         for (QWidget* panel : {static_cast<QWidget*>(t.form->Panel3),
+                                static_cast<QWidget*>(t.form->Panel4),
+                                static_cast<QWidget*>(t.form->Panel5),
+                                static_cast<QWidget*>(t.form->GroupBox1),
+                                static_cast<QWidget*>(t.form->GroupBox2)}) {
+             SCOPED_TRACE(panel->toolTip().toStdString());
+             EXPECT_TRUE(plot.contains(panel->geometry()));
+         }
+         EXPECT_TRUE(plot.contains(t.Origin())) << t.ws->OriginX << "," << t.ws->OriginY;
+         // The axes end inside: some of the y axis shows right of the origin's column.
+         EXPECT_NE(t.Pixel(t.ws->OriginX, t.ws->OriginY - 10), 0xFFFFFFu);
+     }},
+    {"ZoomKeysActLikeTheZoomButtons",
+     [](UseFixture& t) {
+         t.Activate();
+         const double start = t.ws->PixelsPerUnit;
+         QTest::keyClick(t.form.get(), Qt::Key_Equal, Qt::ControlModifier);
+         const double zoomedIn = t.ws->PixelsPerUnit;
+         EXPECT_GT(zoomedIn, start);
+         QTest::keyClick(t.form.get(), Qt::Key_Minus, Qt::ControlModifier);
+         EXPECT_LT(t.ws->PixelsPerUnit, zoomedIn);
+         QTest::keyClick(t.form.get(), Qt::Key_Equal, Qt::ControlModifier);
+         QTest::keyClick(t.form.get(), Qt::Key_0, Qt::ControlModifier);
+         EXPECT_EQ(t.ws->PixelsPerUnit, start);
+         EXPECT_EQ(t.Origin(), QPoint(400, 300));
+     }},
+    {"F1PressesTheHelpButton",
+     [](UseFixture& t) {
+         // From a folder without a help file, so that no viewer starts.
+         QTemporaryDir empty;
+         ASSERT_TRUE(empty.isValid());
+         const QString before = QDir::currentPath();
+         ASSERT_TRUE(QDir::setCurrent(empty.path()));
+         t.Activate();
+         QSignalSpy pressed(t.form->BitBtn2, &QPushButton::clicked);
+         QTest::keyClick(t.form.get(), Qt::Key_F1);
+         QDir::setCurrent(before);
+         EXPECT_EQ(pressed.count(), 1);
+     }},
+    {"DeleteKeyRemovesTheSelectedRowUndoably",
+     [](UseFixture& t) {
+         t.Activate();
+         t.AddTriangle();
+         t.form->ListBox1->setFocus();
+         t.form->ListBox1->setCurrentRow(1);
+         QTest::keyClick(t.form->ListBox1, Qt::Key_Delete);
+         ASSERT_EQ(t.ws->ConstraintList.size(), 2u);
+         EXPECT_EQ(t.ws->ConstraintList[1].text, "y\u22650");
+         t.form->NUndo->trigger();
+         EXPECT_EQ(t.ws->ConstraintList.size(), 3u);
+         // In the objective box Delete edits the text, not the list.
+         t.form->ListBox1->setCurrentRow(0);
+         t.Objective("2x+y");
+         t.form->Edit1->setFocus();
+         t.form->Edit1->setCursorPosition(0);
+         QTest::keyClick(t.form->Edit1, Qt::Key_Delete);
+         EXPECT_EQ(t.form->Edit1->text(), QStringLiteral("x+y"));
+         EXPECT_EQ(t.ws->ConstraintList.size(), 3u);
+     }},
+    {"EnterInTheObjectiveBoxSolves",
+     [](UseFixture& t) {
+         t.AddTriangle();
+         t.Objective("2x+y");
+         QTest::keyClick(t.form->Edit1, Qt::Key_Return);
+         EXPECT_TRUE(t.form->Button8->isEnabled()) << "no maximum found";
+         EXPECT_EQ(t.form->BitBtn9->palette().color(QPalette::ButtonText), QColor(Qt::red));
+     }},
+    {"EveryPanelButtonIsReachedByTabOrNamesItsKey",
+     [](UseFixture& t) {
+         t.Activate();
+         BitBtn1MouseMove(*t.ws);
+         BitBtn2MouseMove(*t.ws);
+         std::vector<QAbstractButton*> buttons;
+         for (QWidget* panel : {static_cast<QWidget*>(t.form->Panel5),
+                                static_cast<QWidget*>(t.form->Panel4),
+                                static_cast<QWidget*>(t.form->Panel3)})
+             for (QAbstractButton* b : panel->findChildren<QAbstractButton*>())
+                 if (b->isEnabled() && !b->isHidden()) // a disabled one has nothing to do
+                     buttons.push_back(b);
+         ASSERT_GE(buttons.size(), 14u);
+         // Walk the tab chain from the first field as a user would, collecting what it visits.
+         std::set<QWidget*> visited;
+         t.form->Edit1->setEnabled(true);
+         t.form->ListBox1->setFocus(Qt::TabFocusReason);
+         for (int i = 0; i < 100 && QApplication::focusWidget(); ++i) {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+             visited.insert(QApplication::focusWidget());
+         }
+         ASSERT_GT(visited.size(), 1u) << "Tab went nowhere";
+         for (QAbstractButton* b : buttons) {
+             SCOPED_TRACE(b->toolTip().toStdString());
+             const bool namesKey = b->toolTip().contains(QRegularExpression(
+                 QStringLiteral("\\((Ctrl\\+.|F1)\\)$")));
+             EXPECT_TRUE(visited.count(b) > 0 || namesKey);
+         }
+     }},
+    {"PopupMenuListsTheShortcuts",
+     [](UseFixture& t) {
+         const struct {
+             const char* keys;
+             const char* item;
+         } expected[] = {
+             {"Ctrl+O", "打开…"},       {"Ctrl+S", "保存…"},       {"Ctrl+Z", "撤销"},
+             {"Ctrl+Y", "重做"},        {"Ctrl+=", "放大坐标系"},  {"Ctrl+-", "缩小坐标系"},
+             {"Ctrl+0", "恢复坐标系"},  {"F1", "帮助"},
+         };
+         for (const auto& e : expected) {
+             SCOPED_TRACE(e.keys);
+             const QKeySequence keys(QString::fromLatin1(e.keys));
+             QAction* found = nullptr;
+             for (QAction* a : t.form->PopupMenu1->actions())
+                 if (a->shortcuts().contains(keys))
+                     found = a;
+             ASSERT_NE(found, nullptr);
+             EXPECT_EQ(found->text(), QString::fromUtf8(e.item));
+             EXPECT_TRUE(found->isShortcutVisibleInContextMenu());
+         }
+     }},
+};
+
+std::string CaseName(const testing::TestParamInfo<UseCase>& info) {
+    return info.param.name;
+}
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Teacher, WindowUse, testing::ValuesIn(kCases), CaseName);

@@ -1,0 +1,104 @@
+#include "support/window_commands.h"
+
+#include "window/form2.h"
+#include "support/window_session.h"
+#include "objective_panel/control_helpers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+
+namespace {
+const QString kObjectiveError = QStringLiteral("目标函数错误!");
+const QString kObjectiveErrorCaption = QStringLiteral("错误提示");
+const QString kSegmentCaption = QStringLiteral("提示");
+const QString kLineBreak = QStringLiteral("\r\n");
+
+std::string Utf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+/// The report's value: what the caption shows after "Zmin=" or "Zmax=".
+QString ValueTextOf(const QString& caption) {
+    return caption.mid(caption.indexOf(QLatin1Char('=')) + 1);
+}
+} // namespace
+
+void ChooseAccuracy(WindowSession& session, int precisionFactor) {
+    if (precisionFactor == 1)
+        return;
+    TForm2& f = session.form();
+    // As a user does it: tick the box (the choices come alive with 0.1 picked), then pick.
+    f.CheckBox3->setChecked(true);
+    if (precisionFactor == 100)
+        f.RadioButton7->setChecked(true);
+}
+
+void ChooseDecimalPlaces(WindowSession& session, int places) {
+    TForm2& f = session.form();
+    const std::array<QRadioButton*, 5> buttons = {f.RadioButton1, f.RadioButton2, f.RadioButton3,
+                                                  f.RadioButton4, f.RadioButton5};
+    buttons.at(static_cast<std::size_t>(places))->setChecked(true);
+}
+
+std::optional<QString> SolveFor(WindowSession& session, const QString& objective, bool integer) {
+    // Button5Click stops silently on a blank objective; the window's real command is then
+    // disabled. Here that is refused like any objective the set-up rejects.
+    if (TrimmedOfControls(objective).isEmpty())
+        return kObjectiveError;
+    TForm2& f = session.form();
+    session.TakeMessages();
+    f.CheckBox1->setChecked(true);
+    f.Edit1->setText(objective);
+    QPushButton* solve = integer ? f.BitBtn11 : f.BitBtn9;
+    if (!solve->isEnabled())
+        return kObjectiveError;
+    solve->click();
+    for (const auto& message : session.TakeMessages())
+        if (message.caption == kObjectiveErrorCaption)
+            return message.text;
+    return std::nullopt;
+}
+
+QString ResultSentence(const WindowSession& session) {
+    return session.form().Labelcx->text();
+}
+
+std::optional<OptimumAnswer> ShowOptimum(WindowSession& session, bool maximum) {
+    TForm2& f = session.form();
+    QPushButton* command = maximum ? f.Button8 : f.Button6;
+    if (!command->isEnabled())
+        return std::nullopt;
+    session.TakeMessages();
+    command->click();
+
+    const Workspace& ws = session.ws();
+    OptimumAnswer optimum;
+    optimum.caption = Utf8(f.Labelcx->text());
+    optimum.valueText = Utf8(ValueTextOf(f.Labelcx->text()));
+    optimum.pointCaption = Utf8(f.Label3->text());
+    for (int i = 0; i < f.ComboBox1->count(); ++i)
+        optimum.pointItems.push_back(Utf8(f.ComboBox1->itemText(i)));
+    const ExactOptimumTexts& exact = maximum ? ws.LastSolve.maximum : ws.LastSolve.minimum;
+    optimum.value = maximum ? ws.BestMaxValue : ws.BestMinValue;
+    optimum.exact = exact.value;
+    optimum.points = exact.worldPoints;
+    optimum.pointsExact = exact.points;
+    DescribeFace(optimum, maximum ? ws.LastSolve.exact.maximum : ws.LastSolve.exact.minimum);
+    for (const auto& message : session.TakeMessages()) {
+        if (message.caption != kSegmentCaption)
+            continue;
+        const qsizetype lineBreak = message.text.indexOf(kLineBreak);
+        optimum.faceSentence =
+            Utf8(lineBreak < 0 ? message.text : message.text.mid(lineBreak + kLineBreak.size()));
+    }
+    // A run of lattice points the list shows in full is named only in the list's hint.
+    if (optimum.faceSentence.empty())
+        optimum.faceSentence = Utf8(f.ComboBox1->toolTip());
+    return optimum;
+}

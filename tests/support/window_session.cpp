@@ -1,0 +1,74 @@
+#include "support/window_session.h"
+
+#include "window/form2.h"
+#include "window/startup.h"
+#include "plot_image_save.h"
+#include "interact/view_controls.h"
+#include "constraint_panel/constraint_panel.h"
+#include "plot/sizing.h"
+
+#include <QTimer>
+
+WindowSession::WindowSession(QSize clientSize) : ws_(std::make_unique<Workspace>()) {
+    ws_->dialogs = &dialogs_;
+    // Nobody watches the objective line slide: the sweep runs its steps without pausing.
+    ws_->SweepPauseMs = 0;
+    ws_->InteractiveWindow = false; // the picture has the asked size, origin wherever it lies
+    const QSize screen = kHiddenScreenSize.expandedTo(clientSize);
+    ws_->ScreenWidth = screen.width();
+    ws_->ScreenHeight = screen.height();
+    form_ = std::make_unique<TForm2>(*ws_);
+    MainFormCreate(*ws_);
+    // Shown on the offscreen platform: the first size check runs, nothing reaches a display.
+    form_->show();
+    Timer1Timer(*ws_);
+    SetClientSize(clientSize);
+}
+
+WindowSession::~WindowSession() {
+    // The window goes before the workspace its handlers point into.
+    form_.reset();
+}
+
+void WindowSession::SetClientSize(QSize clientSize) {
+    if (form_->size() == clientSize)
+        return;
+    const QSize frameExtra = QSize(form_->Width(), form_->Height()) - form_->size();
+    form_->SetOuterSize(clientSize.width() + frameExtra.width(),
+                        clientSize.height() + frameExtra.height());
+    // The window settles the origin handle 100 ms after a resize, before any click.
+    if (form_->Timer2->isActive())
+        Timer2Timer(*ws_);
+    BitBtn10Click(*ws_);
+}
+
+std::optional<QString> WindowSession::AddConstraint(const QString& text) {
+    TakeMessages();
+    dialogs_.inputAnswers.assign(1, text);
+    Button3Click(*ws_);
+    dialogs_.inputAnswers.clear();
+    const auto messages = TakeMessages();
+    if (messages.empty())
+        return std::nullopt;
+    return messages.front().text;
+}
+
+std::vector<std::string> WindowSession::StoredRows() const {
+    std::vector<std::string> texts;
+    for (const ConstraintRow& row : ws_->ConstraintList)
+        texts.push_back(row.text);
+    return texts;
+}
+
+QImage WindowSession::Picture() const {
+    return PlotImageForSave(ws_->PlotBitmap, form_->size());
+}
+
+std::vector<ScriptedDialogs::Asked> WindowSession::TakeMessages() {
+    std::vector<ScriptedDialogs::Asked> fresh;
+    for (std::size_t i = messagesTaken_; i < dialogs_.asked.size(); ++i)
+        if (dialogs_.asked[i].kind == QLatin1String("message"))
+            fresh.push_back(dialogs_.asked[i]);
+    messagesTaken_ = dialogs_.asked.size();
+    return fresh;
+}
