@@ -1,7 +1,7 @@
 #pragma once
 // A laid-out main window for benchmarks of window code.
 
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/scripted_dialogs.h"
 #include "window/startup.h"
 #include "window/workspace.h"
@@ -14,14 +14,14 @@ struct BenchForm {
         ws.dialogs = &dialogs;
         ws.ScreenWidth = std::max(1920, width);
         ws.ScreenHeight = std::max(1080, height);
-        form = std::make_unique<TForm2>(ws);
-        MainFormCreate(ws);
+        form = std::make_unique<MainWindow>(ws);
+        CreatePlotBitmap(ws);
         form->show();
-        Timer1Timer(ws);
+        OnFirstLayoutTimer(ws);
         form->SetOuterSize(width, height);
-        BitBtn10Click(ws);
+        OnResetViewClicked(ws);
     }
     ScriptedDialogs dialogs;
     Workspace ws;
-    std::unique_ptr<TForm2> form;
+    std::unique_ptr<MainWindow> form;
 };

@@ -27,7 +27,7 @@ void ShowObjective(BenchForm& bench) {
     ws.ObjectiveA = 2;
     ws.ObjectiveB = 1;
     ws.ObjectiveLevel = 3;
-    bench.form->Shape1->show();
+    bench.form->objectiveHandle->show();
 }
 
 // A pointer move over the plot away from every crossing point: the line table is rebuilt
@@ -39,7 +39,7 @@ void BM_FormMouseMove50Lines(benchmark::State& state) {
     RedrawPlot(bench.ws);
     int x = 0;
     for (auto _ : state) {
-        FormMouseMove(bench.ws, 700 + (x++ & 15), 80);
+        OnPlotMouseMove(bench.ws, 700 + (x++ & 15), 80);
     }
 }
 BENCHMARK(BM_FormMouseMove50Lines)->Unit(benchmark::kMicrosecond);
@@ -51,11 +51,11 @@ void BM_ObjectiveDragStep20Constraints(benchmark::State& state) {
     ListLines(bench.ws, 20);
     ShowObjective(bench);
     RedrawPlot(bench.ws);
-    bench.ws.DragArmed.Shape1 = true;
+    bench.ws.DragArmed.objectiveHandle = true;
     int step = 0;
     for (auto _ : state) {
         ++step;
-        FormDragOver(bench.ws, bench.form->Shape1, 420 + (step & 63), 280 - (step & 63));
+        OnPlotDragOver(bench.ws, bench.form->objectiveHandle, 420 + (step & 63), 280 - (step & 63));
     }
 }
 BENCHMARK(BM_ObjectiveDragStep20Constraints)->Unit(benchmark::kMicrosecond);

@@ -37,9 +37,9 @@ void AddPolygon(BenchForm& bench, double radius, double centre, bool wholeNumber
     }
     if (wholeNumbers) bench.ws.ConstraintList.push_back({"x,y\u2208Z", 0xFF0000});
     RedrawPlot(bench.ws);
-    bench.form->CheckBox1->setChecked(true);
-    bench.form->Edit1->setText("2x+y");
-    Button5Click(bench.ws); // sets the objective up and fills the table it searches
+    bench.form->objectiveCheck->setChecked(true);
+    bench.form->objectiveEdit->setText("2x+y");
+    OnConfirmObjective(bench.ws); // sets the objective up and fills the table it searches
 }
 
 void RunSearch(benchmark::State& state, double radius, double centre, bool wholeNumbers) {
@@ -61,10 +61,10 @@ BENCHMARK(BM_SolveSearchLatticeWide)->Unit(benchmark::kMicrosecond);
 
 // The whole command for comparison: the set-up draws the objective line, which rebuilds the
 // intersection table of 21 lines.
-void BM_Button5ClickReal(benchmark::State& state) {
+void BM_ConfirmObjectiveButtonClickReal(benchmark::State& state) {
     BenchForm bench;
     AddPolygon(bench, 100, 100, false);
-    for (auto _ : state) Button5Click(bench.ws);
+    for (auto _ : state) OnConfirmObjective(bench.ws);
 }
-BENCHMARK(BM_Button5ClickReal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConfirmObjectiveButtonClickReal)->Unit(benchmark::kMicrosecond);
 } // namespace

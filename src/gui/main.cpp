@@ -1,5 +1,5 @@
 #include "fonts.h"
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/qt_dialogs.h"
 #include "window/startup.h"
 #include "window/tooltip_style.h"
@@ -25,9 +25,9 @@ int main(int argc, char** argv) {
     ws.ScreenWidth = screen.width();
     ws.ScreenHeight = screen.height();
 
-    TForm2 form2(ws);
-    dialogs.SetParent(&form2);
-    MainFormCreate(ws);
-    form2.show();
+    MainWindow mainWindow(ws);
+    dialogs.SetParent(&mainWindow);
+    CreatePlotBitmap(ws);
+    mainWindow.show();
     return app.exec();
 }

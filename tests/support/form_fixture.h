@@ -1,7 +1,7 @@
 #pragma once
 // A fresh workspace with its main window, for tests that go through the handlers.
 
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/scripted_dialogs.h"
 #include "window/startup.h"
 #include "window/workspace.h"
@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class FormFixture : public testing::Test {
+class WindowFixture : public testing::Test {
 protected:
     /// Creates the windows as the program does for a screen of the given size, with the
     /// given command-line arguments (program name excluded).
@@ -21,15 +21,15 @@ protected:
         ws->Arguments = std::move(arguments);
         ws->ScreenWidth = screen.width();
         ws->ScreenHeight = screen.height();
-        form = std::make_unique<TForm2>(*ws);
-        MainFormCreate(*ws);
+        form = std::make_unique<MainWindow>(*ws);
+        CreatePlotBitmap(*ws);
     }
 
     /// Shows the window (command line, first size check) and runs the deferred layout.
     void StartAndLayOut(QSize screen = {1920, 1080}, QStringList arguments = {}) {
         Start(screen, std::move(arguments));
         form->show();
-        Timer1Timer(*ws);
+        OnFirstLayoutTimer(*ws);
     }
 
     void SetUp() override { StartAndLayOut(); }
@@ -38,5 +38,5 @@ protected:
 
     ScriptedDialogs dialogs;
     std::unique_ptr<Workspace> ws;
-    std::unique_ptr<TForm2> form;
+    std::unique_ptr<MainWindow> form;
 };

@@ -1,6 +1,6 @@
 #include "support/window_commands.h"
 
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "support/window_session.h"
 #include "objective_panel/control_helpers.h"
 
@@ -32,30 +32,30 @@ QString ValueTextOf(const QString& caption) {
 void ChooseAccuracy(WindowSession& session, int precisionFactor) {
     if (precisionFactor == 1)
         return;
-    TForm2& f = session.form();
+    MainWindow& f = session.form();
     // As a user does it: tick the box (the choices come alive with 0.1 picked), then pick.
-    f.CheckBox3->setChecked(true);
+    f.accuracyCheck->setChecked(true);
     if (precisionFactor == 100)
-        f.RadioButton7->setChecked(true);
+        f.accuracyHundredthRadio->setChecked(true);
 }
 
 void ChooseDecimalPlaces(WindowSession& session, int places) {
-    TForm2& f = session.form();
-    const std::array<QRadioButton*, 5> buttons = {f.RadioButton1, f.RadioButton2, f.RadioButton3,
-                                                  f.RadioButton4, f.RadioButton5};
+    MainWindow& f = session.form();
+    const std::array<QRadioButton*, 5> buttons = {f.decimals0Radio, f.decimals1Radio, f.decimals2Radio,
+                                                  f.decimals3Radio, f.decimals4Radio};
     buttons.at(static_cast<std::size_t>(places))->setChecked(true);
 }
 
 std::optional<QString> SolveFor(WindowSession& session, const QString& objective, bool integer) {
-    // Button5Click stops silently on a blank objective; the window's real command is then
+    // OnConfirmObjective stops silently on a blank objective; the window's real command is then
     // disabled. Here that is refused like any objective the set-up rejects.
     if (TrimmedOfControls(objective).isEmpty())
         return kObjectiveError;
-    TForm2& f = session.form();
+    MainWindow& f = session.form();
     session.TakeMessages();
-    f.CheckBox1->setChecked(true);
-    f.Edit1->setText(objective);
-    QPushButton* solve = integer ? f.BitBtn11 : f.BitBtn9;
+    f.objectiveCheck->setChecked(true);
+    f.objectiveEdit->setText(objective);
+    QPushButton* solve = integer ? f.solveIntegerButton : f.solveRealButton;
     if (!solve->isEnabled())
         return kObjectiveError;
     solve->click();
@@ -66,12 +66,12 @@ std::optional<QString> SolveFor(WindowSession& session, const QString& objective
 }
 
 QString ResultSentence(const WindowSession& session) {
-    return session.form().Labelcx->text();
+    return session.form().objectiveLineLabel->text();
 }
 
 std::optional<OptimumAnswer> ShowOptimum(WindowSession& session, bool maximum) {
-    TForm2& f = session.form();
-    QPushButton* command = maximum ? f.Button8 : f.Button6;
+    MainWindow& f = session.form();
+    QPushButton* command = maximum ? f.maximumButton : f.minimumButton;
     if (!command->isEnabled())
         return std::nullopt;
     session.TakeMessages();
@@ -79,11 +79,11 @@ std::optional<OptimumAnswer> ShowOptimum(WindowSession& session, bool maximum) {
 
     const Workspace& ws = session.ws();
     OptimumAnswer optimum;
-    optimum.caption = Utf8(f.Labelcx->text());
-    optimum.valueText = Utf8(ValueTextOf(f.Labelcx->text()));
-    optimum.pointCaption = Utf8(f.Label3->text());
-    for (int i = 0; i < f.ComboBox1->count(); ++i)
-        optimum.pointItems.push_back(Utf8(f.ComboBox1->itemText(i)));
+    optimum.caption = Utf8(f.objectiveLineLabel->text());
+    optimum.valueText = Utf8(ValueTextOf(f.objectiveLineLabel->text()));
+    optimum.pointCaption = Utf8(f.resultLabel->text());
+    for (int i = 0; i < f.optimumPointsCombo->count(); ++i)
+        optimum.pointItems.push_back(Utf8(f.optimumPointsCombo->itemText(i)));
     const ExactOptimumTexts& exact = maximum ? ws.LastSolve.maximum : ws.LastSolve.minimum;
     optimum.value = maximum ? ws.BestMaxValue : ws.BestMinValue;
     optimum.exact = exact.value;
@@ -99,6 +99,6 @@ std::optional<OptimumAnswer> ShowOptimum(WindowSession& session, bool maximum) {
     }
     // A run of lattice points the list shows in full is named only in the list's hint.
     if (optimum.faceSentence.empty())
-        optimum.faceSentence = Utf8(f.ComboBox1->toolTip());
+        optimum.faceSentence = Utf8(f.optimumPointsCombo->toolTip());
     return optimum;
 }

@@ -1,6 +1,6 @@
 #include "support/window_session.h"
 
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/startup.h"
 #include "plot_image_save.h"
 #include "interact/view_controls.h"
@@ -17,11 +17,11 @@ WindowSession::WindowSession(QSize clientSize) : ws_(std::make_unique<Workspace>
     const QSize screen = kHiddenScreenSize.expandedTo(clientSize);
     ws_->ScreenWidth = screen.width();
     ws_->ScreenHeight = screen.height();
-    form_ = std::make_unique<TForm2>(*ws_);
-    MainFormCreate(*ws_);
+    form_ = std::make_unique<MainWindow>(*ws_);
+    CreatePlotBitmap(*ws_);
     // Shown on the offscreen platform: the first size check runs, nothing reaches a display.
     form_->show();
-    Timer1Timer(*ws_);
+    OnFirstLayoutTimer(*ws_);
     SetClientSize(clientSize);
 }
 
@@ -37,15 +37,15 @@ void WindowSession::SetClientSize(QSize clientSize) {
     form_->SetOuterSize(clientSize.width() + frameExtra.width(),
                         clientSize.height() + frameExtra.height());
     // The window settles the origin handle 100 ms after a resize, before any click.
-    if (form_->Timer2->isActive())
-        Timer2Timer(*ws_);
-    BitBtn10Click(*ws_);
+    if (form_->originSettleTimer->isActive())
+        OnOriginSettleTimer(*ws_);
+    OnResetViewClicked(*ws_);
 }
 
 std::optional<QString> WindowSession::AddConstraint(const QString& text) {
     TakeMessages();
     dialogs_.inputAnswers.assign(1, text);
-    Button3Click(*ws_);
+    OnAddClicked(*ws_);
     dialogs_.inputAnswers.clear();
     const auto messages = TakeMessages();
     if (messages.empty())

@@ -1,6 +1,6 @@
 #pragma once
 // The window, built and run without being seen: the picture mode of lumeqa-cli and the tests
-// drive the real TForm2 through its own handlers, so every picture (and, in the tests, every
+// drive the real MainWindow through its own handlers, so every picture (and, in the tests, every
 // answer) comes from the code the window runs.
 // The dialogs are scripted: the add dialog is answered with each constraint in turn, and
 // every message box is recorded instead of shown.
@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-class TForm2;
+class MainWindow;
 
 /// The screen the hidden window believes it is on, in pixels. Fixed, so that the scale
 /// (50 pixels per unit on a screen wider than 800) and the answers do not depend on the
@@ -53,13 +53,13 @@ class WindowSession {
 
     Workspace& ws() { return *ws_; }
     const Workspace& ws() const { return *ws_; }
-    TForm2& form() { return *form_; }
-    const TForm2& form() const { return *form_; }
+    MainWindow& form() { return *form_; }
+    const MainWindow& form() const { return *form_; }
     ScriptedDialogs& dialogs() { return dialogs_; }
 
   private:
     ScriptedDialogs dialogs_;
     std::unique_ptr<Workspace> ws_;
-    std::unique_ptr<TForm2> form_;
+    std::unique_ptr<MainWindow> form_;
     std::size_t messagesTaken_ = 0;
 };

@@ -3,7 +3,7 @@
 #include "window/caption_colour.h"
 #include "window/click_filter.h"
 #include "window/dialogs.h"
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/problem_history.h"
 #include "window/workspace.h"
 #include "model/constraint_entry.h"
@@ -44,33 +44,27 @@ std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 
 void ShowSwatch(Workspace& ws) {
-    ws.Form2->Label1->setStyleSheet(
+    ws.Window->colourSwatch->setStyleSheet(
         QStringLiteral("background-color: %1;").arg(ColourFromValue(ws.LineColour).name()));
 }
 
-/// Ticks the grid box in code; its handler runs as a click would run it.
-void CheckGridBox(Workspace& ws) {
-    if (ws.Form2->CheckBox2->isChecked()) return;
-    ws.Form2->CheckBox2->setChecked(true);
-    CheckBox2Click(ws);
-}
 
 void SetListCommandsEnabled(Workspace& ws, bool enabled) {
-    TForm2& form = *ws.Form2;
-    form.Button1->setEnabled(enabled);
-    form.Button2->setEnabled(enabled);
-    form.Button4->setEnabled(enabled);
-    if (form.CheckBox1) form.CheckBox1->setEnabled(enabled);
+    MainWindow& form = *ws.Window;
+    form.deleteButton->setEnabled(enabled);
+    form.clearButton->setEnabled(enabled);
+    form.modifyButton->setEnabled(enabled);
+    if (form.objectiveCheck) form.objectiveCheck->setEnabled(enabled);
 }
 
 /// The objective area once the list holds no rows.
 void ResetObjectiveArea(Workspace& ws) {
-    TForm2& form = *ws.Form2;
-    if (!form.CheckBox1) return;
-    form.CheckBox1->setChecked(false);
-    form.ComboBox1->hide();
-    form.Labelcx->setText(QStringLiteral("直线") + form.Edit1->text() + QStringLiteral("= 0"));
-    form.Label3->setText(QString());
+    MainWindow& form = *ws.Window;
+    if (!form.objectiveCheck) return;
+    form.objectiveCheck->setChecked(false);
+    form.optimumPointsCombo->hide();
+    form.objectiveLineLabel->setText(QStringLiteral("直线") + QString::fromStdString(ws.ObjectiveEntry) + QStringLiteral("= 0"));
+    form.resultLabel->setText(QString());
 }
 
 /// No row selected and none current, as after a delete.
@@ -98,8 +92,14 @@ QPushButton* MakeButton(QWidget* parent, const char* caption, const char* hint, 
 }
 } // namespace
 
+void CheckGridBox(Workspace& ws) {
+    if (ws.GridVisible) return;
+    ws.Window->gridCheck->setChecked(true);
+    OnGridCheckClicked(ws);
+}
+
 void SyncConstraintListBox(Workspace& ws) {
-    QListWidget& list = *ws.Form2->ListBox1;
+    QListWidget& list = *ws.Window->constraintList;
     const int rows = static_cast<int>(ws.ConstraintList.size());
     const auto textOf = [&ws](int i) {
         return QString::fromStdString(ws.ConstraintList[static_cast<std::size_t>(i)].text);
@@ -129,7 +129,7 @@ void SyncConstraintListBox(Workspace& ws) {
     }
 }
 
-void Button3Click(Workspace& ws) {
+void OnAddClicked(Workspace& ws) {
     const auto entered = ws.dialogs->InputQuery(QStringLiteral("增加约束条件"), AddPrompt(), {});
     if (!entered) return;
     const ConstraintEntry entry = CheckConstraintEntry(ToUtf8(*entered), ws.PrecisionFactor);
@@ -144,8 +144,8 @@ void Button3Click(Workspace& ws) {
     SetListCommandsEnabled(ws, true);
 }
 
-void Button4Click(Workspace& ws) {
-    QListWidget& list = *ws.Form2->ListBox1;
+void OnModifyClicked(Workspace& ws) {
+    QListWidget& list = *ws.Window->constraintList;
     // Any selected row lets the command act; it edits the current row.
     const int i = list.currentRow();
     if (list.selectedItems().isEmpty() || i < 0 || i >= static_cast<int>(ws.ConstraintList.size()))
@@ -174,8 +174,8 @@ void Button4Click(Workspace& ws) {
     RedrawPlot(ws);
 }
 
-void Button1Click(Workspace& ws) {
-    QListWidget& list = *ws.Form2->ListBox1;
+void OnDeleteClicked(Workspace& ws) {
+    QListWidget& list = *ws.Window->constraintList;
     const int i = list.currentRow();
     if (!list.selectedItems().isEmpty() && i >= 0 &&
         i < static_cast<int>(ws.ConstraintList.size())) {
@@ -192,25 +192,25 @@ void Button1Click(Workspace& ws) {
     RedrawPlot(ws);
 }
 
-void Button2Click(Workspace& ws) {
-    TForm2& form = *ws.Form2;
+void OnClearClicked(Workspace& ws) {
+    MainWindow& form = *ws.Window;
     ws.ConstraintList.clear();
     ClearIntersections(ws);
     RedrawPlot(ws);
     SetListCommandsEnabled(ws, false);
-    if (!form.CheckBox1) return;
-    for (QWidget* w : {static_cast<QWidget*>(form.Button5), static_cast<QWidget*>(form.BitBtn9),
-                       static_cast<QWidget*>(form.BitBtn11), static_cast<QWidget*>(form.Button6),
-                       static_cast<QWidget*>(form.Button8)})
+    if (!form.objectiveCheck) return;
+    for (QWidget* w : {static_cast<QWidget*>(form.confirmObjectiveButton), static_cast<QWidget*>(form.solveRealButton),
+                       static_cast<QWidget*>(form.solveIntegerButton), static_cast<QWidget*>(form.minimumButton),
+                       static_cast<QWidget*>(form.maximumButton)})
         w->setEnabled(false);
-    for (QPushButton* b : {form.BitBtn9, form.BitBtn11})
+    for (QPushButton* b : {form.solveRealButton, form.solveIntegerButton})
         SetEnabledCaptionColour(b, Qt::black);
-    form.Label3->setEnabled(false);
+    form.resultLabel->setEnabled(false);
     ResetObjectiveArea(ws);
 }
 
-void ListBox1MouseDown(Workspace& ws) {
-    const int i = ws.Form2->ListBox1->currentRow();
+void OnConstraintListMouseDown(Workspace& ws) {
+    const int i = ws.Window->constraintList->currentRow();
     if (i < 0 || i >= static_cast<int>(ws.ConstraintList.size())) return;
     const ConstraintRow& row = ws.ConstraintList[static_cast<size_t>(i)];
     if (IsMembershipText(row.text)) return;
@@ -218,7 +218,7 @@ void ListBox1MouseDown(Workspace& ws) {
     ShowSwatch(ws);
 }
 
-void Label1Click(Workspace& ws) {
+void OnColourSwatchClicked(Workspace& ws) {
     const auto colour = ws.dialogs->PickColour(ws.ColourDialogColour);
     if (!colour) return;
     ws.ColourDialogColour = *colour;
@@ -227,7 +227,7 @@ void Label1Click(Workspace& ws) {
 }
 
 void FontLabelClick(Workspace& ws) {
-    QLabel& label = *ws.Form2->FontLabel;
+    QLabel& label = *ws.Window->FontLabel;
     const auto chosen =
         ws.dialogs->PickNoteFont(label.font(), label.palette().color(QPalette::WindowText));
     if (!chosen)
@@ -239,44 +239,44 @@ void FontLabelClick(Workspace& ws) {
     label.setPalette(palette);
 }
 
-void CheckBox2Click(Workspace& ws) {
-    ws.GridVisible = ws.Form2->CheckBox2->isChecked();
+void OnGridCheckClicked(Workspace& ws) {
+    ws.GridVisible = ws.Window->gridCheck->isChecked();
     RedrawPlot(ws);
 }
 
 void SetupConstraintPanel(Workspace& ws) {
-    TForm2& form = *ws.Form2;
-    form.Panel1 = new QFrame(form.GroupBox1);
-    form.Panel1->setGeometry(4, 22, 345, 148);
-    form.Panel1->setFont(QFont(QStringLiteral("宋体")));
+    MainWindow& form = *ws.Window;
+    form.constraintListArea = new QFrame(form.constraintPanel);
+    form.constraintListArea->setGeometry(4, 22, 345, 148);
+    form.constraintListArea->setFont(QFont(QStringLiteral("宋体")));
 
-    form.ListBox1 = new ConstraintListBox(form.Panel1);
-    form.ListBox1->setGeometry(0, 0, 230, 118);
-    form.ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    form.ListBox1->setToolTip(QStringLiteral("二元一次不等式（组）"));
+    form.constraintList = new ConstraintListBox(form.constraintListArea);
+    form.constraintList->setGeometry(0, 0, 230, 118);
+    form.constraintList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    form.constraintList->setToolTip(QStringLiteral("二元一次不等式（组）"));
     QFont listFont(QStringLiteral("Book Antiqua"));
     listFont.setPixelSize(21);
     listFont.setBold(true);
     listFont.setItalic(true);
-    form.ListBox1->setFont(listFont);
-    form.ListBox1->setStyleSheet(QStringLiteral("QListWidget { background: silver; }"));
+    form.constraintList->setFont(listFont);
+    form.constraintList->setStyleSheet(QStringLiteral("QListWidget { background: silver; }"));
 
-    form.Button3 = MakeButton(form.Panel1, "增加", "增加一个二元一次不等式", {238, 0, 50, 26});
-    form.Button4 = MakeButton(form.Panel1, "修改", "修改二元一次不等式", {292, 0, 50, 26});
-    form.Button1 = MakeButton(form.Panel1, "删除", "删除列表中指定的二元一次不等式", {238, 30, 50, 26});
-    form.Button2 = MakeButton(form.Panel1, "清空", "清除所有的一个二元一次不等式", {292, 30, 50, 26});
-    form.Button4->setEnabled(false);
-    form.Button1->setEnabled(false);
-    form.Button2->setEnabled(false);
+    form.addButton = MakeButton(form.constraintListArea, "增加", "增加一个二元一次不等式", {238, 0, 50, 26});
+    form.modifyButton = MakeButton(form.constraintListArea, "修改", "修改二元一次不等式", {292, 0, 50, 26});
+    form.deleteButton = MakeButton(form.constraintListArea, "删除", "删除列表中指定的二元一次不等式", {238, 30, 50, 26});
+    form.clearButton = MakeButton(form.constraintListArea, "清空", "清除所有的一个二元一次不等式", {292, 30, 50, 26});
+    form.modifyButton->setEnabled(false);
+    form.deleteButton->setEnabled(false);
+    form.clearButton->setEnabled(false);
 
-    form.Label2 = new QLabel(QStringLiteral("线条颜色：   文字颜色：  "), form.Panel1);
-    form.Label2->setGeometry(0, 124, 190, 20);
-    form.Label1 = new QLabel(form.Panel1);
-    form.Label1->setGeometry(70, 126, 16, 16);
-    form.Label1->setToolTip(QStringLiteral("设置曲线色彩"));
-    form.Label1->setCursor(Qt::PointingHandCursor);
-    form.FontLabel = new NoteSampleLabel(QStringLiteral("[样字]"), form.Panel1);
-    // Clear of the colon that ends Label2: the sample paints its whole cell, as a note does.
+    form.colourCaption = new QLabel(QStringLiteral("线条颜色：   文字颜色：  "), form.constraintListArea);
+    form.colourCaption->setGeometry(0, 124, 190, 20);
+    form.colourSwatch = new QLabel(form.constraintListArea);
+    form.colourSwatch->setGeometry(70, 126, 16, 16);
+    form.colourSwatch->setToolTip(QStringLiteral("设置曲线色彩"));
+    form.colourSwatch->setCursor(Qt::PointingHandCursor);
+    form.FontLabel = new NoteSampleLabel(QStringLiteral("[样字]"), form.constraintListArea);
+    // Clear of the colon that ends colourCaption: the sample paints its whole cell, as a note does.
     form.FontLabel->setGeometry(174, 122, 60, 24);
     form.FontLabel->setToolTip(QStringLiteral("设置文字色彩"));
     form.FontLabel->setCursor(Qt::PointingHandCursor);
@@ -284,20 +284,20 @@ void SetupConstraintPanel(Workspace& ws) {
     sampleFont.setPixelSize(16);
     sampleFont.setBold(true);
     form.FontLabel->setFont(sampleFont);
-    form.CheckBox2 = new QCheckBox(QStringLiteral("显示网格"), form.Panel1);
-    form.CheckBox2->setGeometry(238, 64, 100, 22);
+    form.gridCheck = new QCheckBox(QStringLiteral("显示网格"), form.constraintListArea);
+    form.gridCheck->setGeometry(238, 64, 100, 22);
     ShowSwatch(ws);
 
     // Every change of the list, the grid and the note font is one undo step.
-    QObject::connect(form.Button3, &QPushButton::clicked, &form, Recorded(ws, Button3Click));
-    QObject::connect(form.Button4, &QPushButton::clicked, &form, Recorded(ws, Button4Click));
-    QObject::connect(form.Button1, &QPushButton::clicked, &form, Recorded(ws, Button1Click));
-    QObject::connect(form.Button2, &QPushButton::clicked, &form, Recorded(ws, Button2Click));
+    QObject::connect(form.addButton, &QPushButton::clicked, &form, Recorded(ws, OnAddClicked));
+    QObject::connect(form.modifyButton, &QPushButton::clicked, &form, Recorded(ws, OnModifyClicked));
+    QObject::connect(form.deleteButton, &QPushButton::clicked, &form, Recorded(ws, OnDeleteClicked));
+    QObject::connect(form.clearButton, &QPushButton::clicked, &form, Recorded(ws, OnClearClicked));
     // A press on a row makes it current first (itemPressed comes after); a press on the
     // empty part below the rows leaves the current row as it is.
-    QObject::connect(form.ListBox1, &QListWidget::itemPressed, &form, [&ws] { ListBox1MouseDown(ws); });
-    OnPressBesideItems(form.ListBox1, [&ws] { ListBox1MouseDown(ws); });
-    QObject::connect(form.CheckBox2, &QCheckBox::clicked, &form, Recorded(ws, CheckBox2Click));
-    OnClick(form.Label1, [&ws] { Label1Click(ws); });
+    QObject::connect(form.constraintList, &QListWidget::itemPressed, &form, [&ws] { OnConstraintListMouseDown(ws); });
+    OnPressBesideItems(form.constraintList, [&ws] { OnConstraintListMouseDown(ws); });
+    QObject::connect(form.gridCheck, &QCheckBox::clicked, &form, Recorded(ws, OnGridCheckClicked));
+    OnClick(form.colourSwatch, [&ws] { OnColourSwatchClicked(ws); });
     OnClick(form.FontLabel, Recorded(ws, FontLabelClick));
 }

@@ -5,18 +5,20 @@
 
 struct Workspace;
 
-/// Creates Panel1 inside GroupBox1 with the list, its buttons, the colour swatch, the
+/// Creates constraintListArea inside constraintPanel with the list, its buttons, the colour swatch, the
 /// note-font sample and the grid check box.
 void SetupConstraintPanel(Workspace& ws);
 
-/// Brings ListBox1's rows in step with the constraint list, keeping the current row.
+/// Brings constraintList's rows in step with the constraint list, keeping the current row.
 void SyncConstraintListBox(Workspace& ws);
 
-void Button3Click(Workspace& ws);      ///< add
-void Button4Click(Workspace& ws);      ///< modify the current row
-void Button1Click(Workspace& ws);      ///< delete the current row
-void Button2Click(Workspace& ws);      ///< clear
-void ListBox1MouseDown(Workspace& ws); ///< the swatch takes the current row's colour
-void Label1Click(Workspace& ws);       ///< pick the line colour
+void OnAddClicked(Workspace& ws);      ///< add
+void OnModifyClicked(Workspace& ws);      ///< modify the current row
+void OnDeleteClicked(Workspace& ws);      ///< delete the current row
+void OnClearClicked(Workspace& ws);      ///< clear
+void OnConstraintListMouseDown(Workspace& ws); ///< the swatch takes the current row's colour
+void OnColourSwatchClicked(Workspace& ws);       ///< pick the line colour
 void FontLabelClick(Workspace& ws);    ///< pick the text-note font
-void CheckBox2Click(Workspace& ws);    ///< grid on or off
+void OnGridCheckClicked(Workspace& ws);    ///< grid on or off
+/// Turns the grid on, as a click on its check box would; nothing when it is on already.
+void CheckGridBox(Workspace& ws);

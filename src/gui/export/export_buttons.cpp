@@ -1,6 +1,6 @@
 #include "export/export_buttons.h"
 
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/workspace.h"
 #include "export/help_button.h"
 #include "export/save_button.h"
@@ -18,7 +18,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove ||
             event->type() == QEvent::HoverMove)
-            BitBtn2MouseMove(ws_);
+            OnHelpButtonHover(ws_);
         return QObject::eventFilter(watched, event);
     }
 
@@ -28,12 +28,12 @@ private:
 } // namespace
 
 void SetupExportButtons(Workspace& ws) {
-    TForm2& form = *ws.Form2;
-    if (form.BitBtn3)
-        QObject::connect(form.BitBtn3, &QPushButton::clicked, &form, [&ws] { BitBtn3Click(ws); });
-    if (form.BitBtn2) {
-        QObject::connect(form.BitBtn2, &QPushButton::clicked, &form, [&ws] { BitBtn2Click(ws); });
-        form.BitBtn2->setMouseTracking(true);
-        form.BitBtn2->installEventFilter(new HelpHoverFilter(ws, form.BitBtn2));
+    MainWindow& form = *ws.Window;
+    if (form.savePictureButton)
+        QObject::connect(form.savePictureButton, &QPushButton::clicked, &form, [&ws] { OnSavePictureClicked(ws); });
+    if (form.helpButton) {
+        QObject::connect(form.helpButton, &QPushButton::clicked, &form, [&ws] { OnHelpClicked(ws); });
+        form.helpButton->setMouseTracking(true);
+        form.helpButton->installEventFilter(new HelpHoverFilter(ws, form.helpButton));
     }
 }

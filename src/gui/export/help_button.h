@@ -6,9 +6,9 @@
 struct Workspace;
 
 /// The button has no hint of its own; pointing at it shows "打开帮助文件 (F1)".
-void BitBtn2MouseMove(Workspace& ws);
+void OnHelpButtonHover(Workspace& ws);
 
 /// Opens Lumeqa.chm from the working directory through `open` (the desktop's viewer by
 /// default). The viewer runs on its own, so the window stays usable; a missing file
 /// opens nothing and shows nothing.
-void BitBtn2Click(Workspace& ws, const UrlOpener& open = DesktopUrlOpener());
+void OnHelpClicked(Workspace& ws, const UrlOpener& open = DesktopUrlOpener());

@@ -1,7 +1,7 @@
 #include "export/save_button.h"
 
 #include "window/dialogs.h"
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/workspace.h"
 #include "plot_image_save.h"
 
@@ -18,9 +18,9 @@ const QString kDefaultExtension = QStringLiteral("*.bmp");
 const QString kErrorCaption = QStringLiteral("错误提示");
 } // namespace
 
-void BitBtn3Click(Workspace& ws) {
+void OnSavePictureClicked(Workspace& ws) {
     // The picture is taken before the dialog opens: it is the plot the user pressed save on.
-    const QImage image = PlotImageForSave(ws.PlotBitmap, ws.Form2->size());
+    const QImage image = PlotImageForSave(ws.PlotBitmap, ws.Window->size());
 
     const std::optional<QString> fileName =
         ws.dialogs->SaveFileName(FileKind::Picture, kSaveFilter, kInitialName, kDefaultExtension);

@@ -3,8 +3,8 @@
 
 struct Workspace;
 
-/// Takes the part of PlotBitmap under Form2's client area, asks for a file name through
+/// Takes the part of PlotBitmap under Window's client area, asks for a file name through
 /// the save dialog and writes the picture there, as BMP, JPEG or PNG by the name
 /// (SaveFormatForName). Cancelling writes nothing; a failed save is reported in a message
 /// box naming the file and the reason, and leaves an existing file as it was.
-void BitBtn3Click(Workspace& ws);
+void OnSavePictureClicked(Workspace& ws);

@@ -1,6 +1,6 @@
 #include "interact/drag_handles.h"
 
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "window/workspace.h"
 #include "interact/interact_limits.h"
@@ -26,8 +26,8 @@ double SnappedHundredths(double units) {
 /// One step of the objective handle drag: the handle goes to the pointer and the line
 /// follows it, erased at its old level and drawn at the new one (both in not-xor mode).
 void MoveObjectiveHandle(Workspace& ws, int X, int Y) {
-    TForm2& form = *ws.Form2;
-    form.Shape1->move(X, Y);
+    MainWindow& form = *ws.Window;
+    form.objectiveHandle->move(X, Y);
     const WorldPoint at = ObjectiveHandlePosition(ws, X, Y);
     ws.ObjectiveHandleX = at.x;
     ws.ObjectiveHandleY = at.y;
@@ -40,13 +40,13 @@ void MoveObjectiveHandle(Workspace& ws, int X, int Y) {
     ws.ObjectiveHandleLastY = Y;
 
     const QString throughPoint = ThroughPointText(ws);
-    form.Shape1->setToolTip(ObjectiveHandleHint(ws, z));
-    if (form.Label3) form.Label3->setText(throughPoint);
-    if (form.Labelcx) {
+    form.objectiveHandle->setToolTip(ObjectiveHandleHint(ws, z));
+    if (form.resultLabel) form.resultLabel->setText(throughPoint);
+    if (form.objectiveLineLabel) {
         const QString equation = LineEquationText(ws, z);
-        form.Labelcx->setText(equation);
-        form.Labelcx->setToolTip(equation);
-        if (form.Label3) form.Label3->setEnabled(form.Labelcx->isEnabled());
+        form.objectiveLineLabel->setText(equation);
+        form.objectiveLineLabel->setToolTip(equation);
+        if (form.resultLabel) form.resultLabel->setEnabled(form.objectiveLineLabel->isEnabled());
     }
     form.update();
 }
@@ -57,41 +57,41 @@ WorldPoint ObjectiveHandlePosition(const Workspace& ws, int X, int Y) {
     return {SnappedHundredths(PixelToWorldX(view, X)), SnappedHundredths(PixelToWorldY(view, Y))};
 }
 
-bool FormDragOver(Workspace& ws, const QObject* source, int X, int Y) {
-    TForm2& form = *ws.Form2;
+bool OnPlotDragOver(Workspace& ws, const QObject* source, int X, int Y) {
+    MainWindow& form = *ws.Window;
     const bool accept =
         qobject_cast<const ShapeWidget*>(source) || qobject_cast<const QGroupBox*>(source);
 
-    if (ws.DragArmed.Shape1 && !form.Shape1->isHidden() && X != ws.ObjectiveHandleLastX &&
+    if (ws.DragArmed.objectiveHandle && ws.ObjectiveLineShown && X != ws.ObjectiveHandleLastX &&
         Y != ws.ObjectiveHandleLastY)
         MoveObjectiveHandle(ws, X, Y);
 
     // The plot keeps its origin until the drop; RedrawPlot then derives it from the handle.
-    if (ws.DragArmed.Shape5) form.Shape5->move(X, Y);
+    if (ws.DragArmed.originHandle) MoveOriginHandle(ws, {X, Y});
 
     // A floating group box lives in its own window, where client pixels mean nothing.
-    if (ws.DragArmed.GroupBox1 && form.GroupBox1->parentWidget() == &form)
-        form.GroupBox1->move(X, Y);
-    if (ws.DragArmed.Panel3) form.Panel3->move(X, Y);
-    if (ws.DragArmed.Panel4) form.Panel4->move(X, Y);
-    if (ws.DragArmed.Panel5) form.Panel5->move(X, Y);
+    if (ws.DragArmed.constraintPanel && form.constraintPanel->parentWidget() == &form)
+        form.constraintPanel->move(X, Y);
+    if (ws.DragArmed.scalePanel) form.scalePanel->move(X, Y);
+    if (ws.DragArmed.zoomPanel) form.zoomPanel->move(X, Y);
+    if (ws.DragArmed.operationPanel) form.operationPanel->move(X, Y);
     return accept;
 }
 
-void Shape1MouseMove(Workspace& ws) { ws.DragArmed.Shape1 = true; }
+void OnObjectiveHandleMouseMove(Workspace& ws) { ws.DragArmed.objectiveHandle = true; }
 
-void Shape5MouseMove(Workspace& ws) {
-    ws.DragArmed.Shape5 = true;
+void OnOriginHandleMouseMove(Workspace& ws) {
+    ws.DragArmed.originHandle = true;
     // The handle has no hint of its own; the window's shows over it.
-    ws.Form2->setToolTip(QStringLiteral("移动坐标系"));
+    ws.Window->setToolTip(QStringLiteral("移动坐标系"));
 }
 
-void Shape1EndDrag(Workspace& ws) {
-    ws.DragArmed.Shape1 = false;
+void OnObjectiveHandleEndDrag(Workspace& ws) {
+    ws.DragArmed.objectiveHandle = false;
     RedrawPlot(ws);
 }
 
-void Shape5EndDrag(Workspace& ws) {
-    ws.DragArmed.Shape5 = false;
+void OnOriginHandleEndDrag(Workspace& ws) {
+    ws.DragArmed.originHandle = false;
     RedrawPlot(ws);
 }

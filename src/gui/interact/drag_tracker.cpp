@@ -1,6 +1,6 @@
 #include "interact/drag_tracker.h"
 
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "window/workspace.h"
 #include "interact/drag_handles.h"
@@ -14,15 +14,15 @@
 #include <QPushButton>
 #include <QRubberBand>
 
-DragTracker::DragTracker(Workspace& ws) : QObject(ws.Form2), ws_(ws) {
-    TForm2& form = *ws.Form2;
-    for (QWidget* w : {static_cast<QWidget*>(form.Shape1), static_cast<QWidget*>(form.Shape5),
-                       static_cast<QWidget*>(form.Panel3), static_cast<QWidget*>(form.Panel4),
-                       static_cast<QWidget*>(form.Panel5), static_cast<QWidget*>(form.GroupBox1)}) {
+DragTracker::DragTracker(Workspace& ws) : QObject(ws.Window), ws_(ws) {
+    MainWindow& form = *ws.Window;
+    for (QWidget* w : {static_cast<QWidget*>(form.objectiveHandle), static_cast<QWidget*>(form.originHandle),
+                       static_cast<QWidget*>(form.scalePanel), static_cast<QWidget*>(form.zoomPanel),
+                       static_cast<QWidget*>(form.operationPanel), static_cast<QWidget*>(form.constraintPanel)}) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
-    form.BitBtn1->installEventFilter(this);
+    form.constraintPanelButton->installEventFilter(this);
 }
 
 DragTracker::~DragTracker() {
@@ -31,10 +31,10 @@ DragTracker::~DragTracker() {
 }
 
 bool DragTracker::eventFilter(QObject* watched, QEvent* event) {
-    if (!ws_.Form2) return false; // the window is being destroyed
-    TForm2& form = *ws_.Form2;
-    if (watched == form.BitBtn1) {
-        if (event->type() == QEvent::MouseMove) BitBtn1MouseMove(ws_);
+    if (!ws_.Window) return false; // the window is being destroyed
+    MainWindow& form = *ws_.Window;
+    if (watched == form.constraintPanelButton) {
+        if (event->type() == QEvent::MouseMove) OnConstraintPanelButtonHover(ws_);
         return false;
     }
     auto* item = static_cast<QWidget*>(watched);
@@ -66,23 +66,23 @@ bool DragTracker::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DragTracker::Arm(QWidget* item) {
-    TForm2& form = *ws_.Form2;
-    if (item == form.Shape1)
-        Shape1MouseMove(ws_);
-    else if (item == form.Shape5)
-        Shape5MouseMove(ws_);
+    MainWindow& form = *ws_.Window;
+    if (item == form.objectiveHandle)
+        OnObjectiveHandleMouseMove(ws_);
+    else if (item == form.originHandle)
+        OnOriginHandleMouseMove(ws_);
     else
         PanelMouseMove(ws_, item);
 }
 
 bool DragTracker::Press(QWidget* item, QMouseEvent* event) {
-    TForm2& form = *ws_.Form2;
+    MainWindow& form = *ws_.Window;
     if (dragged_ || item->childAt(event->position().toPoint())) return false;
-    const bool handle = item == form.Shape1 || item == form.Shape5;
+    const bool handle = item == form.objectiveHandle || item == form.originHandle;
     // A handle drags with the left button only; the panels with any button.
     if (handle && event->button() != Qt::LeftButton) return false;
     dragged_ = item;
-    docking_ = item == form.GroupBox1;
+    docking_ = item == form.constraintPanel;
     // Where inside the item the pointer holds it: the item moves by the pointer's movement.
     grabOffset_ = event->position().toPoint();
     if (docking_) {
@@ -113,7 +113,7 @@ QWidget* ChildAtIgnoring(QWidget& form, QPoint p, const QWidget* ignored) {
 } // namespace
 
 void DragTracker::ReportMove(QMouseEvent* event) {
-    TForm2& form = *ws_.Form2;
+    MainWindow& form = *ws_.Window;
     const QPoint global = event->globalPosition().toPoint();
     if (docking_) {
         MoveOutline(global);
@@ -124,19 +124,19 @@ void DragTracker::ReportMove(QMouseEvent* event) {
     if (form.rect().contains(p) && !ChildAtIgnoring(form, p, dragged_)) {
         // The origin's grab area keeps the point it was taken by under the pointer, so the
         // origin lands exactly as far from where it was as the pointer went.
-        const QPoint to = dragged_ == form.Shape5 ? p - grabOffset_ : p;
-        accepted = FormDragOver(ws_, dragged_, to.x(), to.y());
+        const QPoint to = dragged_ == form.originHandle ? p - grabOffset_ : p;
+        accepted = OnPlotDragOver(ws_, dragged_, to.x(), to.y());
     }
     Qt::CursorShape shape = Qt::ForbiddenCursor;
     if (accepted)
-        shape = dragged_ == form.Shape5 ? Qt::SizeAllCursor
-                : dragged_ == form.Shape1 ? Qt::CrossCursor
+        shape = dragged_ == form.originHandle ? Qt::SizeAllCursor
+                : dragged_ == form.objectiveHandle ? Qt::CrossCursor
                                           : Qt::DragMoveCursor;
     QGuiApplication::changeOverrideCursor(shape);
 }
 
 void DragTracker::EndDrag() {
-    TForm2& form = *ws_.Form2;
+    MainWindow& form = *ws_.Window;
     QWidget* item = dragged_;
     dragged_ = nullptr;
     if (docking_) {
@@ -146,10 +146,10 @@ void DragTracker::EndDrag() {
     } else {
         QGuiApplication::restoreOverrideCursor();
     }
-    if (item == form.Shape1)
-        Shape1EndDrag(ws_);
-    else if (item == form.Shape5)
-        Shape5EndDrag(ws_);
+    if (item == form.objectiveHandle)
+        OnObjectiveHandleEndDrag(ws_);
+    else if (item == form.originHandle)
+        OnOriginHandleEndDrag(ws_);
     else
         PanelEndDrag(ws_, item);
 }
@@ -157,11 +157,11 @@ void DragTracker::EndDrag() {
 void DragTracker::MoveOutline(QPoint globalPos) { outline_->move(globalPos - grabOffset_); }
 
 void DragTracker::Float() {
-    TForm2& form = *ws_.Form2;
+    MainWindow& form = *ws_.Window;
     const QRect where = outline_->geometry();
     if (floating_) {
         floating_->move(where.topLeft());
         return;
     }
-    floating_ = new FloatingPanelWindow(form.GroupBox1, &form, where);
+    floating_ = new FloatingPanelWindow(form.constraintPanel, &form, where);
 }

@@ -4,7 +4,7 @@
 // A press on a handle (left button) or on a panel's own surface (any button) starts a drag
 // at once. While the button is held the item keeps the mouse, and each pointer move that
 // lies over the bare plot surface (no child control under it, not even the dragged item)
-// is reported to FormDragOver; moves over child controls report nothing. The release ends
+// is reported to OnPlotDragOver; moves over child controls report nothing. The release ends
 // the drag. The constraint group box instead starts a docking drag: an outline follows the
 // pointer and the release floats the box in a tool window there.
 //
@@ -23,7 +23,7 @@ struct Workspace;
 class DragTracker : public QObject {
     Q_OBJECT
 public:
-    /// Watches the handles, the panels and BitBtn1 of ws.Form2, which owns the tracker.
+    /// Watches the handles, the panels and constraintPanelButton of ws.Window, which owns the tracker.
     explicit DragTracker(Workspace& ws);
     ~DragTracker() override;
 

@@ -22,7 +22,7 @@ void FloatingPanelWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool FloatingPanelWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The panel's own visibility flag leads: showing it (menu, BitBtn1) shows the window,
+    // The panel's own visibility flag leads: showing it (menu, constraintPanelButton) shows the window,
     // hiding it hides the window.
     if (watched == panel_) {
         if (event->type() == QEvent::ShowToParent && isHidden())

@@ -1,6 +1,6 @@
 #include "interact/hover.h"
 
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "window/workspace.h"
 #include "interact/interact_limits.h"
@@ -21,7 +21,7 @@ namespace {
 constexpr double kHundredths = 100;
 
 std::optional<ObjectiveLine> ShownObjective(const Workspace& ws) {
-    if (ws.Form2->Shape1->isHidden()) return std::nullopt;
+    if (!ws.ObjectiveLineShown) return std::nullopt;
     return ObjectiveLine{ws.ObjectiveText, ws.ObjectiveLevel, ws.ObjectiveOffset};
 }
 
@@ -38,7 +38,7 @@ void SetTooltipLook(Workspace& ws, const QColor& base, int displayMs) {
 }
 
 void ShowHoverText(Workspace& ws, const std::string& text, const QColor& base, int displayMs) {
-    TForm2& form = *ws.Form2;
+    MainWindow& form = *ws.Window;
     const QString tip = QString::fromStdString(text);
     SetTooltipLook(ws, base, displayMs);
     if (form.toolTip() == tip) return;
@@ -81,7 +81,7 @@ void BuildLineHoverTable(Workspace& ws, int X) {
     if (equations.empty()) return;
 
     const double P = ws.PixelsPerUnit;
-    const int height = ws.Form2->Height();
+    const int height = ws.Window->Height();
     InequalityParse parse;
     for (const std::string& s : equations) {
         ws.ParseCache.Parse(s, ws.PrecisionFactor, parse);
@@ -121,7 +121,7 @@ std::string CoordinateHoverText(const Workspace& ws, int X, int Y) {
     return "(" + hundredths(X - ws.OriginX) + "," + hundredths(ws.OriginY - Y) + ")";
 }
 
-void FormMouseMove(Workspace& ws, int X, int Y) {
+void OnPlotMouseMove(Workspace& ws, int X, int Y) {
     if (ws.PixelsPerUnit != 0) {
         const int k = HitPoint(ws, X, Y);
         if (k != -1) {

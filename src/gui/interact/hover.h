@@ -6,9 +6,9 @@
 
 struct Workspace;
 
-/// Form2's own pointer moves (X, Y in client pixels): sets the tooltip and clears every
+/// Window's own pointer moves (X, Y in client pixels): sets the tooltip and clears every
 /// DragArmed flag.
-void FormMouseMove(Workspace& ws, int X, int Y);
+void OnPlotMouseMove(Workspace& ws, int X, int Y);
 
 /// Index of the first crossing point within kPointHitReach of (X, Y) in x and in y, or -1.
 int HitPoint(const Workspace& ws, int X, int Y);

@@ -1,7 +1,7 @@
 #include "interact/panels.h"
 
 #include "window/button_glyphs.h"
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/workspace.h"
 #include "interact/drag_tracker.h"
 #include "interact/text_notes.h"
@@ -30,85 +30,85 @@ QPushButton* MakePanelButton(QWidget* panel, ButtonGlyph glyph, const QString& h
 }
 
 void CreateOperationButtons(Workspace& ws) {
-    TForm2& form = *ws.Form2;
-    auto* layout = new QHBoxLayout(form.Panel5);
+    MainWindow& form = *ws.Window;
+    auto* layout = new QHBoxLayout(form.operationPanel);
     layout->setContentsMargins(3, 3, 3, 3);
     layout->setSpacing(1);
-    form.BitBtn3 = MakePanelButton(form.Panel5, ButtonGlyph::SaveImage, QStringLiteral("保存函数图像"));
-    form.BitBtn13 =
-        MakePanelButton(form.Panel5, ButtonGlyph::OpenProblem, QStringLiteral("打开问题文件"));
-    form.BitBtn14 =
-        MakePanelButton(form.Panel5, ButtonGlyph::SaveProblem, QStringLiteral("保存问题文件"));
-    form.BitBtn4 = MakePanelButton(form.Panel5, ButtonGlyph::Text, QStringLiteral("输入文字"));
-    form.BitBtn1 = MakePanelButton(form.Panel5, ButtonGlyph::List, {});
-    form.BitBtn2 = MakePanelButton(form.Panel5, ButtonGlyph::Help, {});
-    form.BitBtn12 = MakePanelButton(form.Panel5, ButtonGlyph::Decimals, QStringLiteral("设置小数位"));
-    form.BitBtn15 = MakePanelButton(form.Panel5, ButtonGlyph::CornerTable, QStringLiteral("角点表"));
-    form.BitBtn16 = MakePanelButton(form.Panel5, ButtonGlyph::Steps, QStringLiteral("解题步骤"));
-    for (QPushButton* b : {form.BitBtn3, form.BitBtn13, form.BitBtn14, form.BitBtn4, form.BitBtn1,
-                           form.BitBtn2, form.BitBtn12, form.BitBtn15, form.BitBtn16})
+    form.savePictureButton = MakePanelButton(form.operationPanel, ButtonGlyph::SaveImage, QStringLiteral("保存函数图像"));
+    form.openProblemButton =
+        MakePanelButton(form.operationPanel, ButtonGlyph::OpenProblem, QStringLiteral("打开问题文件"));
+    form.saveProblemButton =
+        MakePanelButton(form.operationPanel, ButtonGlyph::SaveProblem, QStringLiteral("保存问题文件"));
+    form.textToolButton = MakePanelButton(form.operationPanel, ButtonGlyph::Text, QStringLiteral("输入文字"));
+    form.constraintPanelButton = MakePanelButton(form.operationPanel, ButtonGlyph::List, {});
+    form.helpButton = MakePanelButton(form.operationPanel, ButtonGlyph::Help, {});
+    form.decimalsButton = MakePanelButton(form.operationPanel, ButtonGlyph::Decimals, QStringLiteral("设置小数位"));
+    form.cornerTableButton = MakePanelButton(form.operationPanel, ButtonGlyph::CornerTable, QStringLiteral("角点表"));
+    form.stepsButton = MakePanelButton(form.operationPanel, ButtonGlyph::Steps, QStringLiteral("解题步骤"));
+    for (QPushButton* b : {form.savePictureButton, form.openProblemButton, form.saveProblemButton, form.textToolButton, form.constraintPanelButton,
+                           form.helpButton, form.decimalsButton, form.cornerTableButton, form.stepsButton})
         layout->addWidget(b);
     layout->addStretch();
-    // BitBtn1 reports pointer moves so that its hint is current when the tooltip shows.
-    form.BitBtn1->setMouseTracking(true);
-    QObject::connect(form.BitBtn4, &QPushButton::clicked, &form, [&ws] { BitBtn4Click(ws); });
-    QObject::connect(form.BitBtn1, &QPushButton::clicked, &form, [&ws] { BitBtn1Click(ws); });
-    QObject::connect(form.BitBtn15, &QPushButton::clicked, &form, [&ws] { BitBtn15Click(ws); });
-    QObject::connect(form.BitBtn16, &QPushButton::clicked, &form, [&ws] { BitBtn16Click(ws); });
+    // constraintPanelButton reports pointer moves so that its hint is current when the tooltip shows.
+    form.constraintPanelButton->setMouseTracking(true);
+    QObject::connect(form.textToolButton, &QPushButton::clicked, &form, [&ws] { OnTextToolClicked(ws); });
+    QObject::connect(form.constraintPanelButton, &QPushButton::clicked, &form, [&ws] { OnConstraintPanelButtonClicked(ws); });
+    QObject::connect(form.cornerTableButton, &QPushButton::clicked, &form, [&ws] { OnCornerTableClicked(ws); });
+    QObject::connect(form.stepsButton, &QPushButton::clicked, &form, [&ws] { OnStepsClicked(ws); });
 }
 
 struct MenuItem {
-    QAction* TForm2::*action;
+    QAction* MainWindow::*action;
     const char* caption; ///< nullptr: a separator
     void (*handler)(Workspace&);
 };
 
 const std::array<MenuItem, 19> kMenuItems{{
-    {&TForm2::N1, "隐藏所有面板", N1Click},
-    {&TForm2::N2, "打开所有面板", N2Click},
-    {&TForm2::N5, nullptr, nullptr},
-    {&TForm2::N3, "打开二元一次不等式（组）面板", N3Click},
-    {&TForm2::N4, "关闭二元一次不等式（组）面板", N4Click},
-    {&TForm2::N6, nullptr, nullptr},
-    {&TForm2::N7, "打开操作面板", N7Click},
-    {&TForm2::N8, "关闭操作面板", N8Click},
-    {&TForm2::N9, nullptr, nullptr},
-    {&TForm2::N10, "打开缩放面板", N10Click},
-    {&TForm2::N11, "关闭缩放面板", N11Click},
-    {&TForm2::N12, nullptr, nullptr},
-    {&TForm2::N13, "打开刻度面板", N13Click},
-    {&TForm2::N14, "关闭刻度面板", N14Click},
-    {&TForm2::N18, nullptr, nullptr},
-    {&TForm2::N17, "角点表", BitBtn15Click},
-    {&TForm2::N19, "解题步骤", BitBtn16Click},
-    {&TForm2::N15, nullptr, nullptr},
-    {&TForm2::N16, "退出", N16Click},
+    {&MainWindow::hideAllPanelsAction, "隐藏所有面板", OnHideAllPanels},
+    {&MainWindow::showAllPanelsAction, "打开所有面板", OnShowAllPanels},
+    {&MainWindow::separatorAfterAllPanels, nullptr, nullptr},
+    {&MainWindow::showConstraintPanelAction, "打开二元一次不等式（组）面板", OnShowConstraintPanel},
+    {&MainWindow::hideConstraintPanelAction, "关闭二元一次不等式（组）面板", OnHideConstraintPanel},
+    {&MainWindow::separatorAfterConstraintPanel, nullptr, nullptr},
+    {&MainWindow::showOperationPanelAction, "打开操作面板", OnShowOperationPanel},
+    {&MainWindow::hideOperationPanelAction, "关闭操作面板", OnHideOperationPanel},
+    {&MainWindow::separatorAfterOperationPanel, nullptr, nullptr},
+    {&MainWindow::showZoomPanelAction, "打开缩放面板", OnShowZoomPanel},
+    {&MainWindow::hideZoomPanelAction, "关闭缩放面板", OnHideZoomPanel},
+    {&MainWindow::separatorAfterZoomPanel, nullptr, nullptr},
+    {&MainWindow::showScalePanelAction, "打开刻度面板", OnShowScalePanel},
+    {&MainWindow::hideScalePanelAction, "关闭刻度面板", OnHideScalePanel},
+    {&MainWindow::separatorBeforeTables, nullptr, nullptr},
+    {&MainWindow::cornerTableAction, "角点表", OnCornerTableClicked},
+    {&MainWindow::stepsAction, "解题步骤", OnStepsClicked},
+    {&MainWindow::separatorBeforeQuit, nullptr, nullptr},
+    {&MainWindow::quitAction, "退出", OnQuit},
 }};
 
 void CreatePopupMenu(Workspace& ws) {
-    TForm2& form = *ws.Form2;
-    form.PopupMenu1 = new QMenu(&form);
+    MainWindow& form = *ws.Window;
+    form.panelMenu = new QMenu(&form);
     for (const MenuItem& item : kMenuItems) {
-        QAction* action = item.caption ? form.PopupMenu1->addAction(QString::fromUtf8(item.caption))
-                                       : form.PopupMenu1->addSeparator();
+        QAction* action = item.caption ? form.panelMenu->addAction(QString::fromUtf8(item.caption))
+                                       : form.panelMenu->addSeparator();
         form.*(item.action) = action;
         if (item.handler)
             QObject::connect(action, &QAction::triggered, &form,
                              [&ws, handler = item.handler] { handler(ws); });
     }
-    QObject::connect(form.PopupMenu1, &QMenu::aboutToShow, &form, [&ws] { PopupMenu1Popup(ws); });
+    QObject::connect(form.panelMenu, &QMenu::aboutToShow, &form, [&ws] { OnPanelMenuAboutToShow(ws); });
 }
 
-std::array<QWidget*, 4> AllPanels(const TForm2& form) {
-    return {form.Panel3, form.Panel4, form.Panel5, form.GroupBox1};
+std::array<QWidget*, 4> AllPanels(const MainWindow& form) {
+    return {form.scalePanel, form.zoomPanel, form.operationPanel, form.constraintPanel};
 }
 
 bool* ArmedFlag(Workspace& ws, const QWidget* panel) {
-    const TForm2& form = *ws.Form2;
-    if (panel == form.GroupBox1) return &ws.DragArmed.GroupBox1;
-    if (panel == form.Panel3) return &ws.DragArmed.Panel3;
-    if (panel == form.Panel4) return &ws.DragArmed.Panel4;
-    if (panel == form.Panel5) return &ws.DragArmed.Panel5;
+    const MainWindow& form = *ws.Window;
+    if (panel == form.constraintPanel) return &ws.DragArmed.constraintPanel;
+    if (panel == form.scalePanel) return &ws.DragArmed.scalePanel;
+    if (panel == form.zoomPanel) return &ws.DragArmed.zoomPanel;
+    if (panel == form.operationPanel) return &ws.DragArmed.operationPanel;
     return nullptr;
 }
 } // namespace
@@ -118,55 +118,55 @@ void SetupInteraction(Workspace& ws) {
     CreatePopupMenu(ws);
     UpdateCornerTableCommand(ws); // nothing solved yet
     UpdateStepsCommand(ws);
-    new DragTracker(ws); // owned by Form2
+    new DragTracker(ws); // owned by Window
 }
 
 bool PanelShown(const QWidget* panel) { return !panel->isHidden(); }
 
-void PopupMenu1Popup(Workspace& ws) {
-    TForm2& form = *ws.Form2;
+void OnPanelMenuAboutToShow(Workspace& ws) {
+    MainWindow& form = *ws.Window;
     const auto panels = AllPanels(form);
     bool anyShown = false, allShown = true;
     for (const QWidget* p : panels) {
         anyShown = anyShown || PanelShown(p);
         allShown = allShown && PanelShown(p);
     }
-    form.N1->setEnabled(anyShown);
-    form.N2->setEnabled(!allShown);
+    form.hideAllPanelsAction->setEnabled(anyShown);
+    form.showAllPanelsAction->setEnabled(!allShown);
     const std::array<std::array<QAction*, 2>, 4> openClose{{
-        {form.N3, form.N4}, {form.N7, form.N8}, {form.N10, form.N11}, {form.N13, form.N14}}};
-    const std::array<QWidget*, 4> panelOf{form.GroupBox1, form.Panel5, form.Panel4, form.Panel3};
+        {form.showConstraintPanelAction, form.hideConstraintPanelAction}, {form.showOperationPanelAction, form.hideOperationPanelAction}, {form.showZoomPanelAction, form.hideZoomPanelAction}, {form.showScalePanelAction, form.hideScalePanelAction}}};
+    const std::array<QWidget*, 4> panelOf{form.constraintPanel, form.operationPanel, form.zoomPanel, form.scalePanel};
     for (std::size_t i = 0; i < openClose.size(); ++i) {
         openClose[i][0]->setEnabled(!PanelShown(panelOf[i]));
         openClose[i][1]->setEnabled(PanelShown(panelOf[i]));
     }
-    form.N16->setEnabled(true);
+    form.quitAction->setEnabled(true);
 }
 
-void N1Click(Workspace& ws) {
-    for (QWidget* p : AllPanels(*ws.Form2)) p->hide();
+void OnHideAllPanels(Workspace& ws) {
+    for (QWidget* p : AllPanels(*ws.Window)) p->hide();
 }
-void N2Click(Workspace& ws) {
-    for (QWidget* p : AllPanels(*ws.Form2)) p->show();
+void OnShowAllPanels(Workspace& ws) {
+    for (QWidget* p : AllPanels(*ws.Window)) p->show();
 }
-void N3Click(Workspace& ws) { ws.Form2->GroupBox1->show(); }
-void N4Click(Workspace& ws) { ws.Form2->GroupBox1->hide(); }
-void N7Click(Workspace& ws) { ws.Form2->Panel5->show(); }
-void N8Click(Workspace& ws) { ws.Form2->Panel5->hide(); }
-void N10Click(Workspace& ws) { ws.Form2->Panel4->show(); }
-void N11Click(Workspace& ws) { ws.Form2->Panel4->hide(); }
-void N13Click(Workspace& ws) { ws.Form2->Panel3->show(); }
-void N14Click(Workspace& ws) { ws.Form2->Panel3->hide(); }
-void N16Click(Workspace& ws) { ws.Form2->close(); }
+void OnShowConstraintPanel(Workspace& ws) { ws.Window->constraintPanel->show(); }
+void OnHideConstraintPanel(Workspace& ws) { ws.Window->constraintPanel->hide(); }
+void OnShowOperationPanel(Workspace& ws) { ws.Window->operationPanel->show(); }
+void OnHideOperationPanel(Workspace& ws) { ws.Window->operationPanel->hide(); }
+void OnShowZoomPanel(Workspace& ws) { ws.Window->zoomPanel->show(); }
+void OnHideZoomPanel(Workspace& ws) { ws.Window->zoomPanel->hide(); }
+void OnShowScalePanel(Workspace& ws) { ws.Window->scalePanel->show(); }
+void OnHideScalePanel(Workspace& ws) { ws.Window->scalePanel->hide(); }
+void OnQuit(Workspace& ws) { ws.Window->close(); }
 
-void BitBtn1Click(Workspace& ws) {
-    QGroupBox* box = ws.Form2->GroupBox1;
+void OnConstraintPanelButtonClicked(Workspace& ws) {
+    QGroupBox* box = ws.Window->constraintPanel;
     box->setVisible(!PanelShown(box));
 }
 
-void BitBtn1MouseMove(Workspace& ws) {
-    TForm2& form = *ws.Form2;
-    form.BitBtn1->setToolTip(PanelShown(form.GroupBox1) ? QStringLiteral("关闭函数列表")
+void OnConstraintPanelButtonHover(Workspace& ws) {
+    MainWindow& form = *ws.Window;
+    form.constraintPanelButton->setToolTip(PanelShown(form.constraintPanel) ? QStringLiteral("关闭函数列表")
                                                         : QStringLiteral("打开函数列表"));
 }
 

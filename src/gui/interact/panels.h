@@ -11,26 +11,26 @@ void SetupInteraction(Workspace& ws);
 
 /// The menu is about to open: "open" items only for hidden panels, "close" items only for
 /// shown ones.
-void PopupMenu1Popup(Workspace& ws);
+void OnPanelMenuAboutToShow(Workspace& ws);
 
-void N1Click(Workspace& ws);  ///< hide all panels
-void N2Click(Workspace& ws);  ///< show all panels
-void N3Click(Workspace& ws);  ///< show the constraint panel
-void N4Click(Workspace& ws);  ///< hide the constraint panel
-void N7Click(Workspace& ws);  ///< show the operation panel
-void N8Click(Workspace& ws);  ///< hide the operation panel
-void N10Click(Workspace& ws); ///< show the zoom panel
-void N11Click(Workspace& ws); ///< hide the zoom panel
-void N13Click(Workspace& ws); ///< show the scale panel
-void N14Click(Workspace& ws); ///< hide the scale panel
-void N16Click(Workspace& ws); ///< close the main window, which ends the program
+void OnHideAllPanels(Workspace& ws);  ///< hide all panels
+void OnShowAllPanels(Workspace& ws);  ///< show all panels
+void OnShowConstraintPanel(Workspace& ws);  ///< show the constraint panel
+void OnHideConstraintPanel(Workspace& ws);  ///< hide the constraint panel
+void OnShowOperationPanel(Workspace& ws);  ///< show the operation panel
+void OnHideOperationPanel(Workspace& ws);  ///< hide the operation panel
+void OnShowZoomPanel(Workspace& ws); ///< show the zoom panel
+void OnHideZoomPanel(Workspace& ws); ///< hide the zoom panel
+void OnShowScalePanel(Workspace& ws); ///< show the scale panel
+void OnHideScalePanel(Workspace& ws); ///< hide the scale panel
+void OnQuit(Workspace& ws); ///< close the main window, which ends the program
 
 /// Shows a hidden constraint panel and hides a shown one.
-void BitBtn1Click(Workspace& ws);
-/// The pointer is over BitBtn1: its hint names what a click would do.
-void BitBtn1MouseMove(Workspace& ws);
+void OnConstraintPanelButtonClicked(Workspace& ws);
+/// The pointer is over constraintPanelButton: its hint names what a click would do.
+void OnConstraintPanelButtonHover(Workspace& ws);
 
-/// The pointer is over a panel's own surface (GroupBox1, Panel3, Panel4 or Panel5): it arms
+/// The pointer is over a panel's own surface (constraintPanel, scalePanel, zoomPanel or operationPanel): it arms
 /// that panel for dragging.
 void PanelMouseMove(Workspace& ws, const QWidget* panel);
 /// The panel's drag has ended.

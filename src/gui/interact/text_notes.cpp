@@ -1,7 +1,7 @@
 #include "interact/text_notes.h"
 
 #include "window/dialogs.h"
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/workspace.h"
 #include "model/number_format.h"
 #include "model/view.h"
@@ -18,7 +18,7 @@ constexpr int kDefaultNoteFontPixels = 16;
 } // namespace
 
 NoteAppearance CurrentNoteAppearance(const Workspace& ws) {
-    if (const QLabel* label = ws.Form2->FontLabel)
+    if (const QLabel* label = ws.Window->FontLabel)
         return {label->font(), label->palette().color(QPalette::WindowText)};
     QFont font(QStringLiteral("宋体"));
     font.setPixelSize(kDefaultNoteFontPixels);
@@ -39,14 +39,15 @@ QString ProposedNoteText(const Workspace& ws) {
 double GridStepPixels(const Workspace& ws) { return ws.AxisUnit * ws.PixelsPerUnit; }
 } // namespace
 
-void BitBtn4Click(Workspace& ws) {
-    ws.Form2->BitBtn4->setEnabled(false);
-    ws.Form2->setCursor(Qt::IBeamCursor);
+void OnTextToolClicked(Workspace& ws) {
+    ws.Mode = InteractionMode::PlacingNote;
+    ws.Window->textToolButton->setEnabled(false);
+    ws.Window->setCursor(Qt::IBeamCursor);
 }
 
-void FormMouseDown(Workspace& ws, Qt::MouseButton, int X, int Y) {
-    TForm2& form = *ws.Form2;
-    if (form.BitBtn4->isEnabled()) return;
+void OnPlotMouseDown(Workspace& ws, Qt::MouseButton, int X, int Y) {
+    MainWindow& form = *ws.Window;
+    if (ws.Mode != InteractionMode::PlacingNote) return;
     form.setCursor(Qt::ArrowCursor);
     if (ws.TextNotes.size() >= static_cast<std::size_t>(kTextNoteCapacity)) {
         ws.dialogs->Message(QStringLiteral("文字注释已达%1条，不能再添加。").arg(kTextNoteCapacity),
@@ -60,7 +61,8 @@ void FormMouseDown(Workspace& ws, Qt::MouseButton, int X, int Y) {
         ws.TextNotes.push_back({(X - ws.OriginX) / step, (ws.OriginY - Y) / step,
                                 text->toStdString(), ws.AxisUnit});
     }
-    form.BitBtn4->setEnabled(true);
+    ws.Mode = InteractionMode::Idle;
+    form.textToolButton->setEnabled(true);
 }
 
 void DrawTextNote(Workspace& ws, int DX, int DY, const QFont& font, const QColor& colour,
@@ -68,5 +70,5 @@ void DrawTextNote(Workspace& ws, int DX, int DY, const QFont& font, const QColor
     const View view{ws.OriginX, ws.OriginY, ws.PixelsPerUnit};
     const PixelPoint at = OffsetToPixel(view, {DX, DY});
     DrawOpaqueText(ws.PlotBitmap, at.x, at.y, font, colour, text);
-    ws.Form2->update();
+    ws.Window->update();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The text tool: notes written onto the plot. A note keeps its place in grid steps from the
 // origin and belongs to the axis unit it was placed under; it is shown only in that unit.
-// The tool is armed exactly while BitBtn4 is disabled.
+// The tool is armed exactly while textToolButton is disabled.
 
 #include <QColor>
 #include <QFont>
@@ -19,11 +19,11 @@ struct NoteAppearance {
 NoteAppearance CurrentNoteAppearance(const Workspace& ws);
 
 /// Arms the tool: the next press on the bare plot places a note.
-void BitBtn4Click(Workspace& ws);
+void OnTextToolClicked(Workspace& ws);
 
-/// Form2's own mouse presses (X, Y in client pixels): places a note while the tool is armed,
+/// Window's own mouse presses (X, Y in client pixels): places a note while the tool is armed,
 /// with any button, asking for its text; the tool is disarmed either way.
-void FormMouseDown(Workspace& ws, Qt::MouseButton button, int X, int Y);
+void OnPlotMouseDown(Workspace& ws, Qt::MouseButton button, int X, int Y);
 
 /// Writes a note into PlotBitmap with its top-left corner DX pixels right of and DY pixels
 /// above the origin.

@@ -1,6 +1,6 @@
 #include "interact/view_controls.h"
 
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "window/workspace.h"
 #include "window/button_glyphs.h"
@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -27,35 +28,41 @@ constexpr int kLargestUnit = 10000;
 constexpr int kButtonSize = 25;
 
 struct UnitButton {
-    QToolButton* TForm2::*button;
+    QToolButton* MainWindow::*button;
     int unit;
     const char* hint;
 };
 const std::array<UnitButton, 5> kUnitButtons{{
-    {&TForm2::ToolButton1, 1, "单位为1"},
-    {&TForm2::ToolButton2, 10, "单位为10"},
-    {&TForm2::ToolButton3, 100, "单位为100"},
-    {&TForm2::ToolButton4, 1000, "单位为1000"},
-    {&TForm2::ToolButton6, 10000, "单位为10000"},
+    {&MainWindow::unit1Button, 1, "单位为1"},
+    {&MainWindow::unit10Button, 10, "单位为10"},
+    {&MainWindow::unit100Button, 100, "单位为100"},
+    {&MainWindow::unit1000Button, 1000, "单位为1000"},
+    {&MainWindow::unit10000Button, 10000, "单位为10000"},
 }};
 
 double GridStep(const Workspace& ws) { return ws.AxisUnit * ws.PixelsPerUnit; }
 
-void SelectAxisUnit(Workspace& ws, QToolButton* TForm2::*chosen, int unit) {
-    TForm2& form = *ws.Form2;
+} // namespace
+
+void SetAxisUnit(Workspace& ws, int unit) {
+    MainWindow& form = *ws.Window;
+    const bool known = std::any_of(kUnitButtons.begin(), kUnitButtons.end(),
+                                   [unit](const auto& b) { return b.unit == unit; });
+    if (!known) unit = 1;
     for (const auto& b : kUnitButtons) {
         QToolButton* button = form.*(b.button);
-        const bool down = b.button == chosen;
+        const bool down = b.unit == unit;
         button->setChecked(down);
         button->setEnabled(!down);
     }
-    form.BitBtn6->setEnabled(true);
-    form.BitBtn8->setEnabled(true);
+    form.zoomOutButton->setEnabled(true);
+    form.zoomInButton->setEnabled(true);
     ws.AxisUnit = unit;
     ws.PixelsPerUnit = ws.UnitBasePixelsPerUnit / unit;
     RedrawPlot(ws);
 }
 
+namespace {
 QPushButton* MakeZoomButton(QWidget* panel, ButtonGlyph glyph, const char* hint) {
     auto* button = new QPushButton(panel);
     button->setFixedSize(kButtonSize, kButtonSize);
@@ -67,102 +74,95 @@ QPushButton* MakeZoomButton(QWidget* panel, ButtonGlyph glyph, const char* hint)
 } // namespace
 
 void PlaceOriginHandle(Workspace& ws) {
-    QWidget& handle = *ws.Form2->Shape5;
     const PixelPoint topLeft =
-        OriginHandleTopLeft({ws.OriginX, ws.OriginY, ws.PixelsPerUnit}, handle.width());
-    handle.move(topLeft.x, topLeft.y);
+        OriginHandleTopLeft({ws.OriginX, ws.OriginY, ws.PixelsPerUnit}, kOriginHandleSize);
+    MoveOriginHandle(ws, {topLeft.x, topLeft.y});
 }
 
-void BitBtn8Click(Workspace& ws) {
+void OnZoomInClicked(Workspace& ws) {
     const double g = GridStep(ws);
     if (g >= kZoomInLimit)
-        ws.Form2->BitBtn8->setEnabled(false);
+        ws.Window->zoomInButton->setEnabled(false);
     else
         ws.PixelsPerUnit = RoundHalfEven(g * kZoomInFactor) / ws.AxisUnit;
-    ws.Form2->BitBtn6->setEnabled(true);
+    ws.Window->zoomOutButton->setEnabled(true);
     // The handle first: the redraw derives the origin from it at the new scale, and a handle
     // still placed for the old scale would shift the origin by the change of the gap.
     PlaceOriginHandle(ws);
     RedrawPlot(ws);
 }
 
-void BitBtn6Click(Workspace& ws) {
+void OnZoomOutClicked(Workspace& ws) {
     const double g = GridStep(ws);
     if (g > kZoomOutLimit)
         ws.PixelsPerUnit = RoundHalfEven(g * kZoomOutFactor) * 10 / ws.AxisUnit;
     else
-        ws.Form2->BitBtn6->setEnabled(false);
-    ws.Form2->BitBtn8->setEnabled(true);
+        ws.Window->zoomOutButton->setEnabled(false);
+    ws.Window->zoomInButton->setEnabled(true);
     if (ws.AxisUnit == kLargestUnit && ws.PixelsPerUnit <= kSmallestPixelsPerUnit)
         ws.PixelsPerUnit = kSmallestPixelsPerUnit;
     PlaceOriginHandle(ws);
     RedrawPlot(ws);
 }
 
-void BitBtn7Click(Workspace& ws) {
+void OnRestoreViewClicked(Workspace& ws) {
     ws.PixelsPerUnit = ws.RestorePixelsPerUnit / ws.AxisUnit;
-    ws.Form2->BitBtn6->setEnabled(true);
-    ws.Form2->BitBtn8->setEnabled(true);
+    ws.Window->zoomOutButton->setEnabled(true);
+    ws.Window->zoomInButton->setEnabled(true);
     PlaceOriginHandle(ws);
     RedrawPlot(ws);
 }
 
-void BitBtn10Click(Workspace& ws) {
-    ws.OriginX = ws.Form2->Width() / 2;
-    ws.OriginY = ws.Form2->Height() / 2;
+void OnResetViewClicked(Workspace& ws) {
+    ws.OriginX = ws.Window->Width() / 2;
+    ws.OriginY = ws.Window->Height() / 2;
     ws.TextNotes.clear();
-    BitBtn7Click(ws);
+    OnRestoreViewClicked(ws);
 }
 
-void ToolButton1Click(Workspace& ws) { SelectAxisUnit(ws, &TForm2::ToolButton1, 1); }
-void ToolButton2Click(Workspace& ws) { SelectAxisUnit(ws, &TForm2::ToolButton2, 10); }
-void ToolButton3Click(Workspace& ws) { SelectAxisUnit(ws, &TForm2::ToolButton3, 100); }
-void ToolButton4Click(Workspace& ws) { SelectAxisUnit(ws, &TForm2::ToolButton4, 1000); }
-void ToolButton6Click(Workspace& ws) { SelectAxisUnit(ws, &TForm2::ToolButton6, 10000); }
-
 void SetupViewControls(Workspace& ws) {
-    TForm2& form = *ws.Form2;
+    MainWindow& form = *ws.Window;
 
-    auto* zoomLayout = new QHBoxLayout(form.Panel4);
+    auto* zoomLayout = new QHBoxLayout(form.zoomPanel);
     zoomLayout->setContentsMargins(3, 3, 3, 3);
     zoomLayout->setSpacing(1);
-    form.BitBtn6 = MakeZoomButton(form.Panel4, ButtonGlyph::ZoomOut, "缩小坐标系");
-    form.BitBtn7 = MakeZoomButton(form.Panel4, ButtonGlyph::Restore, "恢复坐标系");
-    form.BitBtn8 = MakeZoomButton(form.Panel4, ButtonGlyph::ZoomIn, "放大坐标系");
-    form.BitBtn10 = MakeZoomButton(form.Panel4, ButtonGlyph::Reset, "重设坐标系");
-    for (QPushButton* b : {form.BitBtn6, form.BitBtn7, form.BitBtn8, form.BitBtn10})
+    form.zoomOutButton = MakeZoomButton(form.zoomPanel, ButtonGlyph::ZoomOut, "缩小坐标系");
+    form.restoreViewButton = MakeZoomButton(form.zoomPanel, ButtonGlyph::Restore, "恢复坐标系");
+    form.zoomInButton = MakeZoomButton(form.zoomPanel, ButtonGlyph::ZoomIn, "放大坐标系");
+    form.resetViewButton = MakeZoomButton(form.zoomPanel, ButtonGlyph::Reset, "重设坐标系");
+    for (QPushButton* b : {form.zoomOutButton, form.restoreViewButton, form.zoomInButton, form.resetViewButton})
         zoomLayout->addWidget(b);
     zoomLayout->addStretch();
-    QObject::connect(form.BitBtn6, &QPushButton::clicked, &form, [&ws] { BitBtn6Click(ws); });
-    QObject::connect(form.BitBtn7, &QPushButton::clicked, &form, [&ws] { BitBtn7Click(ws); });
-    QObject::connect(form.BitBtn8, &QPushButton::clicked, &form, [&ws] { BitBtn8Click(ws); });
-    QObject::connect(form.BitBtn10, &QPushButton::clicked, &form, [&ws] { BitBtn10Click(ws); });
+    QObject::connect(form.zoomOutButton, &QPushButton::clicked, &form, [&ws] { OnZoomOutClicked(ws); });
+    QObject::connect(form.restoreViewButton, &QPushButton::clicked, &form, [&ws] { OnRestoreViewClicked(ws); });
+    QObject::connect(form.zoomInButton, &QPushButton::clicked, &form, [&ws] { OnZoomInClicked(ws); });
+    QObject::connect(form.resetViewButton, &QPushButton::clicked, &form, [&ws] { OnResetViewClicked(ws); });
 
-    auto* scaleLayout = new QHBoxLayout(form.Panel3);
+    auto* scaleLayout = new QHBoxLayout(form.scalePanel);
     scaleLayout->setContentsMargins(2, 2, 2, 2);
-    form.ToolBar1 = new QToolBar(form.Panel3);
-    form.ToolBar1->setIconSize(QSize(16, 16));
-    form.ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    form.ToolBar1->setMovable(false);
-    form.ToolBar1->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"));
-    scaleLayout->addWidget(form.ToolBar1);
+    form.unitToolBar = new QToolBar(form.scalePanel);
+    form.unitToolBar->setIconSize(QSize(16, 16));
+    form.unitToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    form.unitToolBar->setMovable(false);
+    form.unitToolBar->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"));
+    scaleLayout->addWidget(form.unitToolBar);
     int imageIndex = 0;
     for (const auto& b : kUnitButtons) {
-        auto* button = new QToolButton(form.ToolBar1);
+        auto* button = new QToolButton(form.unitToolBar);
         button->setCheckable(true);
         button->setAutoRaise(true);
         button->setToolTip(QString::fromUtf8(b.hint));
         button->setIcon(MakeUnitGlyph(imageIndex++));
         button->setFocusPolicy(Qt::NoFocus);
         form.*(b.button) = button;
-        form.ToolBar1->addWidget(button);
-        if (b.unit == 1) form.ToolBar1->addSeparator(); // ToolButton5
+        form.unitToolBar->addWidget(button);
+        if (b.unit == 1) form.unitToolBar->addSeparator(); // unitSeparator
     }
-    QObject::connect(form.ToolButton1, &QToolButton::clicked, &form, [&ws] { ToolButton1Click(ws); });
-    QObject::connect(form.ToolButton2, &QToolButton::clicked, &form, [&ws] { ToolButton2Click(ws); });
-    QObject::connect(form.ToolButton3, &QToolButton::clicked, &form, [&ws] { ToolButton3Click(ws); });
-    QObject::connect(form.ToolButton4, &QToolButton::clicked, &form, [&ws] { ToolButton4Click(ws); });
-    QObject::connect(form.ToolButton6, &QToolButton::clicked, &form, [&ws] { ToolButton6Click(ws); });
-    form.ToolButton1->setChecked(true);
-    form.ToolButton1->setEnabled(false);
+    for (const auto& b : kUnitButtons) {
+        const int unit = b.unit;
+        QObject::connect(form.*(b.button), &QToolButton::clicked, &form,
+                         [&ws, unit] { SetAxisUnit(ws, unit); });
+    }
+    form.unit1Button->setChecked(true);
+    form.unit1Button->setEnabled(false);
 }

@@ -9,14 +9,11 @@ void SetupViewControls(Workspace& ws);
 /// Puts the origin handle where RedrawPlot derives the current origin from.
 void PlaceOriginHandle(Workspace& ws);
 
-void BitBtn8Click(Workspace& ws);  ///< zoom in
-void BitBtn6Click(Workspace& ws);  ///< zoom out
-void BitBtn7Click(Workspace& ws);  ///< restore the start-up grid step in the current unit
-void BitBtn10Click(Workspace& ws); ///< reset: origin to the centre, notes dropped, restore
+void OnZoomInClicked(Workspace& ws);  ///< zoom in
+void OnZoomOutClicked(Workspace& ws);  ///< zoom out
+void OnRestoreViewClicked(Workspace& ws);  ///< restore the start-up grid step in the current unit
+void OnResetViewClicked(Workspace& ws); ///< reset: origin to the centre, notes dropped, restore
 
-/// The axis-unit buttons: ToolButton1 (1), 2 (10), 3 (100), 4 (1000), 6 (10000).
-void ToolButton1Click(Workspace& ws);
-void ToolButton2Click(Workspace& ws);
-void ToolButton3Click(Workspace& ws);
-void ToolButton4Click(Workspace& ws);
-void ToolButton6Click(Workspace& ws);
+/// The axis unit: 1, 10, 100, 1000 or 10000 (any other value is taken as 1). Its button is
+/// shown pressed, the grid step starts afresh at the unit's scale and the plot is redrawn.
+void SetAxisUnit(Workspace& ws, int unit);

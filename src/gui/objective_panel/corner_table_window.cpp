@@ -1,6 +1,6 @@
 #include "objective_panel/corner_table_window.h"
 
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "window/workspace.h"
 #include "model/evaluate_expression.h"
@@ -66,8 +66,8 @@ class CornerTableForm : public QWidget {
     std::vector<std::optional<ExactPoint>> rowPoints; ///< per grid row; none for a title
 };
 
-CornerTableForm* FormOf(const Workspace& ws) {
-    return ws.Form2 ? dynamic_cast<CornerTableForm*>(ws.Form2->CornerForm) : nullptr;
+CornerTableForm* CornerTableWindowOf(const Workspace& ws) {
+    return ws.Window ? dynamic_cast<CornerTableForm*>(ws.Window->CornerForm) : nullptr;
 }
 
 CornerTable CurrentTable(const Workspace& ws) {
@@ -136,17 +136,17 @@ bool CornerTableAvailable(const Workspace& ws) {
 
 void UpdateCornerTableCommand(Workspace& ws) {
     const bool available = CornerTableAvailable(ws);
-    SetEnabledIfPresent(ws.Form2->BitBtn15, available);
-    if (ws.Form2->N17)
-        ws.Form2->N17->setEnabled(available);
-    if (CornerTableForm* form = FormOf(ws); form && !available)
+    SetEnabledIfPresent(ws.Window->cornerTableButton, available);
+    if (ws.Window->cornerTableAction)
+        ws.Window->cornerTableAction->setEnabled(available);
+    if (CornerTableForm* form = CornerTableWindowOf(ws); form && !available)
         form->hide();
 }
 
-void BitBtn15Click(Workspace& ws) {
+void OnCornerTableClicked(Workspace& ws) {
     if (!CornerTableAvailable(ws))
         return;
-    TForm2& f = *ws.Form2;
+    MainWindow& f = *ws.Window;
     if (!f.CornerForm)
         f.CornerForm = new CornerTableForm(ws, &f);
     RefreshCornerTable(ws);
@@ -155,13 +155,13 @@ void BitBtn15Click(Workspace& ws) {
 }
 
 void RefreshCornerTable(Workspace& ws) {
-    CornerTableForm* form = FormOf(ws);
+    CornerTableForm* form = CornerTableWindowOf(ws);
     if (form && CornerTableAvailable(ws))
         Fill(*form, CurrentTable(ws));
 }
 
 void CornerTableCellClick(Workspace& ws, int row) {
-    const CornerTableForm* form = FormOf(ws);
+    const CornerTableForm* form = CornerTableWindowOf(ws);
     if (!form || row < 0 || row >= int(form->rowPoints.size()))
         return;
     if (const std::optional<ExactPoint>& point = form->rowPoints[std::size_t(row)])
@@ -175,15 +175,15 @@ void CopyCornerTable(Workspace& ws) {
 }
 
 void WriteCornerLineTexts(Workspace& ws, const ExactPoint& corner) {
-    TForm2& f = *ws.Form2;
+    MainWindow& f = *ws.Window;
     const CornerLineTexts texts =
         CornerLineTextsFor(ws.ObjectiveText, corner, ws.LastSolve.objective.Value(corner),
                            {ws.DecimalFactor, ws.FractionsShown});
-    f.Labelcx->setText(ToQ(texts.caption));
-    f.Labelcx->setToolTip(f.Labelcx->text());
-    f.Label3->setText(ToQ(texts.pointCaption));
-    f.Label3->setEnabled(f.Labelcx->isEnabled());
-    f.Shape1->setToolTip(ToQ(texts.handleHint));
+    f.objectiveLineLabel->setText(ToQ(texts.caption));
+    f.objectiveLineLabel->setToolTip(f.objectiveLineLabel->text());
+    f.resultLabel->setText(ToQ(texts.pointCaption));
+    f.resultLabel->setEnabled(f.objectiveLineLabel->isEnabled());
+    f.objectiveHandle->setToolTip(ToQ(texts.handleHint));
     ws.ResultShown = ShownResult::Corner;
     ws.ResultCaptionShown = texts.caption;
     ws.CornerShown = corner;
@@ -193,7 +193,7 @@ void PutObjectiveLineThrough(Workspace& ws, const ExactPoint& corner) {
     // The line exists only while its handle is shown; a sweep owns the line while it runs.
     if (!ObjectiveHandleShown(ws) || ws.SweepRunning)
         return;
-    TForm2& f = *ws.Form2;
+    MainWindow& f = *ws.Window;
     ws.ObjectiveHandleX = NearestDoubleOf(corner.x);
     ws.ObjectiveHandleY = NearestDoubleOf(corner.y);
     PlaceObjectiveHandle(ws, ws.ObjectiveHandleX, ws.ObjectiveHandleY);
@@ -201,13 +201,13 @@ void PutObjectiveLineThrough(Workspace& ws, const ExactPoint& corner) {
     ws.ObjectiveLevel =
         EvaluateExpression(ws.ObjectiveExpression, error, ws.ObjectiveHandleX, ws.ObjectiveHandleY);
     // A drag ignores a position that shares a coordinate with the last one; this is it now.
-    ws.ObjectiveHandleLastX = f.Shape1->x();
-    ws.ObjectiveHandleLastY = f.Shape1->y();
+    ws.ObjectiveHandleLastX = f.objectiveHandle->x();
+    ws.ObjectiveHandleLastY = f.objectiveHandle->y();
     WriteCornerLineTexts(ws, corner);
     RedrawPlot(ws);
 }
 
 CornerTableParts CornerTablePartsOf(const Workspace& ws) {
-    const CornerTableForm* form = FormOf(ws);
+    const CornerTableForm* form = CornerTableWindowOf(ws);
     return form ? form->parts : CornerTableParts{};
 }

@@ -14,12 +14,12 @@ struct Workspace;
 /// True once an objective has been solved and until the objective is edited.
 bool CornerTableAvailable(const Workspace& ws);
 
-/// Enables the table's button (BitBtn15) as CornerTableAvailable says; closes an open table
+/// Enables the table's button (cornerTableButton) as CornerTableAvailable says; closes an open table
 /// when it is no longer available.
 void UpdateCornerTableCommand(Workspace& ws);
 
-/// BitBtn15 and the menu item: opens the table (or brings it to the front), filled.
-void BitBtn15Click(Workspace& ws);
+/// cornerTableButton and the menu item: opens the table (or brings it to the front), filled.
+void OnCornerTableClicked(Workspace& ws);
 
 /// Fills the table again when it is open.
 void RefreshCornerTable(Workspace& ws);

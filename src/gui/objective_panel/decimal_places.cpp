@@ -1,6 +1,6 @@
 #include "objective_panel/decimal_places.h"
 
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/workspace.h"
 #include "optimise/decimal_settings.h"
 #include "objective_panel/solve_ready.h"
@@ -15,19 +15,19 @@
 #include <array>
 
 namespace {
-std::array<QRadioButton*, 5> DecimalPlaceButtons(const TForm2& f) {
-    return {f.RadioButton1, f.RadioButton2, f.RadioButton3, f.RadioButton4, f.RadioButton5};
+std::array<QRadioButton*, 5> DecimalPlaceButtons(const MainWindow& f) {
+    return {f.decimals0Radio, f.decimals1Radio, f.decimals2Radio, f.decimals3Radio, f.decimals4Radio};
 }
 
-void WithdrawResultCommands(TForm2& f) {
-    f.Button6->setEnabled(false);
-    f.Button8->setEnabled(false);
-    f.BitBtn11->setEnabled(false);
+void WithdrawResultCommands(MainWindow& f) {
+    f.minimumButton->setEnabled(false);
+    f.maximumButton->setEnabled(false);
+    f.solveIntegerButton->setEnabled(false);
 }
 } // namespace
 
-void RadioButton1Click(Workspace& ws) {
-    const auto buttons = DecimalPlaceButtons(*ws.Form2);
+void OnDecimalsRadioClicked(Workspace& ws) {
+    const auto buttons = DecimalPlaceButtons(*ws.Window);
     for (int places = 0; places < static_cast<int>(buttons.size()); ++places)
         if (buttons[static_cast<std::size_t>(places)]->isChecked())
             ws.DecimalFactor = DecimalFactorForPlaces(places);
@@ -35,43 +35,43 @@ void RadioButton1Click(Workspace& ws) {
     RefreshCornerTable(ws);
 }
 
-void CheckBox3Click(Workspace& ws) {
-    TForm2& f = *ws.Form2;
-    const bool accuracy = f.CheckBox3->isChecked();
-    f.RadioButton6->setEnabled(accuracy);
-    f.RadioButton7->setEnabled(accuracy);
+void OnAccuracyCheckClicked(Workspace& ws) {
+    MainWindow& f = *ws.Window;
+    const bool accuracy = f.accuracyCheck->isChecked();
+    f.accuracyTenthRadio->setEnabled(accuracy);
+    f.accuracyHundredthRadio->setEnabled(accuracy);
     WithdrawResultCommands(f);
     if (accuracy) {
-        RadioButton6Click(ws);
+        OnAccuracyRadioClicked(ws);
     } else {
         ws.PrecisionFactor = PrecisionFactorFor(Accuracy::Off);
-        f.BitBtn11->setEnabled(WholeNumberSolveReady(f));
+        f.solveIntegerButton->setEnabled(WholeNumberSolveReady(ws));
     }
     RedrawPlot(ws);
 }
 
-void RadioButton6Click(Workspace& ws) {
-    TForm2& f = *ws.Form2;
+void OnAccuracyRadioClicked(Workspace& ws) {
+    MainWindow& f = *ws.Window;
     ws.PrecisionFactor = PrecisionFactorFor(Accuracy::Off);
-    if (f.RadioButton6->isChecked()) ws.PrecisionFactor = PrecisionFactorFor(Accuracy::Tenths);
-    if (f.RadioButton7->isChecked())
+    if (f.accuracyTenthRadio->isChecked()) ws.PrecisionFactor = PrecisionFactorFor(Accuracy::Tenths);
+    if (f.accuracyHundredthRadio->isChecked())
         ws.PrecisionFactor = PrecisionFactorFor(Accuracy::Hundredths);
-    // The decimal places follow; checking a place button runs RadioButton1Click.
-    f.RadioButton2->setChecked(f.RadioButton6->isChecked());
-    f.RadioButton3->setChecked(f.RadioButton7->isChecked());
+    // The decimal places follow; checking a place button runs OnDecimalsRadioClicked.
+    f.decimals1Radio->setChecked(f.accuracyTenthRadio->isChecked());
+    f.decimals2Radio->setChecked(f.accuracyHundredthRadio->isChecked());
     if (ws.PrecisionFactor != 1) ws.DecimalFactor = ws.PrecisionFactor;
     RedrawPlot(ws);
     WithdrawResultCommands(f);
 }
 
-void BitBtn12Click(Workspace& ws) {
-    QGroupBox* box = ws.Form2->GroupBox2;
+void OnDecimalsClicked(Workspace& ws) {
+    QGroupBox* box = ws.Window->decimalsBox;
     box->setVisible(box->isHidden());
 }
 
-void BitBtn12MouseMove(Workspace& ws) {
-    TForm2& f = *ws.Form2;
-    if (!f.BitBtn12) return;
-    f.BitBtn12->setToolTip(f.GroupBox2->isHidden() ? QStringLiteral("设置小数位")
+void OnDecimalsButtonHover(Workspace& ws) {
+    MainWindow& f = *ws.Window;
+    if (!f.decimalsButton) return;
+    f.decimalsButton->setToolTip(f.decimalsBox->isHidden() ? QStringLiteral("设置小数位")
                                                    : QStringLiteral("关闭保留小数位"));
 }

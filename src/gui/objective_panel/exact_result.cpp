@@ -1,6 +1,6 @@
 #include "objective_panel/exact_result.h"
 
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/workspace.h"
 #include "objective_panel/corner_table_window.h"
 #include "objective_panel/steps_window.h"

@@ -1,6 +1,6 @@
 #include "objective_panel/kept_answer.h"
 
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "window/workspace.h"
 #include "objective_panel/exact_result.h"
@@ -19,9 +19,9 @@ SolvedProblem CurrentSolvedProblem(const Workspace& ws) {
     problem.rows.reserve(ws.ConstraintList.size());
     for (const ConstraintRow& row : ws.ConstraintList)
         problem.rows.push_back(row.text);
-    const TForm2& f = *ws.Form2;
-    problem.objectiveText = f.Edit1->text().toStdString();
-    problem.objectiveOn = f.CheckBox1->isChecked();
+    const MainWindow& f = *ws.Window;
+    problem.objectiveText = ws.ObjectiveEntry;
+    problem.objectiveOn = ws.ObjectiveEnabled;
     problem.precisionFactor = ws.PrecisionFactor;
     return problem;
 }
@@ -49,62 +49,62 @@ bool RetireAnswerIfStaleWithoutRedraw(Workspace& ws) {
     ws.MaxPoints.clear();
     ForgetExactResult(ws);
 
-    TForm2& f = *ws.Form2;
-    f.Button6->setEnabled(false);
-    f.Button8->setEnabled(false);
-    f.Labelcx->setText(ObjectiveLineCaption(f.Edit1->text()));
-    f.Labelcx->setToolTip({});
-    f.Label3->clear();
-    f.ComboBox1->clear();
-    f.ComboBox1->setToolTip({});
-    f.ComboBox1->hide();
+    MainWindow& f = *ws.Window;
+    f.minimumButton->setEnabled(false);
+    f.maximumButton->setEnabled(false);
+    f.objectiveLineLabel->setText(ObjectiveLineCaption(QString::fromStdString(ws.ObjectiveEntry)));
+    f.objectiveLineLabel->setToolTip({});
+    f.resultLabel->clear();
+    f.optimumPointsCombo->clear();
+    f.optimumPointsCombo->setToolTip({});
+    f.optimumPointsCombo->hide();
     // The objective line goes with its handle at the next redraw.
     const bool lineShown = ObjectiveHandleShown(ws);
-    f.Shape1->hide();
-    f.Shape1->setToolTip({});
+    ShowObjectiveHandle(ws, false);
+    f.objectiveHandle->setToolTip({});
     return lineShown;
 }
 
 AnswerDisplay AnswerDisplay::Capture(const Workspace& ws) {
-    const TForm2& f = *ws.Form2;
+    const MainWindow& f = *ws.Window;
     AnswerDisplay shown;
-    shown.valueCaption = f.Labelcx->text();
-    shown.valueHint = f.Labelcx->toolTip();
-    shown.pointCaption = f.Label3->text();
-    shown.pointCaptionEnabled = f.Label3->isEnabled();
-    for (int i = 0; i < f.ComboBox1->count(); ++i)
-        shown.pointItems << f.ComboBox1->itemText(i);
-    shown.pointIndex = f.ComboBox1->currentIndex();
-    shown.pointListHint = f.ComboBox1->toolTip();
-    shown.pointListShown = !f.ComboBox1->isHidden();
-    shown.minimumEnabled = f.Button6->isEnabled();
-    shown.maximumEnabled = f.Button8->isEnabled();
-    shown.realCaption = f.BitBtn9->palette();
-    shown.wholeCaption = f.BitBtn11->palette();
+    shown.valueCaption = f.objectiveLineLabel->text();
+    shown.valueHint = f.objectiveLineLabel->toolTip();
+    shown.pointCaption = f.resultLabel->text();
+    shown.pointCaptionEnabled = f.resultLabel->isEnabled();
+    for (int i = 0; i < f.optimumPointsCombo->count(); ++i)
+        shown.pointItems << f.optimumPointsCombo->itemText(i);
+    shown.pointIndex = f.optimumPointsCombo->currentIndex();
+    shown.pointListHint = f.optimumPointsCombo->toolTip();
+    shown.pointListShown = !f.optimumPointsCombo->isHidden();
+    shown.minimumEnabled = f.minimumButton->isEnabled();
+    shown.maximumEnabled = f.maximumButton->isEnabled();
+    shown.realCaption = f.solveRealButton->palette();
+    shown.wholeCaption = f.solveIntegerButton->palette();
     shown.handleShown = ObjectiveHandleShown(ws);
-    shown.handleHint = f.Shape1->toolTip();
+    shown.handleHint = f.objectiveHandle->toolTip();
     shown.exactResultCurrent = ws.ExactResultCurrent;
     shown.resultShown = ws.ResultShown;
     return shown;
 }
 
 void AnswerDisplay::Restore(Workspace& ws) const {
-    TForm2& f = *ws.Form2;
-    f.Labelcx->setText(valueCaption);
-    f.Labelcx->setToolTip(valueHint);
-    f.Label3->setText(pointCaption);
-    f.Label3->setEnabled(pointCaptionEnabled);
-    f.ComboBox1->clear();
-    f.ComboBox1->addItems(pointItems);
-    f.ComboBox1->setCurrentIndex(pointIndex);
-    f.ComboBox1->setToolTip(pointListHint);
-    f.ComboBox1->setVisible(pointListShown);
-    f.Button6->setEnabled(minimumEnabled);
-    f.Button8->setEnabled(maximumEnabled);
-    f.BitBtn9->setPalette(realCaption);
-    f.BitBtn11->setPalette(wholeCaption);
-    f.Shape1->setVisible(handleShown);
-    f.Shape1->setToolTip(handleHint);
+    MainWindow& f = *ws.Window;
+    f.objectiveLineLabel->setText(valueCaption);
+    f.objectiveLineLabel->setToolTip(valueHint);
+    f.resultLabel->setText(pointCaption);
+    f.resultLabel->setEnabled(pointCaptionEnabled);
+    f.optimumPointsCombo->clear();
+    f.optimumPointsCombo->addItems(pointItems);
+    f.optimumPointsCombo->setCurrentIndex(pointIndex);
+    f.optimumPointsCombo->setToolTip(pointListHint);
+    f.optimumPointsCombo->setVisible(pointListShown);
+    f.minimumButton->setEnabled(minimumEnabled);
+    f.maximumButton->setEnabled(maximumEnabled);
+    f.solveRealButton->setPalette(realCaption);
+    f.solveIntegerButton->setPalette(wholeCaption);
+    ShowObjectiveHandle(ws, handleShown);
+    f.objectiveHandle->setToolTip(handleHint);
     ws.ExactResultCurrent = exactResultCurrent;
     ws.ResultShown = resultShown;
 }

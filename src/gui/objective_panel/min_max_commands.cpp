@@ -1,7 +1,7 @@
 #include "objective_panel/min_max_commands.h"
 
 #include "window/dialogs.h"
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "window/workspace.h"
 #include "model/evaluate_expression.h"
@@ -22,19 +22,19 @@ namespace {
 void ShowOptimum(Workspace& ws, OptimumKind kind) {
     const std::vector<SearchPoint>& points =
         kind == OptimumKind::Minimum ? ws.MinPoints : ws.MaxPoints;
-    if (points.empty() || ws.SweepRunning || !ws.Form2)
+    if (points.empty() || ws.SweepRunning || !ws.Window)
         return;
-    TForm2& f = *ws.Form2;
+    MainWindow& f = *ws.Window;
     const double wx = points[0].X / ws.PrecisionFactor;
     const double wy = points[0].Y / ws.PrecisionFactor;
 
-    const int startX = f.Shape1->x() + kObjectiveHandleRadius;
-    const int startY = f.Shape1->y() + kObjectiveHandleRadius;
+    const int startX = f.objectiveHandle->x() + kObjectiveHandleRadius;
+    const int startY = f.objectiveHandle->y() + kObjectiveHandleRadius;
     const double endX = wx * ws.PixelsPerUnit + ws.OriginX;
     const double endY = ws.OriginY - wy * ws.PixelsPerUnit;
     const int left = RoundToInt(endX - kObjectiveHandleRadius);
     const int top = RoundToInt(endY - kObjectiveHandleRadius);
-    f.Shape1->move(left, top);
+    f.objectiveHandle->move(left, top);
     ws.ObjectiveHandleX = wx;
     ws.ObjectiveHandleY = wy;
     int error = kEvalOk;
@@ -49,19 +49,19 @@ void ShowOptimum(Workspace& ws, OptimumKind kind) {
 
     // The search state is left as it is: the commands can be repeated. The list starts again
     // at point 1, where the handle went.
-    f.ComboBox1->clear();
+    f.optimumPointsCombo->clear();
     const OptimumReport report = WriteOptimumReport(ws, kind);
     if (report.showFaceMessage)
         ws.dialogs->Message(ToQ(report.handleHint), QStringLiteral("提示"),
                             MessageIcon::Information);
-    f.ComboBox1->setVisible(report.showPointList);
-    f.Shape1->show();
+    f.optimumPointsCombo->setVisible(report.showPointList);
+    ShowObjectiveHandle(ws, true);
     RedrawPlot(ws);
 }
 } // namespace
 
 OptimumReport WriteOptimumReport(Workspace& ws, OptimumKind kind) {
-    TForm2& f = *ws.Form2;
+    MainWindow& f = *ws.Window;
     const bool minimum = kind == OptimumKind::Minimum;
     // The core's report of the solve the window keeps, at the decimal places chosen now.
     const std::optional<OptimumReport> shown =
@@ -70,39 +70,39 @@ OptimumReport WriteOptimumReport(Workspace& ws, OptimumKind kind) {
     if (!shown)
         return {};
     const OptimumReport& report = *shown;
-    f.Labelcx->setText(ToQ(report.valueCaption));
-    f.Label3->setText(ToQ(report.pointCaption));
-    f.Shape1->setToolTip(ToQ(report.handleHint));
-    f.Labelcx->setToolTip(f.Labelcx->text());
-    f.Label3->setEnabled(f.Labelcx->isEnabled());
+    f.objectiveLineLabel->setText(ToQ(report.valueCaption));
+    f.resultLabel->setText(ToQ(report.pointCaption));
+    f.objectiveHandle->setToolTip(ToQ(report.handleHint));
+    f.objectiveLineLabel->setToolTip(f.objectiveLineLabel->text());
+    f.resultLabel->setEnabled(f.objectiveLineLabel->isEnabled());
 
-    const int current = f.ComboBox1->currentIndex();
-    f.ComboBox1->clear();
-    f.ComboBox1->setToolTip({});
+    const int current = f.optimumPointsCombo->currentIndex();
+    f.optimumPointsCombo->clear();
+    f.optimumPointsCombo->setToolTip({});
     for (const std::string& item : report.pointItems)
-        f.ComboBox1->addItem(ToQ(item));
-    f.ComboBox1->setCurrentIndex(0);
-    if (current > 0 && current < f.ComboBox1->count())
-        f.ComboBox1->setCurrentIndex(current);
+        f.optimumPointsCombo->addItem(ToQ(item));
+    f.optimumPointsCombo->setCurrentIndex(0);
+    if (current > 0 && current < f.optimumPointsCombo->count())
+        f.optimumPointsCombo->setCurrentIndex(current);
     if (!report.faceText.empty())
-        f.ComboBox1->setToolTip(ToQ(report.faceText));
+        f.optimumPointsCombo->setToolTip(ToQ(report.faceText));
 
     ws.ResultShown = minimum ? ShownResult::Minimum : ShownResult::Maximum;
     ws.ResultCaptionShown = report.valueCaption;
-    if (f.ComboBox1->currentIndex() > 0)
-        ComboBox1Change(ws);
+    if (f.optimumPointsCombo->currentIndex() > 0)
+        OnOptimumPointChosen(ws);
     return report;
 }
 
-void ComboBox1Change(Workspace& ws) {
-    if (!ws.Form2 || ws.SweepRunning)
+void OnOptimumPointChosen(Workspace& ws) {
+    if (!ws.Window || ws.SweepRunning)
         return;
-    TForm2& f = *ws.Form2;
+    MainWindow& f = *ws.Window;
     const bool minimum = ws.ResultShown == ShownResult::Minimum;
     if (!minimum && ws.ResultShown != ShownResult::Maximum)
         return;
     const std::vector<SearchPoint>& points = minimum ? ws.MinPoints : ws.MaxPoints;
-    const int index = f.ComboBox1->currentIndex();
+    const int index = f.optimumPointsCombo->currentIndex();
     if (index < 0 || static_cast<std::size_t>(index) >= points.size())
         return;
     // Every listed point lies on the optimal line: only the handle and the point move.
@@ -111,19 +111,19 @@ void ComboBox1Change(Workspace& ws) {
     PlaceObjectiveHandle(ws, wx, wy);
     ws.ObjectiveHandleX = wx;
     ws.ObjectiveHandleY = wy;
-    ws.ObjectiveHandleLastX = f.Shape1->x();
-    ws.ObjectiveHandleLastY = f.Shape1->y();
-    const QString oldCaption = f.Label3->text();
-    const QString caption = QStringLiteral("通过点:") + f.ComboBox1->currentText();
-    f.Label3->setText(caption);
+    ws.ObjectiveHandleLastX = f.objectiveHandle->x();
+    ws.ObjectiveHandleLastY = f.objectiveHandle->y();
+    const QString oldCaption = f.resultLabel->text();
+    const QString caption = QStringLiteral("通过点:") + f.optimumPointsCombo->currentText();
+    f.resultLabel->setText(caption);
     if (!oldCaption.isEmpty())
-        f.Shape1->setToolTip(f.Shape1->toolTip().replace(oldCaption, caption));
+        f.objectiveHandle->setToolTip(f.objectiveHandle->toolTip().replace(oldCaption, caption));
 }
 
-void Button6Click(Workspace& ws) {
+void OnMinimumClicked(Workspace& ws) {
     ShowOptimum(ws, OptimumKind::Minimum);
 }
 
-void Button8Click(Workspace& ws) {
+void OnMaximumClicked(Workspace& ws) {
     ShowOptimum(ws, OptimumKind::Maximum);
 }

@@ -6,22 +6,22 @@
 
 struct Workspace;
 
-/// The minimum: sweep to point 1 of MinPoints, then the value into Labelcx, the point into
-/// Label3, the points into ComboBox1 (the first thousand of a longer run, and their number)
+/// The minimum: sweep to point 1 of MinPoints, then the value into objectiveLineLabel, the point into
+/// resultLabel, the points into optimumPointsCombo (the first thousand of a longer run, and their number)
 /// and, where the optimal points are more than the list shows (a segment, a ray, a line, a
 /// long or unending run of lattice points), the sentence naming them all into an information
 /// message. Does nothing when the last solve found no minimum or while a
 /// sweep runs.
-void Button6Click(Workspace& ws);
+void OnMinimumClicked(Workspace& ws);
 
-/// The maximum, as Button6Click on MaxPoints.
-void Button8Click(Workspace& ws);
+/// The maximum, as OnMinimumClicked on MaxPoints.
+void OnMaximumClicked(Workspace& ws);
 
-/// Writes the report of the last solve's minimum or maximum into Labelcx, Label3, the
-/// handle's hint and ComboBox1 (its list and hint), in the current decimals or fractions,
+/// Writes the report of the last solve's minimum or maximum into objectiveLineLabel, resultLabel, the
+/// handle's hint and optimumPointsCombo (its list and hint), in the current decimals or fractions,
 /// and returns it. Shows nothing else: the commands add the sweep and the segment message.
 OptimumReport WriteOptimumReport(Workspace& ws, OptimumKind kind);
 
-/// A point chosen in ComboBox1's list of optimal points: the handle goes to it, and Label3
+/// A point chosen in optimumPointsCombo's list of optimal points: the handle goes to it, and resultLabel
 /// and the handle's hint name it. The line stays: every point of the list lies on it.
-void ComboBox1Change(Workspace& ws);
+void OnOptimumPointChosen(Workspace& ws);

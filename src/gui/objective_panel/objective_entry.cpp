@@ -1,7 +1,7 @@
 #include "objective_panel/objective_entry.h"
 
 #include "window/dialogs.h"
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "window/workspace.h"
 #include "model/evaluate_expression.h"
@@ -38,60 +38,60 @@ QString ObjectiveLineCaption(const QString& typed) {
                 : QString();
 }
 
-void Edit1Change(Workspace& ws) {
-    TForm2& f = *ws.Form2;
-    const bool ready = SolveReady(f);
-    f.Button5->setEnabled(ready);
-    f.BitBtn9->setEnabled(ready);
-    f.BitBtn11->setEnabled(ready);
-    SetCaptionColour(f.BitBtn9, Qt::black);
-    SetCaptionColour(f.BitBtn11, Qt::black);
+void OnObjectiveEdited(Workspace& ws) {
+    MainWindow& f = *ws.Window;
+    const bool ready = SolveReady(ws);
+    f.confirmObjectiveButton->setEnabled(ready);
+    f.solveRealButton->setEnabled(ready);
+    f.solveIntegerButton->setEnabled(ready);
+    SetCaptionColour(f.solveRealButton, Qt::black);
+    SetCaptionColour(f.solveIntegerButton, Qt::black);
 
-    f.Labelcx->setText(ObjectiveLineCaption(f.Edit1->text()));
-    f.Label3->clear();
-    f.ComboBox1->hide();
-    f.Button6->setEnabled(false);
-    f.Button8->setEnabled(false);
+    f.objectiveLineLabel->setText(ObjectiveLineCaption(QString::fromStdString(ws.ObjectiveEntry)));
+    f.resultLabel->clear();
+    f.optimumPointsCombo->hide();
+    f.minimumButton->setEnabled(false);
+    f.maximumButton->setEnabled(false);
     // The exact result belongs to the objective it was found for.
     ForgetExactResult(ws);
 
-    if (f.CheckBox3) {
-        const bool accuracy = f.CheckBox3->isChecked();
-        f.RadioButton6->setEnabled(accuracy);
-        f.RadioButton7->setEnabled(accuracy);
+    if (f.accuracyCheck) {
+        const bool accuracy = f.accuracyCheck->isChecked();
+        f.accuracyTenthRadio->setEnabled(accuracy);
+        f.accuracyHundredthRadio->setEnabled(accuracy);
     }
     // The integer command is offered exactly when the real one is and no accuracy is chosen.
-    f.BitBtn11->setEnabled(false);
-    if (f.CheckBox3 && f.CheckBox3->isChecked()) {
-        RadioButton6Click(ws);
+    f.solveIntegerButton->setEnabled(false);
+    if (f.accuracyCheck && f.accuracyCheck->isChecked()) {
+        OnAccuracyRadioClicked(ws);
     } else {
         ws.PrecisionFactor = 1;
-        f.BitBtn11->setEnabled(ready);
+        f.solveIntegerButton->setEnabled(ready);
     }
 }
 
-void CheckBox1Click(Workspace& ws) {
-    TForm2& f = *ws.Form2;
-    const bool on = f.CheckBox1->isChecked();
-    f.Edit1->setEnabled(on);
-    Edit1Change(ws);
+void OnObjectiveCheckClicked(Workspace& ws) {
+    MainWindow& f = *ws.Window;
+    const bool on = ws.ObjectiveEnabled;
+    f.objectiveEdit->setEnabled(on);
+    OnObjectiveEdited(ws);
     if (!on) {
-        f.Button6->setEnabled(false);
-        f.Button8->setEnabled(false);
-        f.Shape1->hide();
+        f.minimumButton->setEnabled(false);
+        f.maximumButton->setEnabled(false);
+        ShowObjectiveHandle(ws, false);
     }
-    f.Labelcx->setVisible(on);
+    f.objectiveLineLabel->setVisible(on);
     RedrawPlot(ws);
 }
 
 bool SetUpObjective(Workspace& ws) {
-    TForm2& f = *ws.Form2;
+    MainWindow& f = *ws.Window;
     if (ObjectiveHandleShown(ws)) {
         DrawObjectiveLineAt(ws, ws.ObjectiveLevel); // erases the line now on the plot
         PlaceObjectiveHandle(ws, ws.ObjectiveHandleX, ws.ObjectiveHandleY);
     }
 
-    const std::string text = f.Edit1->text().toStdString();
+    const std::string text = ws.ObjectiveEntry;
     // Only an affine form with a variable and no relation sign of its own is an objective:
     // "1/x+y" and "x+y=5" are refused, not solved as some other function.
     ExactObjectiveParse parse = ParseExactObjective(text);
@@ -112,10 +112,10 @@ bool SetUpObjective(Workspace& ws) {
     ws.ObjectiveRelation = Relation::Equal;
     ws.ObjectiveExact =
         ExactObjective{std::move(parse.a), std::move(parse.b), std::move(parse.constant)};
-    f.Labelcx->setEnabled(true);
-    f.Label3->setEnabled(f.Labelcx->isEnabled());
+    f.objectiveLineLabel->setEnabled(true);
+    f.resultLabel->setEnabled(f.objectiveLineLabel->isEnabled());
 
-    f.Shape1->move(ws.OriginX - kObjectiveHandleRadius, ws.OriginY - kObjectiveHandleRadius);
+    f.objectiveHandle->move(ws.OriginX - kObjectiveHandleRadius, ws.OriginY - kObjectiveHandleRadius);
     ws.ObjectiveHandleX = 0;
     ws.ObjectiveHandleY = 0;
 

@@ -12,13 +12,13 @@ QString ObjectiveLineCaption(const QString& typed);
 /// The objective text changed: the solve buttons follow whether a solve is possible, the
 /// result display is reset and the accuracy is re-applied. A shown answer goes with the
 /// problem it was solved for (kept_answer.h).
-void Edit1Change(Workspace& ws);
+void OnObjectiveEdited(Workspace& ws);
 
-/// The objective check box changed: Edit1 and Labelcx follow it; unchecking hides the handle
+/// The objective check box changed: objectiveEdit and objectiveLineLabel follow it; unchecking hides the handle
 /// and so removes the objective line at the redraw.
-void CheckBox1Click(Workspace& ws);
+void OnObjectiveCheckClicked(Workspace& ws);
 
-/// Parses Edit1's text as the objective and puts its line through the origin, with the handle
+/// Parses objectiveEdit's text as the objective and puts its line through the origin, with the handle
 /// there. False (after the message "目标函数错误!") when the text is not an affine form in x
 /// and y with a variable and without a relation sign of its own (ParseExactObjective); then
 /// only ObjectiveExpression is changed (emptied).

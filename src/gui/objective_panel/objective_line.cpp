@@ -1,6 +1,6 @@
 #include "objective_panel/objective_line.h"
 
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "window/workspace.h"
 #include "model/number_format.h"
@@ -9,25 +9,28 @@
 
 #include <QLabel>
 
-bool ObjectiveHandleShown(const Workspace& ws) {
-    return ws.Form2 && ws.Form2->Shape1 && !ws.Form2->Shape1->isHidden();
+bool ObjectiveHandleShown(const Workspace& ws) { return ws.ObjectiveLineShown; }
+
+void ShowObjectiveHandle(Workspace& ws, bool shown) {
+    ws.ObjectiveLineShown = shown;
+    ws.Window->objectiveHandle->setVisible(shown);
 }
 
 void PlaceObjectiveHandle(Workspace& ws, double x, double y) {
     // The edge is rounded, not the centre: with halves going to the even integer the two
     // can differ by a pixel.
-    ws.Form2->Shape1->move(
+    ws.Window->objectiveHandle->move(
         RoundToInt(x * ws.PixelsPerUnit + ws.OriginX - kObjectiveHandleRadius),
         RoundToInt(ws.OriginY - y * ws.PixelsPerUnit - kObjectiveHandleRadius));
 }
 
 void ShowObjectiveLineTexts(Workspace& ws, double level) {
-    TForm2& f = *ws.Form2;
+    MainWindow& f = *ws.Window;
     const ObjectiveLineTexts texts =
         ObjectiveLineTextsFor(ws.ObjectiveText, level - ws.ObjectiveOffset, ws.DecimalFactor);
-    f.Shape1->setToolTip(QString::fromStdString(texts.handleHint));
-    f.Labelcx->setText(QString::fromStdString(texts.caption));
-    f.Labelcx->setToolTip(f.Labelcx->text());
-    f.Shape1->show();
+    f.objectiveHandle->setToolTip(QString::fromStdString(texts.handleHint));
+    f.objectiveLineLabel->setText(QString::fromStdString(texts.caption));
+    f.objectiveLineLabel->setToolTip(f.objectiveLineLabel->text());
+    ShowObjectiveHandle(ws, true);
     f.update();
 }

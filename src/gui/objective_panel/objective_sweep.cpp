@@ -1,6 +1,6 @@
 #include "objective_panel/objective_sweep.h"
 
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "window/workspace.h"
 #include "model/evaluate_expression.h"
@@ -28,9 +28,9 @@
 
 namespace {
 /// The controls that could start another command while the sweep lets events through.
-std::array<QWidget*, 10> SweepLockedControls(const TForm2& f) {
-    return {f.Button1, f.Button2, f.Button3, f.Button4, f.BitBtn9,
-            f.BitBtn11, f.Button6, f.Button8, f.CheckBox1, f.Edit1};
+std::array<QWidget*, 10> SweepLockedControls(const MainWindow& f) {
+    return {f.deleteButton, f.clearButton, f.addButton, f.modifyButton, f.solveRealButton,
+            f.solveIntegerButton, f.minimumButton, f.maximumButton, f.objectiveCheck, f.objectiveEdit};
 }
 
 /// Disables the locked controls for its lifetime and then gives each its state back, unless
@@ -38,9 +38,9 @@ std::array<QWidget*, 10> SweepLockedControls(const TForm2& f) {
 class ControlLock {
 public:
     explicit ControlLock(Workspace& ws)
-        : ws_(ws), form_(ws.Form2), wasVisible_(ws.Form2->isVisible()) {
+        : ws_(ws), form_(ws.Window), wasVisible_(ws.Window->isVisible()) {
         for (std::size_t i = 0; i < controls_.size(); ++i)
-            controls_[i] = SweepLockedControls(*ws.Form2)[i];
+            controls_[i] = SweepLockedControls(*ws.Window)[i];
         // Disabling the focused control would hand the focus on along the tab order, possibly
         // to the constraint list, which would then show its first row as the current one.
         // The window holds the focus meanwhile and gives it back afterwards.
@@ -71,7 +71,7 @@ public:
 
 private:
     Workspace& ws_;
-    QPointer<TForm2> form_;
+    QPointer<MainWindow> form_;
     bool wasVisible_ = false;
     std::array<QPointer<QWidget>, 10> controls_{};
     std::array<bool, 10> wasEnabled_{};
@@ -89,14 +89,14 @@ void PauseWithMessages(int milliseconds) {
 }
 
 bool SweepObjectiveLine(Workspace& ws, int startX, int startY, int endX, int endY) {
-    if (ws.SweepRunning || !ws.Form2) return false;
+    if (ws.SweepRunning || !ws.Window) return false;
     ControlLock lock(ws);
     if (TrimmedOfControls(ToQ(ws.ObjectiveText)).isEmpty()) return true;
 
     for (const PixelPoint& step : PlanSweep({startX, startY}, {endX, endY})) {
-        TForm2& f = *ws.Form2;
-        f.Shape1->move(step.x - kObjectiveHandleRadius, step.y - kObjectiveHandleRadius);
-        f.Shape1->repaint();
+        MainWindow& f = *ws.Window;
+        f.objectiveHandle->move(step.x - kObjectiveHandleRadius, step.y - kObjectiveHandleRadius);
+        f.objectiveHandle->repaint();
         const View view{ws.OriginX, ws.OriginY, ws.PixelsPerUnit};
         ws.ObjectiveHandleX = PixelToWorldX(view, step.x);
         ws.ObjectiveHandleY = PixelToWorldY(view, step.y);

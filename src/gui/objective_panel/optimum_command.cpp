@@ -1,7 +1,7 @@
 #include "objective_panel/optimum_command.h"
 
 #include "window/dialogs.h"
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/workspace.h"
 #include "model/view.h"
 #include "objective_panel/control_helpers.h"
@@ -34,15 +34,15 @@ SolveOutcome SolveRows(const Workspace& ws, const std::vector<std::string>& rows
     return SolveStoredRows({rows, objective, ws.PrecisionFactor, WorkspaceWindow(ws)});
 }
 
-/// Beside "没有最大值": the bound the values approach but never reach, into Label3.
+/// Beside "没有最大值": the bound the values approach but never reach, into resultLabel.
 void WriteOpenBounds(Workspace& ws) {
     const std::string text = OpenBoundsText(ws);
     if (text.empty())
         return;
-    TForm2& f = *ws.Form2;
-    f.Label3->setText(ToQ(text));
-    f.Label3->setToolTip(f.Label3->text());
-    f.Label3->setEnabled(true);
+    MainWindow& f = *ws.Window;
+    f.resultLabel->setText(ToQ(text));
+    f.resultLabel->setToolTip(f.resultLabel->text());
+    f.resultLabel->setEnabled(true);
 }
 
 /// An objective with a parameter has no one line to draw: the real solve answers with the
@@ -72,36 +72,36 @@ bool ShowParameterTable(Workspace& ws, const std::vector<std::string>& rows,
 
 WorldBox WorkspaceWindow(const Workspace& ws) {
     const View view{ws.OriginX, ws.OriginY, ws.PixelsPerUnit};
-    if (!ws.Form2)
+    if (!ws.Window)
         return PlottedWindow(view, 0, 0);
-    return PlottedWindow(view, ws.Form2->width(), ws.Form2->height());
+    return PlottedWindow(view, ws.Window->width(), ws.Window->height());
 }
 
 SolveOutcome SolveWorkspace(const Workspace& ws) {
     return SolveRows(ws, StoredRows(ws), ws.ObjectiveText);
 }
 
-void Button5Click(Workspace& ws) {
-    TForm2& f = *ws.Form2;
+void OnConfirmObjective(Workspace& ws) {
+    MainWindow& f = *ws.Window;
     ws.MaxPoints.clear();
     ws.MinPoints.clear();
     ws.LastSolve = {};
-    f.Button6->setEnabled(false);
-    f.Button8->setEnabled(false);
+    f.minimumButton->setEnabled(false);
+    f.maximumButton->setEnabled(false);
 
     const std::vector<std::string> rows = StoredRows(ws);
     ws.LatticeMode = LatticeModeOf(rows, 1);
-    if (TrimmedOfControls(f.Edit1->text()).isEmpty())
+    if (TrimmedOfControls(QString::fromStdString(ws.ObjectiveEntry)).isEmpty())
         return;
     // An accuracy of 0.1 or 0.01 is a search over tenths or hundredths.
     ws.LatticeMode = LatticeModeOf(rows, ws.PrecisionFactor);
 
     ForgetExactResult(ws);
     // The solve decides the objective; the set-up then puts its line on the plot.
-    SolveOutcome outcome = SolveRows(ws, rows, f.Edit1->text().toStdString());
+    SolveOutcome outcome = SolveRows(ws, rows, ws.ObjectiveEntry);
     if (!outcome.objectiveAccepted) {
         ws.ObjectiveExpression.clear();
-        if (!ShowParameterTable(ws, rows, f.Edit1->text().toStdString()))
+        if (!ShowParameterTable(ws, rows, ws.ObjectiveEntry))
             ws.dialogs->Message(QString::fromStdString(ObjectiveRefusalMessage(outcome.objectiveRefusal)),
                                 QStringLiteral("错误提示"));
         return;
@@ -120,11 +120,11 @@ void Button5Click(Workspace& ws) {
     StoreExactResult(ws);
     KeepAnswerForCurrentProblem(ws);
 
-    f.Button8->setEnabled(ws.HasMaximum);
-    f.Button6->setEnabled(ws.HasMinimum);
-    f.Labelcx->setText(ToQ(std::string(result.Sentence)));
+    f.maximumButton->setEnabled(ws.HasMaximum);
+    f.minimumButton->setEnabled(ws.HasMinimum);
+    f.objectiveLineLabel->setText(ToQ(std::string(result.Sentence)));
     if (!ws.HasMinimum && !ws.HasMaximum)
-        f.Label3->setEnabled(false);
+        f.resultLabel->setEnabled(false);
     WriteOpenBounds(ws);
 }
 

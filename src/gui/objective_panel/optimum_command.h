@@ -12,10 +12,10 @@ WorldBox WorkspaceWindow(const Workspace& ws);
 /// PrecisionFactor and the plotted window, through the one solve every caller uses.
 SolveOutcome SolveWorkspace(const Workspace& ws);
 
-/// The never-visible Button5: sets the objective up, solves into the workspace's result,
-/// enables "最小值"/"最大值" for the optima found and puts the sentence into Labelcx; a bound
-/// approached but not reached goes into Label3 (OpenBoundsText).
-void Button5Click(Workspace& ws);
+/// The never-visible confirmObjectiveButton: sets the objective up, solves into the workspace's result,
+/// enables "最小值"/"最大值" for the optima found and puts the sentence into objectiveLineLabel; a bound
+/// approached but not reached goes into resultLabel (OpenBoundsText).
+void OnConfirmObjective(Workspace& ws);
 
 /// "Z 可无限接近 4，但取不到（边界 x+y=4 为虚线）" for each open bound of the last solve (the
 /// infimum first, "；" between), in the current decimals or fractions; empty when none.

@@ -1,6 +1,6 @@
 #include "objective_panel/result_numbers.h"
 
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/workspace.h"
 #include "objective_panel/control_helpers.h"
 #include "objective_panel/corner_table_window.h"
@@ -10,11 +10,11 @@
 #include <QCheckBox>
 #include <QLabel>
 
-void CheckBox4Click(Workspace& ws) {
+void OnFractionsCheckClicked(Workspace& ws) {
     // An open bound still on screen is written again in the new numbers.
     const QString boundsShown = ToQ(OpenBoundsText(ws));
-    ws.FractionsShown = ws.Form2->CheckBox4->isChecked();
-    QLabel& label3 = *ws.Form2->Label3;
+    ws.FractionsShown = ws.Window->fractionsCheck->isChecked();
+    QLabel& label3 = *ws.Window->resultLabel;
     if (!boundsShown.isEmpty() && label3.text() == boundsShown) {
         label3.setText(ToQ(OpenBoundsText(ws)));
         label3.setToolTip(label3.text());
@@ -24,10 +24,10 @@ void CheckBox4Click(Workspace& ws) {
 }
 
 void RewriteShownResult(Workspace& ws) {
-    TForm2& f = *ws.Form2;
-    // Labelcx's text tells whether the result is still on screen: every other writer of the
+    MainWindow& f = *ws.Window;
+    // objectiveLineLabel's text tells whether the result is still on screen: every other writer of the
     // label (drag, sweep, edit, solve) puts a different text there.
-    if (ws.ResultShown == ShownResult::None || f.Labelcx->text() != ToQ(ws.ResultCaptionShown)) {
+    if (ws.ResultShown == ShownResult::None || f.objectiveLineLabel->text() != ToQ(ws.ResultCaptionShown)) {
         ws.ResultShown = ShownResult::None;
         return;
     }

@@ -1,12 +1,12 @@
 #pragma once
-// Decimals or fractions: the "分数" box of GroupBox2 switches how exact results are written.
+// Decimals or fractions: the "分数" box of decimalsBox switches how exact results are written.
 // The switch only rewrites what is on screen; nothing is solved again.
 
 struct Workspace;
 
 /// "分数" was checked or unchecked: FractionsShown follows it, and the result the labels show
 /// and the open corner-point table are written again.
-void CheckBox4Click(Workspace& ws);
+void OnFractionsCheckClicked(Workspace& ws);
 
 /// Writes the result the objective labels show (a minimum, a maximum or the line through a
 /// corner) again in the current number style. Does nothing once something else has replaced

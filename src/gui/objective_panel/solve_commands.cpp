@@ -1,7 +1,7 @@
 #include "objective_panel/solve_commands.h"
 
 #include "window/dialogs.h"
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/workspace.h"
 #include "optimise/solve_problem.h"
 #include "constraint_panel/constraint_panel.h"
@@ -28,7 +28,7 @@ bool RowAsksForWholeNumbers(const ConstraintRow& row) {
 /// the grid, the button colours and the result shown stay as they were.
 bool RefusedObjective(Workspace& ws, bool wholeNumbers) {
     const std::optional<std::string> refusal =
-        ObjectiveEntryRefusal(ws.Form2->Edit1->text().toStdString(), wholeNumbers);
+        ObjectiveEntryRefusal(ws.ObjectiveEntry, wholeNumbers);
     if (!refusal)
         return false;
     ws.dialogs->Message(QString::fromStdString(*refusal), QStringLiteral("错误提示"));
@@ -37,38 +37,35 @@ bool RefusedObjective(Workspace& ws, bool wholeNumbers) {
 
 /// The steps both commands begin with.
 void PrepareSolve(Workspace& ws, QPushButton* pressed, QPushButton* other) {
-    TForm2& f = *ws.Form2;
-    // Only the letters A to Z are lowered; setting the text runs Edit1Change.
+    MainWindow& f = *ws.Window;
+    // Only the letters A to Z are lowered; setting the text runs OnObjectiveEdited.
     const QString text =
-        QString::fromStdString(LowerObjectiveLetters(f.Edit1->text().toStdString()));
-    if (text != f.Edit1->text())
-        f.Edit1->setText(text);
+        QString::fromStdString(LowerObjectiveLetters(ws.ObjectiveEntry));
+    if (text != QString::fromStdString(ws.ObjectiveEntry))
+        f.objectiveEdit->setText(text);
     SetCaptionColour(pressed, Qt::red);
     SetCaptionColour(other, Qt::black);
-    f.ComboBox1->clear();
-    f.ComboBox1->hide();
-    f.Label3->clear();
+    f.optimumPointsCombo->clear();
+    f.optimumPointsCombo->hide();
+    f.resultLabel->clear();
 }
 } // namespace
 
-void BitBtn9Click(Workspace& ws) {
+void OnSolveRealClicked(Workspace& ws) {
     if (RefusedObjective(ws, ws.PrecisionFactor != 1))
         return;
-    PrepareSolve(ws, ws.Form2->BitBtn9, ws.Form2->BitBtn11);
+    PrepareSolve(ws, ws.Window->solveRealButton, ws.Window->solveIntegerButton);
     std::erase_if(ws.ConstraintList, RowAsksForWholeNumbers);
-    Button5Click(ws);
+    OnConfirmObjective(ws);
     RedrawPlot(ws);
 }
 
-void BitBtn11Click(Workspace& ws) {
+void OnSolveIntegerClicked(Workspace& ws) {
     if (RefusedObjective(ws, true))
         return;
-    TForm2& f = *ws.Form2;
-    PrepareSolve(ws, f.BitBtn11, f.BitBtn9);
-    if (!f.CheckBox2->isChecked()) {
-        f.CheckBox2->setChecked(true);
-        CheckBox2Click(ws);
-    }
+    MainWindow& f = *ws.Window;
+    PrepareSolve(ws, f.solveIntegerButton, f.solveRealButton);
+    CheckGridBox(ws);
     std::vector<std::string> rows;
     for (const ConstraintRow& row : ws.ConstraintList)
         rows.push_back(row.text);
@@ -76,5 +73,5 @@ void BitBtn11Click(Workspace& ws) {
         RecordConstraintRow(ws, std::string(kWholeNumbersRow), ws.LineColour);
         SyncConstraintListBox(ws); // no redraw follows, which would show the new row
     }
-    Button5Click(ws);
+    OnConfirmObjective(ws);
 }

@@ -7,8 +7,8 @@
 struct Workspace;
 
 /// The real optimum: drops every "∈N" row, solves and redraws.
-void BitBtn9Click(Workspace& ws);
+void OnSolveRealClicked(Workspace& ws);
 
 /// The integer optimum: turns the grid on, adds the row "x,y∈N" unless a row asks for whole
 /// numbers already, and solves. No redraw follows: the line the set-up drew stays.
-void BitBtn11Click(Workspace& ws);
+void OnSolveIntegerClicked(Workspace& ws);

@@ -1,16 +1,18 @@
 #include "objective_panel/solve_ready.h"
 
-#include "window/form2.h"
+#include "window/main_window.h"
+#include "window/workspace.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QPushButton>
 
-bool SolveReady(const TForm2& f) {
-    const bool listHasRows = f.Button2 && f.Button2->isEnabled();
-    return !f.Edit1->text().isEmpty() && f.CheckBox1->isChecked() && listHasRows;
+bool SolveReady(const Workspace& ws) {
+    const MainWindow& f = *ws.Window;
+    const bool listHasRows = f.clearButton && f.clearButton->isEnabled();
+    return !ws.ObjectiveEntry.empty() && ws.ObjectiveEnabled && listHasRows;
 }
 
-bool WholeNumberSolveReady(const TForm2& f) {
-    return SolveReady(f) && !(f.CheckBox3 && f.CheckBox3->isChecked());
+bool WholeNumberSolveReady(const Workspace& ws) {
+    const MainWindow& f = *ws.Window;
+    return SolveReady(ws) && !(f.accuracyCheck && f.accuracyCheck->isChecked());
 }

@@ -1,6 +1,6 @@
 #include "objective_panel/steps_window.h"
 
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/workspace.h"
 #include "objective_panel/control_helpers.h"
 #include "objective_panel/corner_table_window.h"
@@ -41,8 +41,8 @@ class StepsForm : public QWidget {
     StepsParts parts;
 };
 
-StepsForm* FormOf(const Workspace& ws) {
-    return ws.Form2 ? dynamic_cast<StepsForm*>(ws.Form2->StepsForm) : nullptr;
+StepsForm* CornerTableWindowOf(const Workspace& ws) {
+    return ws.Window ? dynamic_cast<StepsForm*>(ws.Window->StepsForm) : nullptr;
 }
 
 /// The steps of the last solve as one text, a line each.
@@ -60,17 +60,17 @@ QString CurrentSteps(const Workspace& ws) {
 
 void UpdateStepsCommand(Workspace& ws) {
     const bool available = CornerTableAvailable(ws);
-    SetEnabledIfPresent(ws.Form2->BitBtn16, available);
-    if (ws.Form2->N19)
-        ws.Form2->N19->setEnabled(available);
-    if (StepsForm* form = FormOf(ws); form && !available)
+    SetEnabledIfPresent(ws.Window->stepsButton, available);
+    if (ws.Window->stepsAction)
+        ws.Window->stepsAction->setEnabled(available);
+    if (StepsForm* form = CornerTableWindowOf(ws); form && !available)
         form->hide();
 }
 
-void BitBtn16Click(Workspace& ws) {
+void OnStepsClicked(Workspace& ws) {
     if (!CornerTableAvailable(ws))
         return;
-    TForm2& f = *ws.Form2;
+    MainWindow& f = *ws.Window;
     if (!f.StepsForm)
         f.StepsForm = new StepsForm(ws, &f);
     RefreshSteps(ws);
@@ -79,7 +79,7 @@ void BitBtn16Click(Workspace& ws) {
 }
 
 void RefreshSteps(Workspace& ws) {
-    StepsForm* form = FormOf(ws);
+    StepsForm* form = CornerTableWindowOf(ws);
     if (form && CornerTableAvailable(ws))
         form->parts.text->setPlainText(CurrentSteps(ws));
 }
@@ -91,6 +91,6 @@ void CopySteps(Workspace& ws) {
 }
 
 StepsParts StepsPartsOf(const Workspace& ws) {
-    const StepsForm* form = FormOf(ws);
+    const StepsForm* form = CornerTableWindowOf(ws);
     return form ? form->parts : StepsParts{};
 }

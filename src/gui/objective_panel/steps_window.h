@@ -7,12 +7,12 @@ class QPlainTextEdit;
 class QPushButton;
 struct Workspace;
 
-/// Enables the steps button (BitBtn16) and menu item (N19) after a solve, until the
+/// Enables the steps button (stepsButton) and menu item (stepsAction) after a solve, until the
 /// objective is edited; hides an open window when there is nothing to show.
 void UpdateStepsCommand(Workspace& ws);
 
-/// BitBtn16 and the menu item: opens the window (or brings it to the front), filled.
-void BitBtn16Click(Workspace& ws);
+/// stepsButton and the menu item: opens the window (or brings it to the front), filled.
+void OnStepsClicked(Workspace& ws);
 
 /// Fills the window again when it is open.
 void RefreshSteps(Workspace& ws);

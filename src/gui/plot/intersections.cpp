@@ -1,6 +1,6 @@
 #include "plot/intersections.h"
 
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "window/workspace.h"
 
@@ -8,7 +8,7 @@ void RecomputeIntersections(Workspace& ws) {
     IntersectionInputs in;
     in.rows.reserve(ws.ConstraintList.size());
     for (const ConstraintRow& row : ws.ConstraintList) in.rows.push_back(row.text);
-    in.objectiveShown = ws.Form2 && !ws.Form2->Shape1->isHidden();
+    in.objectiveShown = ws.ObjectiveLineShown;
     if (in.objectiveShown) in.objective = {ws.ObjectiveText, ws.ObjectiveLevel, ws.ObjectiveOffset};
     in.precisionFactor = ws.PrecisionFactor;
     in.originX = ws.OriginX;

@@ -1,6 +1,6 @@
 #include "plot/plot_inputs.h"
 
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/workspace.h"
 #include "interact/text_notes.h"
 #include "objective_panel/objective_line.h"
@@ -22,8 +22,8 @@ PlotView PlotViewOf(const Workspace& ws) {
     PlotView view;
     view.transform = {ws.OriginX, ws.OriginY, ws.PixelsPerUnit};
     view.axisUnit = ws.AxisUnit;
-    view.area = {ws.Form2->Width(), ws.Form2->Height()};
-    view.visible = ws.Form2->rect();
+    view.area = {ws.Window->Width(), ws.Window->Height()};
+    view.visible = ws.Window->rect();
     view.axesShown = !ws.AxesSuppressed;
     return view;
 }

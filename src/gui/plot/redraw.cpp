@@ -1,6 +1,6 @@
 #include "plot/redraw.h"
 
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "window/workspace.h"
 #include "interact/text_notes.h"
@@ -16,11 +16,15 @@
 void ClearBitmap(Workspace& ws) { ws.PlotBitmap.fill(Qt::white); }
 
 void DeriveOriginFromHandle(Workspace& ws) {
-    const ShapeWidget& handle = *ws.Form2->Shape5;
-    const PixelPoint origin =
-        OriginOfHandle({handle.x(), handle.y()}, ws.PixelsPerUnit, handle.width());
+    const PixelPoint origin = OriginOfHandle({ws.OriginHandleAt.x(), ws.OriginHandleAt.y()},
+                                             ws.PixelsPerUnit, kOriginHandleSize);
     ws.OriginX = origin.x;
     ws.OriginY = origin.y;
+}
+
+void MoveOriginHandle(Workspace& ws, QPoint topLeft) {
+    ws.OriginHandleAt = topLeft;
+    ws.Window->originHandle->move(topLeft);
 }
 
 void RedrawPlot(Workspace& ws) {
@@ -33,14 +37,14 @@ void RedrawPlot(Workspace& ws) {
     if (ObjectiveHandleShown(ws))
         PlaceObjectiveHandle(ws, ws.ObjectiveHandleX, ws.ObjectiveHandleY);
     SyncConstraintListBox(ws);
-    ws.Form2->update();
+    ws.Window->update();
 }
 
 void ClearPlot(Workspace& ws) {
     ClearBitmap(ws);
-    ws.Form2->Shape5->move(ws.OriginX - 20, ws.OriginY + 5);
+    MoveOriginHandle(ws, {ws.OriginX - 20, ws.OriginY + 5});
     ws.TextNotes.clear();
-    ws.Form2->update();
+    ws.Window->update();
     ws.ConstraintList.clear();
     RedrawPlot(ws);
 }

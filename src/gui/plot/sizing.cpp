@@ -1,6 +1,6 @@
 #include "plot/sizing.h"
 
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "window/workspace.h"
 #include "interact/view_controls.h"
@@ -18,7 +18,7 @@ constexpr int kOriginMargin = 40;
 /// A window shrunk past the origin brings it back in: the handle moves by as much as the
 /// origin must.
 void KeepOriginInside(Workspace& ws) {
-    TForm2& form = *ws.Form2;
+    MainWindow& form = *ws.Window;
     if (!ws.InteractiveWindow)
         return;
     DeriveOriginFromHandle(ws);
@@ -27,18 +27,18 @@ void KeepOriginInside(Workspace& ws) {
         return;
     const int x = std::clamp(ws.OriginX, kOriginMargin, plot.width() - kOriginMargin);
     const int y = std::clamp(ws.OriginY, kOriginMargin, plot.height() - kOriginMargin);
-    form.Shape5->move(form.Shape5->pos() + QPoint(x - ws.OriginX, y - ws.OriginY));
+    MoveOriginHandle(ws, ws.OriginHandleAt + QPoint(x - ws.OriginX, y - ws.OriginY));
 }
 } // namespace
 
-void FormCanResize(Workspace& ws, int currentWidth, int currentHeight, int requestedWidth,
+void WindowCanResize(Workspace& ws, int currentWidth, int currentHeight, int requestedWidth,
                    int requestedHeight) {
-    TForm2& form = *ws.Form2;
+    MainWindow& form = *ws.Window;
     if (ws.FirstSizing) {
         PlaceOriginHandle(ws);
         ClearPlot(ws);
         ws.FirstSizing = false;
-        form.Timer1->start();
+        form.firstLayoutTimer->start();
     }
     ws.PreResizeWidth = currentWidth;
     ws.PreResizeHeight = currentHeight;
@@ -46,29 +46,28 @@ void FormCanResize(Workspace& ws, int currentWidth, int currentHeight, int reque
     ws.RequestedHeight = requestedHeight;
     if (form.IsMinimised() || currentWidth <= 0 || currentHeight <= 0) return;
 
-    QWidget& handle = *form.Shape5;
     // A burst starts afresh when a command has placed the handle since the last step.
-    if (!form.Timer2->isActive() || handle.pos() != ws.ScaledOriginHandle)
-        ws.SettledOriginHandle = handle.pos();
+    if (!form.originSettleTimer->isActive() || ws.OriginHandleAt != ws.ScaledOriginHandle)
+        ws.SettledOriginHandle = ws.OriginHandleAt;
     // 32-bit products, truncating division, as the handle's position is scaled with the window.
-    const int left = handle.x() * requestedWidth / currentWidth;
-    const int top = handle.y() * requestedHeight / currentHeight;
-    handle.move(left, top);
-    ws.ScaledOriginHandle = handle.pos();
+    const int left = ws.OriginHandleAt.x() * requestedWidth / currentWidth;
+    const int top = ws.OriginHandleAt.y() * requestedHeight / currentHeight;
+    MoveOriginHandle(ws, {left, top});
+    ws.ScaledOriginHandle = ws.OriginHandleAt;
 }
 
-void FormResize(Workspace& ws) {
+void OnWindowResized(Workspace& ws) {
     RedrawPlot(ws);
-    if (!ws.Form2->Timer2->isActive()) ws.Form2->Timer2->start();
+    if (!ws.Window->originSettleTimer->isActive()) ws.Window->originSettleTimer->start();
 }
 
-void Timer2Timer(Workspace& ws) {
-    TForm2& form = *ws.Form2;
-    form.Timer2->stop();
+void OnOriginSettleTimer(Workspace& ws) {
+    MainWindow& form = *ws.Window;
+    form.originSettleTimer->stop();
     if (form.IsMinimised()) return;
     // Undo the scaling of the whole burst at once, unless a command has placed the handle
     // since; scaling back step by step would drift when a burst has several steps.
-    if (form.Shape5->pos() == ws.ScaledOriginHandle) form.Shape5->move(ws.SettledOriginHandle);
+    if (ws.OriginHandleAt == ws.ScaledOriginHandle) MoveOriginHandle(ws, ws.SettledOriginHandle);
     KeepOriginInside(ws);
     RedrawPlot(ws);
 }

@@ -5,9 +5,9 @@ struct Workspace;
 
 /// Before a size change from the current outer size to the requested one. The first call
 /// after start-up also clears the plot and arms the deferred first layout.
-void FormCanResize(Workspace& ws, int currentWidth, int currentHeight, int requestedWidth,
+void WindowCanResize(Workspace& ws, int currentWidth, int currentHeight, int requestedWidth,
                    int requestedHeight);
 /// After a size change: redraw and arm the settle timer.
-void FormResize(Workspace& ws);
+void OnWindowResized(Workspace& ws);
 /// The settle step, 100 ms after a resize burst.
-void Timer2Timer(Workspace& ws);
+void OnOriginSettleTimer(Workspace& ws);

@@ -1,7 +1,7 @@
 #include "window/problem_files.h"
 
 #include "window/dialogs.h"
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/problem_history.h"
 #include "window/problem_state.h"
 #include "window/shape_widget.h"
@@ -33,10 +33,10 @@ QString DocumentName(const Workspace& ws) {
 
 QAction* AddMenuItem(Workspace& ws, QAction* before, const QString& caption,
                      const QList<QKeySequence>& keys) {
-    TForm2& form = *ws.Form2;
+    MainWindow& form = *ws.Window;
     auto* action = new QAction(caption, &form);
     action->setShortcuts(keys);
-    form.PopupMenu1->insertAction(before, action);
+    form.panelMenu->insertAction(before, action);
     // Added to the window too, so that the shortcuts work while the menu is closed.
     form.addAction(action);
     return action;
@@ -52,8 +52,8 @@ bool HasUnsavedChanges(const Workspace& ws) {
 }
 
 void UpdateWindowTitle(Workspace& ws) {
-    if (ws.Form2)
-        ws.Form2->setWindowTitle(WindowTitle(ws));
+    if (ws.Window)
+        ws.Window->setWindowTitle(WindowTitle(ws));
 }
 
 QString WindowTitle(const Workspace& ws) {
@@ -154,20 +154,20 @@ void OpenCommandLineProblem(Workspace& ws) {
 }
 
 void SetupProblemFiles(Workspace& ws) {
-    TForm2& form = *ws.Form2;
+    MainWindow& form = *ws.Window;
     QUndoStack* history = CreateProblemHistory(ws, &form);
 
-    QAction* first = form.PopupMenu1->actions().value(0);
+    QAction* first = form.panelMenu->actions().value(0);
     form.NOpen = AddMenuItem(ws, first, QStringLiteral("打开…"), {QKeySequence::Open});
     form.NSave = AddMenuItem(ws, first, QStringLiteral("保存…"), {QKeySequence::Save});
     form.NSaveAs = AddMenuItem(ws, first, QStringLiteral("另存为…"), {});
-    form.PopupMenu1->insertSeparator(first);
+    form.panelMenu->insertSeparator(first);
     form.NUndo =
         AddMenuItem(ws, first, QStringLiteral("撤销"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
     form.NRedo = AddMenuItem(
         ws, first, QStringLiteral("重做"),
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    form.PopupMenu1->insertSeparator(first);
+    form.panelMenu->insertSeparator(first);
     form.NUndo->setEnabled(false);
     form.NRedo->setEnabled(false);
 
@@ -180,10 +180,10 @@ void SetupProblemFiles(Workspace& ws) {
     QObject::connect(history, &QUndoStack::canRedoChanged, form.NRedo, &QAction::setEnabled);
     QObject::connect(history, &QUndoStack::cleanChanged, &form, [&ws] { UpdateWindowTitle(ws); });
 
-    if (form.BitBtn13)
-        QObject::connect(form.BitBtn13, &QPushButton::clicked, &form,
+    if (form.openProblemButton)
+        QObject::connect(form.openProblemButton, &QPushButton::clicked, &form,
                          [&ws] { OpenProblemClick(ws); });
-    if (form.BitBtn14)
-        QObject::connect(form.BitBtn14, &QPushButton::clicked, &form,
+    if (form.saveProblemButton)
+        QObject::connect(form.saveProblemButton, &QPushButton::clicked, &form,
                          [&ws] { SaveProblemClick(ws); });
 }

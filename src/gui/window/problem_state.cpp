@@ -1,6 +1,6 @@
 #include "window/problem_state.h"
 
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "window/workspace.h"
 #include "interact/view_controls.h"
@@ -25,8 +25,8 @@
 #include <array>
 
 namespace {
-std::array<QRadioButton*, 5> PlaceButtons(const TForm2& f) {
-    return {f.RadioButton1, f.RadioButton2, f.RadioButton3, f.RadioButton4, f.RadioButton5};
+std::array<QRadioButton*, 5> PlaceButtons(const MainWindow& f) {
+    return {f.decimals0Radio, f.decimals1Radio, f.decimals2Radio, f.decimals3Radio, f.decimals4Radio};
 }
 
 int PlacesOf(int decimalFactor) {
@@ -38,7 +38,7 @@ int PlacesOf(int decimalFactor) {
 
 /// Places and accuracy set as stored, without the handlers that move one with the other.
 void ApplyDecimalsAndAccuracy(Workspace& ws, int places, int precisionFactor) {
-    TForm2& f = *ws.Form2;
+    MainWindow& f = *ws.Window;
     const auto placeButtons = PlaceButtons(f);
     for (std::size_t i = 0; i < placeButtons.size(); ++i) {
         const QSignalBlocker block(placeButtons[i]);
@@ -46,44 +46,46 @@ void ApplyDecimalsAndAccuracy(Workspace& ws, int places, int precisionFactor) {
     }
     const bool accuracy = precisionFactor != 1;
     {
-        const QSignalBlocker b3(f.CheckBox3), b6(f.RadioButton6), b7(f.RadioButton7);
-        f.CheckBox3->setChecked(accuracy);
+        const QSignalBlocker b3(f.accuracyCheck), b6(f.accuracyTenthRadio), b7(f.accuracyHundredthRadio);
+        f.accuracyCheck->setChecked(accuracy);
         if (precisionFactor == PrecisionFactorFor(Accuracy::Hundredths))
-            f.RadioButton7->setChecked(true);
+            f.accuracyHundredthRadio->setChecked(true);
         else
-            f.RadioButton6->setChecked(true);
-        f.RadioButton6->setEnabled(accuracy);
-        f.RadioButton7->setEnabled(accuracy);
+            f.accuracyTenthRadio->setChecked(true);
+        f.accuracyTenthRadio->setEnabled(accuracy);
+        f.accuracyHundredthRadio->setEnabled(accuracy);
     }
     ws.DecimalFactor = DecimalFactorForPlaces(places);
     ws.PrecisionFactor = precisionFactor;
     // Results found under other settings no longer hold; the integer search has no lattice.
-    f.Button6->setEnabled(false);
-    f.Button8->setEnabled(false);
+    f.minimumButton->setEnabled(false);
+    f.maximumButton->setEnabled(false);
     if (accuracy)
-        f.BitBtn11->setEnabled(false);
+        f.solveIntegerButton->setEnabled(false);
 }
 
 void ApplyObjective(Workspace& ws, const ProblemFile& problem, bool hasRows) {
-    TForm2& f = *ws.Form2;
+    MainWindow& f = *ws.Window;
     {
-        const QSignalBlocker blockText(f.Edit1), blockCheck(f.CheckBox1), block3(f.CheckBox3);
-        f.Edit1->setText(QString::fromStdString(problem.objectiveText));
-        f.CheckBox1->setChecked(problem.objectiveOn && hasRows);
+        const QSignalBlocker blockText(f.objectiveEdit), blockCheck(f.objectiveCheck), block3(f.accuracyCheck);
+        f.objectiveEdit->setText(QString::fromStdString(problem.objectiveText));
+        f.objectiveCheck->setChecked(problem.objectiveOn && hasRows);
+        ws.ObjectiveEntry = problem.objectiveText;
+        ws.ObjectiveEnabled = problem.objectiveOn && hasRows;
         // The accuracy is set afterwards; meanwhile the handler must not redraw for it.
-        f.CheckBox3->setChecked(false);
+        f.accuracyCheck->setChecked(false);
     }
     // The objective area follows the check box as a click on it would make it follow.
-    CheckBox1Click(ws);
+    OnObjectiveCheckClicked(ws);
 }
 
 void ApplyListCommands(Workspace& ws, bool hasRows) {
-    TForm2& f = *ws.Form2;
-    f.Button1->setEnabled(hasRows);
-    f.Button2->setEnabled(hasRows);
-    f.Button4->setEnabled(hasRows);
-    f.CheckBox1->setEnabled(hasRows);
-    f.ListBox1->clearSelection();
+    MainWindow& f = *ws.Window;
+    f.deleteButton->setEnabled(hasRows);
+    f.clearButton->setEnabled(hasRows);
+    f.modifyButton->setEnabled(hasRows);
+    f.objectiveCheck->setEnabled(hasRows);
+    f.constraintList->clearSelection();
 }
 
 void ApplyNotes(Workspace& ws, const std::vector<ProblemNote>& notes) {
@@ -93,7 +95,7 @@ void ApplyNotes(Workspace& ws, const std::vector<ProblemNote>& notes) {
     if (notes.empty())
         return;
     // The window writes every note in one font and colour: the note font of FontLabel.
-    QLabel& label = *ws.Form2->FontLabel;
+    QLabel& label = *ws.Window->FontLabel;
     QFont font = label.font();
     if (!notes.front().font.empty() && font.fromString(QString::fromStdString(notes.front().font)))
         label.setFont(font);
@@ -103,24 +105,8 @@ void ApplyNotes(Workspace& ws, const std::vector<ProblemNote>& notes) {
 }
 
 void ApplyView(Workspace& ws, const ProblemView& view) {
-    TForm2& f = *ws.Form2;
-    switch (view.unit) {
-    case 10:
-        ToolButton2Click(ws);
-        break;
-    case 100:
-        ToolButton3Click(ws);
-        break;
-    case 1000:
-        ToolButton4Click(ws);
-        break;
-    case 10000:
-        ToolButton6Click(ws);
-        break;
-    default:
-        ToolButton1Click(ws);
-        break;
-    }
+    MainWindow& f = *ws.Window;
+    SetAxisUnit(ws, view.unit);
     ws.PixelsPerUnit = view.pixelsPerUnit.value_or(ws.RestorePixelsPerUnit / ws.AxisUnit);
     ws.OriginX = view.originX.value_or(f.Width() / 2);
     ws.OriginY = view.originY.value_or(f.Height() / 2);
@@ -138,12 +124,12 @@ ProblemFile CaptureProblem(const Workspace& ws) {
 }
 
 ProblemFile CaptureUndoableProblem(const Workspace& ws) {
-    const TForm2& f = *ws.Form2;
+    const MainWindow& f = *ws.Window;
     ProblemFile problem;
     for (const ConstraintRow& row : ws.ConstraintList)
         problem.rows.push_back({row.text, ColourFromValue(row.colour).name().toStdString()});
-    problem.objectiveText = f.Edit1->text().toStdString();
-    problem.objectiveOn = f.CheckBox1->isChecked();
+    problem.objectiveText = ws.ObjectiveEntry;
+    problem.objectiveOn = ws.ObjectiveEnabled;
     problem.precisionFactor = ws.PrecisionFactor;
     problem.decimals = PlacesOf(ws.DecimalFactor);
     problem.grid = ws.GridVisible;
@@ -157,7 +143,7 @@ ProblemFile CaptureUndoableProblem(const Workspace& ws) {
 }
 
 void ApplyProblem(Workspace& ws, const ProblemFile& problem, bool withView) {
-    TForm2& f = *ws.Form2;
+    MainWindow& f = *ws.Window;
     const AnswerDisplay answerShown = AnswerDisplay::Capture(ws);
     // The rows go in last, as one batch: the handlers run below redraw an empty list, and
     // the single redraw at the end draws every row once (and fills in its segment ends).
@@ -166,8 +152,8 @@ void ApplyProblem(Workspace& ws, const ProblemFile& problem, bool withView) {
     const bool hasRows = !problem.rows.empty();
     ApplyListCommands(ws, hasRows);
     {
-        const QSignalBlocker block(f.CheckBox2);
-        f.CheckBox2->setChecked(problem.grid);
+        const QSignalBlocker block(f.gridCheck);
+        f.gridCheck->setChecked(problem.grid);
     }
     ws.GridVisible = problem.grid;
     ApplyNotes(ws, problem.notes);
@@ -176,11 +162,11 @@ void ApplyProblem(Workspace& ws, const ProblemFile& problem, bool withView) {
     ApplyObjective(ws, problem, hasRows);
     ApplyDecimalsAndAccuracy(ws, problem.decimals, problem.precisionFactor);
     {
-        const QSignalBlocker block(f.CheckBox4);
-        f.CheckBox4->setChecked(problem.fractions);
+        const QSignalBlocker block(f.fractionsCheck);
+        f.fractionsCheck->setChecked(problem.fractions);
     }
     if (ws.FractionsShown != problem.fractions)
-        CheckBox4Click(ws); // the result shown is written again
+        OnFractionsCheckClicked(ws); // the result shown is written again
 
     ws.ConstraintList.reserve(problem.rows.size());
     for (const ProblemRow& row : problem.rows)

@@ -1,7 +1,7 @@
 #include "window/startup.h"
 
 #include "window/dialogs.h"
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/problem_files.h"
 #include "window/workspace.h"
 #include "interact/view_controls.h"
@@ -22,8 +22,8 @@ constexpr double kWideScreenPixelsPerUnit = 50.0;
 constexpr double kNarrowScreenPixelsPerUnit = 40.0;
 } // namespace
 
-void Form2Create(Workspace& ws) {
-    TForm2& form = *ws.Form2;
+void InitialiseWindowState(Workspace& ws) {
+    MainWindow& form = *ws.Window;
     form.move((ws.ScreenWidth - form.Width()) / 2, (ws.ScreenHeight - form.Height()) / 2);
     ws.TooltipDisplayMs = kHintDisplayMs;
     ws.FirstSizing = true;
@@ -37,7 +37,7 @@ void Form2Create(Workspace& ws) {
     ws.PrecisionFactor = 1;
 }
 
-void MainFormCreate(Workspace& ws) {
+void CreatePlotBitmap(Workspace& ws) {
     const QSize screen(ws.ScreenWidth, ws.ScreenHeight);
     ws.PlotBitmap = QImage(screen, QImage::Format_RGB32);
     ws.PlotBitmap.setDotsPerMeterX(kPlotDotsPerMeter);
@@ -47,9 +47,9 @@ void MainFormCreate(Workspace& ws) {
                                                            : kNarrowScreenPixelsPerUnit;
     ws.RestorePixelsPerUnit = ws.PixelsPerUnit;
     ws.UnitBasePixelsPerUnit = ws.PixelsPerUnit;
-    if (ws.Form2) {
-        ws.OriginX = ws.Form2->Width() / 2;
-        ws.OriginY = ws.Form2->Height() / 2;
+    if (ws.Window) {
+        ws.OriginX = ws.Window->Width() / 2;
+        ws.OriginY = ws.Window->Height() / 2;
     }
     ws.GridVisible = false;
 }
@@ -63,9 +63,9 @@ std::optional<int> ParseDecimalInteger(const QString& text) {
     return value;
 }
 
-void FormShow(Workspace& ws) {
+void ApplyStartPosition(Workspace& ws) {
     if (ws.Arguments.size() <= 1) return;
-    TForm2& form = *ws.Form2;
+    MainWindow& form = *ws.Window;
     // Each conversion failure ends the step, as an uncaught conversion error would; a
     // valid Left has been applied by then.
     for (int index : {1, 2}) {
@@ -83,17 +83,17 @@ void FormShow(Workspace& ws) {
     }
 }
 
-void Timer1Timer(Workspace& ws) {
-    TForm2& form = *ws.Form2;
+void OnFirstLayoutTimer(Workspace& ws) {
+    MainWindow& form = *ws.Window;
     ws.AxesSuppressed = false;
-    form.Timer1->stop();
+    form.firstLayoutTimer->stop();
     RedrawPlot(ws);
-    form.Panel3->show();
-    form.Panel4->show();
-    form.Panel5->show();
-    form.GroupBox1->show();
+    form.scalePanel->show();
+    form.zoomPanel->show();
+    form.operationPanel->show();
+    form.constraintPanel->show();
     form.SetOuterSize(kLaidOutWidth, kLaidOutHeight);
-    BitBtn10Click(ws);
+    OnResetViewClicked(ws);
     // A problem file named on the command line opens onto the laid-out window.
     OpenCommandLineProblem(ws);
 }

@@ -8,15 +8,15 @@
 
 struct Workspace;
 
-/// Form2's creation: centring, tooltip timing and the initial workspace flags.
-void Form2Create(Workspace& ws);
+/// Window's creation: centring, tooltip timing and the initial workspace flags.
+void InitialiseWindowState(Workspace& ws);
 /// The hidden main form's creation: PlotBitmap (screen-sized) and the initial scale.
-/// ScreenWidth and ScreenHeight must be set before Form2 is made.
-void MainFormCreate(Workspace& ws);
+/// ScreenWidth and ScreenHeight must be set before Window is made.
+void CreatePlotBitmap(Workspace& ws);
 /// Applies the command line: the second and third arguments are the window's Left and Top.
-void FormShow(Workspace& ws);
+void ApplyStartPosition(Workspace& ws);
 /// The deferred first layout: axes on, panels shown, 800 x 600, origin centred.
-void Timer1Timer(Workspace& ws);
+void OnFirstLayoutTimer(Workspace& ws);
 
 /// Parses a decimal integer as the command line needs it (optional sign, digits, within
 /// int); nothing for any other text.

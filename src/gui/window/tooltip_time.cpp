@@ -1,6 +1,6 @@
 #include "window/tooltip_time.h"
 
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "window/workspace.h"
 
 #include <QCoreApplication>
@@ -17,7 +17,7 @@ bool TooltipTime::eventFilter(QObject* watched, QEvent* event) {
     // hint time, whatever the pointer read on the plot before.
     if (event->type() == QEvent::ToolTip && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
-        widget->setToolTipDuration(widget == ws_.Form2 ? ws_.TooltipDisplayMs : kHintDisplayMs);
+        widget->setToolTipDuration(widget == ws_.Window ? ws_.TooltipDisplayMs : kHintDisplayMs);
     }
     return false;
 }

@@ -3,7 +3,7 @@
 // run (see app/main.cpp); tests make their own and reset it by making a new one.
 //
 // Coordinate spaces used throughout:
-//   pixels        - integers on Form2's client area, origin top-left, y downward;
+//   pixels        - integers on Window's client area, origin top-left, y downward;
 //   world units   - reals of the mathematical plane, y upward;
 //   grid steps    - world units / AxisUnit;
 //   search coords - world units * PrecisionFactor.
@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-class TForm2;
+class MainWindow;
 class Dialogs;
 class QUndoStack;
 
@@ -49,14 +49,20 @@ struct TextNote {
     int Unit = 1;   ///< the AxisUnit in force when the note was placed
 };
 
+/// What a click on the plot does.
+enum class InteractionMode {
+    Idle,        ///< a click on the plot does nothing of its own; armed items drag
+    PlacingNote, ///< the text tool is on: the next click on the plot asks for a note there
+};
+
 /// Which of the draggable items the pointer has armed for dragging.
 struct DragArmedFlags {
-    bool GroupBox1 = false;
-    bool Panel3 = false;
-    bool Panel4 = false;
-    bool Panel5 = false;
-    bool Shape1 = false; ///< objective handle
-    bool Shape5 = false; ///< origin handle
+    bool constraintPanel = false;
+    bool scalePanel = false;
+    bool zoomPanel = false;
+    bool operationPanel = false;
+    bool objectiveHandle = false; ///< objective handle
+    bool originHandle = false; ///< origin handle
 };
 
 inline constexpr int kTextNoteCapacity = 255;
@@ -80,8 +86,8 @@ struct LineHoverTable {
 };
 
 struct Workspace {
-    // Windows and dialogs. Form2 is the visible main window; it is set by TForm2 itself.
-    TForm2* Form2 = nullptr;
+    // Windows and dialogs. Window is the visible main window; it is set by MainWindow itself.
+    MainWindow* Window = nullptr;
     Dialogs* dialogs = nullptr;
     QStringList Arguments;         ///< command-line arguments after the program name
 
@@ -101,7 +107,10 @@ struct Workspace {
     bool AxesSuppressed = true;
     int PreResizeWidth = 0, PreResizeHeight = 0;
     int RequestedWidth = 0, RequestedHeight = 0;
-    QPoint SettledOriginHandle;    ///< origin handle before the resize burst that Timer2 settles
+    /// The origin handle's top-left pixel: where the user has put the origin. The handle widget
+    /// is moved to it (MoveOriginHandle); the origin is derived from it at each redraw.
+    QPoint OriginHandleAt;
+    QPoint SettledOriginHandle;    ///< origin handle before the resize burst that originSettleTimer settles
     QPoint ScaledOriginHandle;     ///< where the latest resize step put the origin handle
 
     // Constraint list.
@@ -122,6 +131,7 @@ struct Workspace {
     // Text notes.
     std::vector<TextNote> TextNotes; ///< at most kTextNoteCapacity
 
+    InteractionMode Mode = InteractionMode::Idle;
     DragArmedFlags DragArmed;
 
     LineHoverTable LineHover;
@@ -133,6 +143,12 @@ struct Workspace {
     std::string ObjectiveExpression;
     std::string ObjectiveText;
     double ObjectiveOffset = 0;
+    /// The objective box's text and its check box, as the user left them (the boxes send
+    /// every change here; nothing reads them back).
+    std::string ObjectiveEntry;
+    bool ObjectiveEnabled = false;
+    /// The objective line and its handle are on the plot (the handle widget follows this).
+    bool ObjectiveLineShown = false;
     /// The objective as last set up, read exactly: ObjectiveA, ObjectiveB and −ObjectiveOffset
     /// are the nearest doubles of its a, b and constant.
     ExactObjective ObjectiveExact;
@@ -157,11 +173,11 @@ struct Workspace {
     // How results are written and which one the labels show.
     bool FractionsShown = false; ///< "分数": exact values as fractions
     ShownResult ResultShown = ShownResult::None;
-    std::string ResultCaptionShown; ///< Labelcx's text as written; another text replaced it
+    std::string ResultCaptionShown; ///< objectiveLineLabel's text as written; another text replaced it
     ExactPoint CornerShown;         ///< world units, for ShownResult::Corner
 
     // The problem file and the undo history.
-    QUndoStack* History = nullptr; ///< undoable changes to the problem; owned by Form2
+    QUndoStack* History = nullptr; ///< undoable changes to the problem; owned by Window
     QString ProblemFileName;       ///< file the problem was opened from or saved to; empty: none
 
     /// A window a user sizes: it has a minimum size and keeps the origin in view when it

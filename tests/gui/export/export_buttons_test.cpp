@@ -15,10 +15,10 @@
 
 namespace {
 
-class SaveButton : public FormFixture {
+class SaveButton : public WindowFixture {
   protected:
     void SetUp() override {
-        FormFixture::SetUp();
+        WindowFixture::SetUp();
         ASSERT_TRUE(folder.isValid());
     }
     QString PathOf(const QString& name) const { return folder.filePath(name); }
@@ -38,7 +38,7 @@ class SaveButton : public FormFixture {
 } // namespace
 
 TEST_F(SaveButton, AsksWithTheDesignedDialogAndCancelWritesNothing) {
-    BitBtn3Click(*ws);
+    OnSavePictureClicked(*ws);
     ASSERT_EQ(dialogs.asked.size(), 1u);
     const auto& asked = dialogs.asked[0];
     EXPECT_EQ(asked.kind, "save");
@@ -54,7 +54,7 @@ TEST_F(SaveButton, SavesThePlotBitmapUnderTheClientArea) {
     ASSERT_EQ(form->size(), QSize(784, 539));
     MarkPlotCorners();
     dialogs.saveAnswers.push_back(PathOf("plot.bmp"));
-    BitBtn3Click(*ws);
+    OnSavePictureClicked(*ws);
 
     ASSERT_TRUE(dialogs.Messages().empty());
     const QImage saved = QImage::fromData(ReadAll(PathOf("plot.bmp")), "BMP");
@@ -62,15 +62,15 @@ TEST_F(SaveButton, SavesThePlotBitmapUnderTheClientArea) {
     EXPECT_EQ(saved.pixel(0, 0) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(saved.pixel(783, 538) & 0xFFFFFF, 0x0000FFu);
     // The panels float over the plot on screen but are not in the picture.
-    const QPoint underPanel = form->Panel5->geometry().center();
-    ASSERT_TRUE(form->Panel5->isVisible());
+    const QPoint underPanel = form->operationPanel->geometry().center();
+    ASSERT_TRUE(form->operationPanel->isVisible());
     EXPECT_EQ(saved.pixel(underPanel), ws->PlotBitmap.pixel(underPanel));
 }
 
 TEST_F(SaveButton, NameWithoutBmpIsSavedAsJpegUnderThatName) {
     form->resize(784, 539);
     dialogs.saveAnswers.push_back(PathOf("plot"));
-    BitBtn3Click(*ws);
+    OnSavePictureClicked(*ws);
 
     ASSERT_TRUE(dialogs.Messages().empty());
     EXPECT_EQ(FilesInFolder(), QStringList{"plot"});
@@ -89,7 +89,7 @@ TEST_F(SaveButton, FailureIsShownWithTheFileNameAndKeepsWhatWasThere) {
     }
     const QString target = PathOf("notes.txt/plot.jpg");
     dialogs.saveAnswers.push_back(target);
-    BitBtn3Click(*ws);
+    OnSavePictureClicked(*ws);
 
     const auto messages = dialogs.Messages();
     ASSERT_EQ(messages.size(), 1u);
@@ -99,10 +99,10 @@ TEST_F(SaveButton, FailureIsShownWithTheFileNameAndKeepsWhatWasThere) {
     EXPECT_EQ(FilesInFolder(), QStringList{"notes.txt"});
 }
 
-class HelpButton : public FormFixture {
+class HelpButton : public WindowFixture {
   protected:
     void SetUp() override {
-        FormFixture::SetUp();
+        WindowFixture::SetUp();
         ASSERT_TRUE(folder.isValid());
         savedDirectory = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(folder.path()));
@@ -126,7 +126,7 @@ TEST_F(HelpButton, OpensTheHelpFileOfTheWorkingDirectory) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
 
-    BitBtn2Click(*ws, RecordingOpener());
+    OnHelpClicked(*ws, RecordingOpener());
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(QFileInfo(opened[0].toLocalFile()).canonicalFilePath(),
               QFileInfo(file).canonicalFilePath());
@@ -134,14 +134,14 @@ TEST_F(HelpButton, OpensTheHelpFileOfTheWorkingDirectory) {
 }
 
 TEST_F(HelpButton, WithoutTheFileNothingHappens) {
-    BitBtn2Click(*ws, RecordingOpener());
+    OnHelpClicked(*ws, RecordingOpener());
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(dialogs.asked.empty());
 }
 
 TEST_F(HelpButton, PointingAtItShowsItsHint) {
-    ASSERT_NE(form->BitBtn2, nullptr);
-    EXPECT_TRUE(form->BitBtn2->toolTip().isEmpty());
-    BitBtn2MouseMove(*ws);
-    EXPECT_EQ(form->BitBtn2->toolTip(), "打开帮助文件 (F1)");
+    ASSERT_NE(form->helpButton, nullptr);
+    EXPECT_TRUE(form->helpButton->toolTip().isEmpty());
+    OnHelpButtonHover(*ws);
+    EXPECT_EQ(form->helpButton->toolTip(), "打开帮助文件 (F1)");
 }

@@ -38,25 +38,25 @@ QString NameOf(QString text) {
     return text.trimmed();
 }
 
-class HelpPages : public FormFixture {};
+class HelpPages : public WindowFixture {};
 
 TEST_F(HelpPages, NameEveryPanelButtonAndMenuItem) {
     const QString pages = AllHelpPages();
     ASSERT_FALSE(pages.isEmpty()) << "no help pages in " << LUMEQA_HELP_CONTENT_DIR;
 
     QStringList names;
-    BitBtn2MouseMove(*ws); // the help button's hint comes with the pointer
+    OnHelpButtonHover(*ws); // the help button's hint comes with the pointer
     for (bool listShown : {false, true}) {
-        form->GroupBox1->setVisible(listShown);
-        BitBtn1MouseMove(*ws); // "打开函数列表" or "关闭函数列表"
-        names << NameOf(form->BitBtn1->toolTip());
+        form->constraintPanel->setVisible(listShown);
+        OnConstraintPanelButtonHover(*ws); // "打开函数列表" or "关闭函数列表"
+        names << NameOf(form->constraintPanelButton->toolTip());
     }
-    for (QWidget* panel : {static_cast<QWidget*>(form->Panel5), static_cast<QWidget*>(form->Panel4),
-                           static_cast<QWidget*>(form->Panel3)})
+    for (QWidget* panel : {static_cast<QWidget*>(form->operationPanel), static_cast<QWidget*>(form->zoomPanel),
+                           static_cast<QWidget*>(form->scalePanel)})
         for (const QAbstractButton* button : panel->findChildren<QAbstractButton*>())
             if (!button->isHidden()) // not the tool bar's overflow arrow
                 names << NameOf(button->toolTip());
-    for (const QAction* action : form->PopupMenu1->actions())
+    for (const QAction* action : form->panelMenu->actions())
         if (!action->isSeparator())
             names << NameOf(action->text());
 

@@ -8,7 +8,7 @@
 class Hover : public InteractFixture {
 protected:
     QString Tip(int x, int y) {
-        FormMouseMove(*ws, x, y);
+        OnPlotMouseMove(*ws, x, y);
         return form->toolTip();
     }
     QColor TipColour() const { return QToolTip::palette().color(QPalette::ToolTipBase); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "objective_panel/objective_line.h"
 #include "plot/intersections.h"
 // A laid-out window with helpers to put constraints and an objective on it directly.
 
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-class InteractFixture : public FormFixture {
+class InteractFixture : public WindowFixture {
 protected:
     /// Lists the rows and recomputes the crossing points, as drawing them does.
     void SetRows(const std::vector<std::string>& rows) {
@@ -33,10 +34,10 @@ protected:
         ws->ObjectiveOffset = offset;
         ws->ObjectiveLevel = 0;
         ws->ObjectiveHandleLastX = ws->ObjectiveHandleLastY = 0;
-        ASSERT_NE(form->Labelcx, nullptr);
-        ASSERT_NE(form->Label3, nullptr);
-        form->Labelcx->setEnabled(true);
-        form->Shape1->show();
+        ASSERT_NE(form->objectiveLineLabel, nullptr);
+        ASSERT_NE(form->resultLabel, nullptr);
+        form->objectiveLineLabel->setEnabled(true);
+        ShowObjectiveHandle(*ws, true);
     }
 
     /// Client pixel of a world point.

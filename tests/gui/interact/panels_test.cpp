@@ -1,6 +1,7 @@
 #include "interact/panels.h"
 
 #include "interact/drag_handles.h"
+#include "plot/redraw.h"
 #include "interact_fixture.h"
 
 #include <QAction>
@@ -18,14 +19,14 @@ protected:
         bool operator==(const MenuState&) const = default;
     };
     MenuState Menu() {
-        PopupMenu1Popup(*ws);
-        const TForm2& f = *form;
-        return {f.N1->isEnabled(),  f.N2->isEnabled(),  f.N3->isEnabled(),  f.N4->isEnabled(),
-                f.N7->isEnabled(),  f.N8->isEnabled(),  f.N10->isEnabled(), f.N11->isEnabled(),
-                f.N13->isEnabled(), f.N14->isEnabled(), f.N16->isEnabled()};
+        OnPanelMenuAboutToShow(*ws);
+        const MainWindow& f = *form;
+        return {f.hideAllPanelsAction->isEnabled(),  f.showAllPanelsAction->isEnabled(),  f.showConstraintPanelAction->isEnabled(),  f.hideConstraintPanelAction->isEnabled(),
+                f.showOperationPanelAction->isEnabled(),  f.hideOperationPanelAction->isEnabled(),  f.showZoomPanelAction->isEnabled(), f.hideZoomPanelAction->isEnabled(),
+                f.showScalePanelAction->isEnabled(), f.hideScalePanelAction->isEnabled(), f.quitAction->isEnabled()};
     }
 
-    /// Sends a mouse event to `w` with the pointer at the client pixel `at` of Form2.
+    /// Sends a mouse event to `w` with the pointer at the client pixel `at` of Window.
     void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button,
                Qt::MouseButtons held) {
         const QPoint global = form->mapToGlobal(at);
@@ -45,28 +46,28 @@ protected:
 TEST_F(Panels, MenuOffersOnlyWhatWouldChangeSomething) {
     const MenuState allShown{true, false, false, true, false, true, false, true, false, true, true};
     EXPECT_EQ(Menu(), allShown);
-    N1Click(*ws);
+    OnHideAllPanels(*ws);
     const MenuState allHidden{false, true, true, false, true, false, true, false, true, false, true};
     EXPECT_EQ(Menu(), allHidden);
-    N7Click(*ws);
+    OnShowOperationPanel(*ws);
     EXPECT_TRUE(Menu().n1 && Menu().n2 && Menu().n8 && !Menu().n7 && Menu().n10);
-    N2Click(*ws);
+    OnShowAllPanels(*ws);
     EXPECT_EQ(Menu(), allShown);
-    N4Click(*ws);
-    N11Click(*ws);
-    N14Click(*ws);
-    N8Click(*ws);
+    OnHideConstraintPanel(*ws);
+    OnHideZoomPanel(*ws);
+    OnHideScalePanel(*ws);
+    OnHideOperationPanel(*ws);
     EXPECT_EQ(Menu(), allHidden);
-    N3Click(*ws);
-    N10Click(*ws);
-    N13Click(*ws);
-    EXPECT_FALSE(form->Panel5->isVisible());
-    EXPECT_TRUE(form->Panel3->isVisible() && form->Panel4->isVisible() && form->GroupBox1->isVisible());
+    OnShowConstraintPanel(*ws);
+    OnShowZoomPanel(*ws);
+    OnShowScalePanel(*ws);
+    EXPECT_FALSE(form->operationPanel->isVisible());
+    EXPECT_TRUE(form->scalePanel->isVisible() && form->zoomPanel->isVisible() && form->constraintPanel->isVisible());
 }
 
 TEST_F(Panels, MenuItemsInOrder) {
     QStringList captions;
-    for (QAction* a : form->PopupMenu1->actions()) captions << (a->isSeparator() ? "-" : a->text());
+    for (QAction* a : form->panelMenu->actions()) captions << (a->isSeparator() ? "-" : a->text());
     // The problem-file and history items come first, then the panel items of the design.
     EXPECT_EQ(captions.join('|'),
               QStringLiteral("打开…|保存…|另存为…|-|撤销|重做|-|隐藏所有面板|打开所有面板|-|"
@@ -74,47 +75,47 @@ TEST_F(Panels, MenuItemsInOrder) {
                              "关闭二元一次不等式（组）面板|-|打开操作面板|关闭操作面板|-|"
                              "打开缩放面板|关闭缩放面板|-|打开刻度面板|关闭刻度面板|-|角点表|解题步骤|-|"
                              "放大坐标系|缩小坐标系|恢复坐标系|帮助|-|退出"));
-    EXPECT_TRUE(form->N5->isSeparator());
+    EXPECT_TRUE(form->separatorAfterAllPanels->isSeparator());
 }
 
 TEST_F(Panels, QuitClosesTheWindow) {
-    form->N16->trigger();
+    form->quitAction->trigger();
     EXPECT_FALSE(form->isVisible());
 }
 
-TEST_F(Panels, BitBtn1TogglesTheConstraintPanelAndNamesIt) {
-    BitBtn1MouseMove(*ws);
-    EXPECT_EQ(form->BitBtn1->toolTip(), QStringLiteral("关闭函数列表"));
-    form->BitBtn1->click();
-    EXPECT_TRUE(form->GroupBox1->isHidden());
-    BitBtn1MouseMove(*ws);
-    EXPECT_EQ(form->BitBtn1->toolTip(), QStringLiteral("打开函数列表"));
-    form->BitBtn1->click();
-    EXPECT_FALSE(form->GroupBox1->isHidden());
+TEST_F(Panels, ConstraintPanelButtonTogglesThePanelAndNamesIt) {
+    OnConstraintPanelButtonHover(*ws);
+    EXPECT_EQ(form->constraintPanelButton->toolTip(), QStringLiteral("关闭函数列表"));
+    form->constraintPanelButton->click();
+    EXPECT_TRUE(form->constraintPanel->isHidden());
+    OnConstraintPanelButtonHover(*ws);
+    EXPECT_EQ(form->constraintPanelButton->toolTip(), QStringLiteral("打开函数列表"));
+    form->constraintPanelButton->click();
+    EXPECT_FALSE(form->constraintPanel->isHidden());
 }
 
 TEST_F(Panels, OperationPanelButtons) {
-    QList<QPushButton*> order = form->Panel5->findChildren<QPushButton*>();
+    QList<QPushButton*> order = form->operationPanel->findChildren<QPushButton*>();
     std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
     ASSERT_EQ(order.size(), 9);
     EXPECT_EQ(order,
-              (QList<QPushButton*>{form->BitBtn3, form->BitBtn13, form->BitBtn14, form->BitBtn4,
-                                   form->BitBtn1, form->BitBtn2, form->BitBtn12, form->BitBtn15,
-                                   form->BitBtn16}));
-    EXPECT_EQ(form->BitBtn13->toolTip(), QStringLiteral("打开问题文件 (Ctrl+O)"));
-    EXPECT_EQ(form->BitBtn14->toolTip(), QStringLiteral("保存问题文件 (Ctrl+S)"));
-    EXPECT_EQ(form->BitBtn3->toolTip(), QStringLiteral("保存函数图像"));
-    EXPECT_EQ(form->BitBtn4->toolTip(), QStringLiteral("输入文字"));
-    EXPECT_EQ(form->BitBtn12->toolTip(), QStringLiteral("设置小数位"));
-    EXPECT_EQ(form->BitBtn15->toolTip(), QStringLiteral("角点表"));
-    EXPECT_EQ(form->BitBtn16->toolTip(), QStringLiteral("解题步骤"));
+              (QList<QPushButton*>{form->savePictureButton, form->openProblemButton, form->saveProblemButton, form->textToolButton,
+                                   form->constraintPanelButton, form->helpButton, form->decimalsButton, form->cornerTableButton,
+                                   form->stepsButton}));
+    EXPECT_EQ(form->openProblemButton->toolTip(), QStringLiteral("打开问题文件 (Ctrl+O)"));
+    EXPECT_EQ(form->saveProblemButton->toolTip(), QStringLiteral("保存问题文件 (Ctrl+S)"));
+    EXPECT_EQ(form->savePictureButton->toolTip(), QStringLiteral("保存函数图像"));
+    EXPECT_EQ(form->textToolButton->toolTip(), QStringLiteral("输入文字"));
+    EXPECT_EQ(form->decimalsButton->toolTip(), QStringLiteral("设置小数位"));
+    EXPECT_EQ(form->cornerTableButton->toolTip(), QStringLiteral("角点表"));
+    EXPECT_EQ(form->stepsButton->toolTip(), QStringLiteral("解题步骤"));
     for (QPushButton* b : order) EXPECT_EQ(b->size(), QSize(25, 25));
-    form->BitBtn4->click();
-    EXPECT_FALSE(form->BitBtn4->isEnabled());
+    form->textToolButton->click();
+    EXPECT_FALSE(form->textToolButton->isEnabled());
 }
 
 TEST_F(Panels, ToolPanelMovesOnlyOverTheBarePlot) {
-    QFrame* panel = form->Panel4;
+    QFrame* panel = form->zoomPanel;
     const QPoint grab = panel->geometry().topLeft() + QPoint(106, 30); // its frame, no button
     ASSERT_EQ(panel->childAt(panel->mapFrom(form.get(), grab)), nullptr);
     // Over the constraint panel nothing is reported.
@@ -124,25 +125,25 @@ TEST_F(Panels, ToolPanelMovesOnlyOverTheBarePlot) {
     // itself: the dragged item never hides the plot beneath it.
     Drag(panel, grab, {QPoint(500, 20), QPoint(505, 25)});
     EXPECT_EQ(panel->pos(), QPoint(505, 25));
-    EXPECT_FALSE(ws->DragArmed.Panel4);
+    EXPECT_FALSE(ws->DragArmed.zoomPanel);
 }
 
 TEST_F(Panels, HandleDragThroughMouseEvents) {
-    form->Shape5->move(500, 400);
-    Drag(form->Shape5, QPoint(510, 410), {QPoint(450, 380), QPoint(440, 370)});
+    MoveOriginHandle(*ws, {500, 400});
+    Drag(form->originHandle, QPoint(510, 410), {QPoint(450, 380), QPoint(440, 370)});
     // Taken 10 pixels in from its corner, it keeps the pointer 10 pixels in.
-    EXPECT_EQ(form->Shape5->pos(), QPoint(430, 360));
+    EXPECT_EQ(form->originHandle->pos(), QPoint(430, 360));
     EXPECT_EQ(ws->OriginX, 430 + 30 + 5);
     EXPECT_EQ(ws->OriginY, 360 - 5);
     // A right press starts no handle drag.
-    Mouse(form->Shape5, QEvent::MouseButtonPress, QPoint(445, 375), Qt::RightButton, Qt::RightButton);
-    Mouse(form->Shape5, QEvent::MouseMove, QPoint(600, 500), Qt::NoButton, Qt::RightButton);
-    Mouse(form->Shape5, QEvent::MouseButtonRelease, QPoint(600, 500), Qt::RightButton, Qt::NoButton);
-    EXPECT_EQ(form->Shape5->pos(), QPoint(430, 360));
+    Mouse(form->originHandle, QEvent::MouseButtonPress, QPoint(445, 375), Qt::RightButton, Qt::RightButton);
+    Mouse(form->originHandle, QEvent::MouseMove, QPoint(600, 500), Qt::NoButton, Qt::RightButton);
+    Mouse(form->originHandle, QEvent::MouseButtonRelease, QPoint(600, 500), Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(form->originHandle->pos(), QPoint(430, 360));
 }
 
 TEST_F(Panels, ConstraintPanelFloatsAfterItsFirstDrag) {
-    QGroupBox* box = form->GroupBox1;
+    QGroupBox* box = form->constraintPanel;
     const QPoint grab = box->geometry().topLeft() + QPoint(100, 2); // caption strip
     ASSERT_EQ(box->childAt(box->mapFrom(form.get(), grab)), nullptr);
     Drag(box, grab, {QPoint(300, 200)});
@@ -154,13 +155,13 @@ TEST_F(Panels, ConstraintPanelFloatsAfterItsFirstDrag) {
     EXPECT_TRUE(window->isVisible());
     window->close();
     EXPECT_TRUE(box->isHidden());
-    BitBtn1MouseMove(*ws);
-    EXPECT_EQ(form->BitBtn1->toolTip(), QStringLiteral("打开函数列表"));
-    BitBtn1Click(*ws);
+    OnConstraintPanelButtonHover(*ws);
+    EXPECT_EQ(form->constraintPanelButton->toolTip(), QStringLiteral("打开函数列表"));
+    OnConstraintPanelButtonClicked(*ws);
     EXPECT_TRUE(window->isVisible());
-    N1Click(*ws);
+    OnHideAllPanels(*ws);
     EXPECT_FALSE(window->isVisible());
-    N2Click(*ws);
+    OnShowAllPanels(*ws);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(box->window(), window); // never back into the main window
 }

@@ -13,9 +13,9 @@ class TextNotes : public InteractFixture {
 protected:
     /// Places a note by the tool at the client pixel (x, y), answering the dialog with text.
     void Place(int x, int y, std::optional<QString> text) {
-        BitBtn4Click(*ws);
+        OnTextToolClicked(*ws);
         dialogs.inputAnswers.push_back(std::move(text));
-        FormMouseDown(*ws, Qt::LeftButton, x, y);
+        OnPlotMouseDown(*ws, Qt::LeftButton, x, y);
     }
 
     /// Bounding box of the pixels the notes add to the picture.
@@ -35,30 +35,30 @@ protected:
 };
 
 TEST_F(TextNotes, ToolAsksOnceAndDisarms) {
-    BitBtn4Click(*ws);
-    EXPECT_FALSE(form->BitBtn4->isEnabled());
+    OnTextToolClicked(*ws);
+    EXPECT_FALSE(form->textToolButton->isEnabled());
     EXPECT_EQ(form->cursor().shape(), Qt::IBeamCursor);
     dialogs.inputAnswers.push_back(QStringLiteral("A"));
-    FormMouseDown(*ws, Qt::RightButton, 500, 200);
+    OnPlotMouseDown(*ws, Qt::RightButton, 500, 200);
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].caption, QStringLiteral("文字工具"));
     EXPECT_EQ(dialogs.asked[0].text, QStringLiteral("请在文字框中输入内容：     "));
     EXPECT_EQ(dialogs.asked[0].initial, QStringLiteral("文字内容"));
-    EXPECT_TRUE(form->BitBtn4->isEnabled());
+    EXPECT_TRUE(form->textToolButton->isEnabled());
     EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor);
     ASSERT_EQ(ws->TextNotes.size(), 1u);
     EXPECT_DOUBLE_EQ(ws->TextNotes[0].X, 2);
     EXPECT_DOUBLE_EQ(ws->TextNotes[0].Y, 2);
     EXPECT_EQ(ws->TextNotes[0].Unit, 1);
 
-    FormMouseDown(*ws, Qt::LeftButton, 500, 200); // disarmed: nothing asked
+    OnPlotMouseDown(*ws, Qt::LeftButton, 500, 200); // disarmed: nothing asked
     EXPECT_EQ(dialogs.asked.size(), 1u);
 }
 
 TEST_F(TextNotes, CancelOnlyDisarms) {
     Place(500, 200, std::nullopt);
     EXPECT_TRUE(ws->TextNotes.empty());
-    EXPECT_TRUE(form->BitBtn4->isEnabled());
+    EXPECT_TRUE(form->textToolButton->isEnabled());
 }
 
 TEST_F(TextNotes, EmptyTextIsStoredAndDrawsNothing) {
@@ -69,12 +69,12 @@ TEST_F(TextNotes, EmptyTextIsStoredAndDrawsNothing) {
 
 TEST_F(TextNotes, ProposesTheLastInequalitysEquation) {
     SetRows({"x≥0", "2x+3y≤1"});
-    FormMouseMove(*ws, 700, 500);
+    OnPlotMouseMove(*ws, 700, 500);
     Place(500, 200, std::nullopt);
     EXPECT_EQ(dialogs.asked.back().initial, QStringLiteral("2x+3y=1"));
     // A membership row has no equation: the index lies past the equations.
     SetRows({"x≥0", "x,y∈N"});
-    FormMouseMove(*ws, 700, 500);
+    OnPlotMouseMove(*ws, 700, 500);
     Place(500, 200, std::nullopt);
     EXPECT_EQ(dialogs.asked.back().initial, QStringLiteral("文字内容"));
 }
@@ -85,7 +85,7 @@ TEST_F(TextNotes, NoteKeepsItsGridPlaceWhenZoomed) {
     QRect box = NotePixels();
     EXPECT_GE(box.left(), ws->OriginX + 100);
     EXPECT_LE(box.left(), ws->OriginX + 104);
-    BitBtn8Click(*ws); // grid step 60
+    OnZoomInClicked(*ws); // grid step 60
     box = NotePixels();
     EXPECT_GE(box.left(), ws->OriginX + 120);
     EXPECT_LE(box.left(), ws->OriginX + 124);
@@ -94,24 +94,24 @@ TEST_F(TextNotes, NoteKeepsItsGridPlaceWhenZoomed) {
 }
 
 TEST_F(TextNotes, NoteShowsOnlyUnderItsUnit) {
-    ToolButton2Click(*ws);
+    SetAxisUnit(*ws, 10);
     Place(ws->OriginX + 100, ws->OriginY - 100, QStringLiteral("II"));
     EXPECT_EQ(ws->TextNotes[0].Unit, 10);
     const QRect placed = NotePixels();
     EXPECT_FALSE(placed.isEmpty());
-    ToolButton1Click(*ws);
+    SetAxisUnit(*ws, 1);
     EXPECT_TRUE(NotePixels().isEmpty());
-    ToolButton2Click(*ws);
+    SetAxisUnit(*ws, 10);
     EXPECT_EQ(NotePixels(), placed);
 }
 
 TEST_F(TextNotes, TheTwoHundredAndFiftySixthNoteIsRefused) {
     for (int i = 0; i < kTextNoteCapacity; ++i) ws->TextNotes.push_back({0, 0, "n", 1});
-    BitBtn4Click(*ws);
+    OnTextToolClicked(*ws);
     dialogs.inputAnswers.push_back(QStringLiteral("one more"));
-    FormMouseDown(*ws, Qt::LeftButton, 500, 200);
+    OnPlotMouseDown(*ws, Qt::LeftButton, 500, 200);
     EXPECT_EQ(ws->TextNotes.size(), static_cast<std::size_t>(kTextNoteCapacity));
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_EQ(dialogs.Messages()[0].caption, QStringLiteral("文字工具"));
-    EXPECT_TRUE(form->BitBtn4->isEnabled());
+    EXPECT_TRUE(form->textToolButton->isEnabled());
 }

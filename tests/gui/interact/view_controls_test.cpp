@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-class ViewControls : public FormFixture {
+class ViewControls : public WindowFixture {
 protected:
     double G() const { return ws->AxisUnit * ws->PixelsPerUnit; }
     std::vector<double> Press(void (*handler)(Workspace&), int times) {
@@ -22,64 +22,64 @@ protected:
 };
 
 TEST_F(ViewControls, ZoomInSequencesAndLimit) {
-    EXPECT_EQ(Press(BitBtn8Click, 9),
+    EXPECT_EQ(Press(OnZoomInClicked, 9),
               (std::vector<double>{50, 60, 72, 86, 103, 124, 149, 179, 215, 215}));
-    EXPECT_FALSE(form->BitBtn8->isEnabled());
-    EXPECT_TRUE(form->BitBtn6->isEnabled());
-    BitBtn6Click(*ws);
-    EXPECT_TRUE(form->BitBtn8->isEnabled());
+    EXPECT_FALSE(form->zoomInButton->isEnabled());
+    EXPECT_TRUE(form->zoomOutButton->isEnabled());
+    OnZoomOutClicked(*ws);
+    EXPECT_TRUE(form->zoomInButton->isEnabled());
 
     StartAndLayOut({800, 600});
-    EXPECT_EQ(Press(BitBtn8Click, 10),
+    EXPECT_EQ(Press(OnZoomInClicked, 10),
               (std::vector<double>{40, 48, 58, 70, 84, 101, 121, 145, 174, 209, 209}));
-    EXPECT_FALSE(form->BitBtn8->isEnabled());
+    EXPECT_FALSE(form->zoomInButton->isEnabled());
 }
 
 TEST_F(ViewControls, ZoomOutSequencesAndLimit) {
-    EXPECT_EQ(Press(BitBtn6Click, 4), (std::vector<double>{50, 40, 30, 20, 20}));
-    EXPECT_FALSE(form->BitBtn6->isEnabled());
+    EXPECT_EQ(Press(OnZoomOutClicked, 4), (std::vector<double>{50, 40, 30, 20, 20}));
+    EXPECT_FALSE(form->zoomOutButton->isEnabled());
     StartAndLayOut({800, 600});
-    EXPECT_EQ(Press(BitBtn6Click, 3), (std::vector<double>{40, 30, 20, 20}));
-    EXPECT_FALSE(form->BitBtn6->isEnabled());
+    EXPECT_EQ(Press(OnZoomOutClicked, 3), (std::vector<double>{40, 30, 20, 20}));
+    EXPECT_FALSE(form->zoomOutButton->isEnabled());
 }
 
 TEST_F(ViewControls, UnitTenThousandHasAFloor) {
-    ToolButton6Click(*ws);
+    SetAxisUnit(*ws, 10000);
     EXPECT_EQ(ws->AxisUnit, 10000);
     EXPECT_DOUBLE_EQ(ws->PixelsPerUnit, 0.005);
-    BitBtn6Click(*ws); // 50 -> 40
-    BitBtn6Click(*ws); // 40 -> 30
+    OnZoomOutClicked(*ws); // 50 -> 40
+    OnZoomOutClicked(*ws); // 40 -> 30
     EXPECT_NEAR(G(), 30, 1e-9);
-    BitBtn6Click(*ws); // 20 would be 0.002: raised to 0.003
+    OnZoomOutClicked(*ws); // 20 would be 0.002: raised to 0.003
     EXPECT_NEAR(ws->PixelsPerUnit, 0.003, 1e-12);
-    EXPECT_TRUE(form->BitBtn6->isEnabled());
+    EXPECT_TRUE(form->zoomOutButton->isEnabled());
 }
 
 TEST_F(ViewControls, RestoreAndUnitsBringTheStartUpStepBack) {
-    BitBtn8Click(*ws);
-    BitBtn8Click(*ws);
-    BitBtn7Click(*ws);
+    OnZoomInClicked(*ws);
+    OnZoomInClicked(*ws);
+    OnRestoreViewClicked(*ws);
     EXPECT_EQ(G(), 50);
-    ToolButton3Click(*ws);
+    SetAxisUnit(*ws, 100);
     EXPECT_EQ(ws->AxisUnit, 100);
     EXPECT_DOUBLE_EQ(G(), 50);
-    EXPECT_FALSE(form->ToolButton3->isEnabled());
-    EXPECT_TRUE(form->ToolButton3->isChecked());
-    EXPECT_TRUE(form->ToolButton1->isEnabled());
-    EXPECT_FALSE(form->ToolButton1->isChecked());
-    BitBtn8Click(*ws);
-    ToolButton1Click(*ws);
+    EXPECT_FALSE(form->unit100Button->isEnabled());
+    EXPECT_TRUE(form->unit100Button->isChecked());
+    EXPECT_TRUE(form->unit1Button->isEnabled());
+    EXPECT_FALSE(form->unit1Button->isChecked());
+    OnZoomInClicked(*ws);
+    SetAxisUnit(*ws, 1);
     EXPECT_EQ(G(), 50);
-    EXPECT_FALSE(form->ToolButton1->isEnabled());
+    EXPECT_FALSE(form->unit1Button->isEnabled());
 }
 
 TEST_F(ViewControls, ResetCentresTheOriginAndDropsNotes) {
     ws->TextNotes.push_back({1, 1, "note", 1});
-    form->Shape5->move(10, 10);
+    MoveOriginHandle(*ws, {10, 10});
     RedrawPlot(*ws);
     EXPECT_NE(ws->OriginX, 400);
-    BitBtn8Click(*ws);
-    BitBtn10Click(*ws);
+    OnZoomInClicked(*ws);
+    OnResetViewClicked(*ws);
     EXPECT_EQ(ws->OriginX, 400);
     EXPECT_EQ(ws->OriginY, 300);
     EXPECT_EQ(G(), 50);
@@ -88,12 +88,12 @@ TEST_F(ViewControls, ResetCentresTheOriginAndDropsNotes) {
 
 TEST_F(ViewControls, OriginHandleGap) {
     // Above 30 pixels per unit the handle keeps a tenth of a unit, else 3 pixels.
-    EXPECT_EQ(form->Shape5->x() + 30 + 5, 400);
-    EXPECT_EQ(form->Shape5->y() - 5, 300);
+    EXPECT_EQ(form->originHandle->x() + 30 + 5, 400);
+    EXPECT_EQ(form->originHandle->y() - 5, 300);
     ws->PixelsPerUnit = 30;
     PlaceOriginHandle(*ws);
-    EXPECT_EQ(form->Shape5->x() + 30 + 3, 400);
-    EXPECT_EQ(form->Shape5->y() - 3, 300);
+    EXPECT_EQ(form->originHandle->x() + 30 + 3, 400);
+    EXPECT_EQ(form->originHandle->y() - 3, 300);
     RedrawPlot(*ws);
     EXPECT_EQ(ws->OriginX, 400);
     EXPECT_EQ(ws->OriginY, 300);

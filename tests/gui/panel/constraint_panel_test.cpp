@@ -7,18 +7,18 @@
 #include <QListWidget>
 #include <QPushButton>
 
-class ConstraintPanel : public FormFixture {
+class ConstraintPanel : public WindowFixture {
 protected:
     void Add(const QString& text) {
         dialogs.inputAnswers.push_back(text);
-        Button3Click(*ws);
+        OnAddClicked(*ws);
     }
     std::vector<std::string> Texts() const {
         std::vector<std::string> out;
         for (const auto& row : ws->ConstraintList) out.push_back(row.text);
         return out;
     }
-    void Select(int row) { form->ListBox1->setCurrentRow(row); }
+    void Select(int row) { form->constraintList->setCurrentRow(row); }
     QImage Picture() const { return ws->PlotBitmap.copy(0, 0, 800, 600); }
 };
 
@@ -26,8 +26,8 @@ TEST_F(ConstraintPanel, AddDrawsTheLineInTheSwatchColour) {
     Add("2x+3y<=1");
     ASSERT_EQ(Texts(), std::vector<std::string>{"2x+3y\u22641"});
     EXPECT_EQ(ws->ConstraintList[0].colour, 0xFF0000);
-    EXPECT_EQ(form->ListBox1->count(), 1);
-    EXPECT_EQ(form->ListBox1->item(0)->text(), QStringLiteral("2x+3y≤1"));
+    EXPECT_EQ(form->constraintList->count(), 1);
+    EXPECT_EQ(form->constraintList->item(0)->text(), QStringLiteral("2x+3y≤1"));
     // 2x + 3y = 1 crosses the y axis at 1/3: pixel (400, 300 - 16.7).
     EXPECT_EQ(Pixel(400 + 1, 283), 0x0000FFu);
     ASSERT_EQ(dialogs.asked.size(), 1u);
@@ -35,7 +35,7 @@ TEST_F(ConstraintPanel, AddDrawsTheLineInTheSwatchColour) {
     EXPECT_EQ(dialogs.asked[0].text,
               QStringLiteral("请输入二元一次不等式:") + QString(15, QChar(0x3000)) +
                   QStringLiteral("\n\r(注意:输入时\"≤\"用<=代替，\"≥\"用>=代替)"));
-    for (QPushButton* b : {form->Button1, form->Button2, form->Button4}) EXPECT_TRUE(b->isEnabled());
+    for (QPushButton* b : {form->deleteButton, form->clearButton, form->modifyButton}) EXPECT_TRUE(b->isEnabled());
 }
 
 TEST_F(ConstraintPanel, TheSameTextAgainRecoloursTheRow) {
@@ -57,14 +57,14 @@ TEST_F(ConstraintPanel, ABadTextShowsTheMessageAndChangesNothing) {
     EXPECT_EQ(messages[0].icon, MessageIcon::None);
     EXPECT_TRUE(Texts().empty());
     EXPECT_EQ(Picture(), before);
-    EXPECT_FALSE(form->Button2->isEnabled());
+    EXPECT_FALSE(form->clearButton->isEnabled());
 }
 
 TEST_F(ConstraintPanel, MembershipRows) {
     const QImage before = Picture();
     Add("x,y(-n");
     EXPECT_EQ(Texts(), std::vector<std::string>{"x,y\u2208N"});
-    EXPECT_TRUE(form->CheckBox2->isChecked());
+    EXPECT_TRUE(form->gridCheck->isChecked());
     EXPECT_TRUE(ws->GridVisible);
     ws->GridVisible = false; // nothing but the grid was drawn for the row
     RedrawPlot(*ws);
@@ -102,42 +102,42 @@ TEST_F(ConstraintPanel, DeleteToEmptyAndClearDisableTheCommands) {
     Add("x>=0");
     Add("y>=0");
     Select(0);
-    Button1Click(*ws);
+    OnDeleteClicked(*ws);
     EXPECT_EQ(Texts(), std::vector<std::string>{"y\u22650"});
-    EXPECT_TRUE(form->Button1->isEnabled());
+    EXPECT_TRUE(form->deleteButton->isEnabled());
     Select(0);
-    Button1Click(*ws);
+    OnDeleteClicked(*ws);
     EXPECT_TRUE(Texts().empty());
-    EXPECT_EQ(form->ListBox1->count(), 0);
-    for (QPushButton* b : {form->Button1, form->Button2, form->Button4}) EXPECT_FALSE(b->isEnabled());
-    EXPECT_TRUE(form->Button3->isEnabled());
+    EXPECT_EQ(form->constraintList->count(), 0);
+    for (QPushButton* b : {form->deleteButton, form->clearButton, form->modifyButton}) EXPECT_FALSE(b->isEnabled());
+    EXPECT_TRUE(form->addButton->isEnabled());
     EXPECT_TRUE(ws->Intersections.points.empty());
 
     Add("x+y<=4");
     Add("x>=0");
     EXPECT_FALSE(ws->Intersections.points.empty());
-    Button2Click(*ws);
+    OnClearClicked(*ws);
     EXPECT_TRUE(Texts().empty());
     EXPECT_TRUE(ws->Intersections.points.empty());
-    for (QPushButton* b : {form->Button1, form->Button2, form->Button4}) EXPECT_FALSE(b->isEnabled());
+    for (QPushButton* b : {form->deleteButton, form->clearButton, form->modifyButton}) EXPECT_FALSE(b->isEnabled());
 }
 
 TEST_F(ConstraintPanel, DeleteWithoutSelectionKeepsTheRows) {
     Add("x>=0");
-    form->ListBox1->clearSelection();
-    form->ListBox1->setCurrentRow(-1);
-    Button1Click(*ws);
+    form->constraintList->clearSelection();
+    form->constraintList->setCurrentRow(-1);
+    OnDeleteClicked(*ws);
     EXPECT_EQ(Texts().size(), 1u);
 }
 
 TEST_F(ConstraintPanel, ModifyWithAPickedColourRecolours) {
     Add("x+y<=4");
     dialogs.colourAnswers.push_back(QColor(0, 128, 0));
-    Label1Click(*ws);
+    OnColourSwatchClicked(*ws);
     EXPECT_EQ(ws->LineColour, 0x008000);
     Select(0);
     dialogs.inputAnswers.push_back(QStringLiteral("x+y<=4"));
-    Button4Click(*ws);
+    OnModifyClicked(*ws);
     EXPECT_EQ(dialogs.asked.back().caption, QStringLiteral("修改约束条件"));
     EXPECT_EQ(dialogs.asked.back().initial, QStringLiteral("x+y≤4"));
     ASSERT_EQ(ws->ConstraintList.size(), 1u);
@@ -149,17 +149,17 @@ TEST_F(ConstraintPanel, ModifyReplacesTheTextOrReportsTheError) {
     Add("x+y<=4");
     Select(0);
     dialogs.inputAnswers.push_back(QStringLiteral("x-y>=1"));
-    Button4Click(*ws);
+    OnModifyClicked(*ws);
     EXPECT_EQ(Texts(), std::vector<std::string>{"x-y\u22651"});
     Select(0);
     dialogs.inputAnswers.push_back(QStringLiteral("x<y>3"));
-    Button4Click(*ws);
+    OnModifyClicked(*ws);
     EXPECT_EQ(Texts(), std::vector<std::string>{"x-y\u22651"});
     EXPECT_EQ(dialogs.Messages().size(), 1u);
     // A chain is two inequalities: the row takes the first, the second is added.
     Select(0);
     dialogs.inputAnswers.push_back(QStringLiteral("0<=x<=2"));
-    Button4Click(*ws);
+    OnModifyClicked(*ws);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"x\u22650", "x\u22642"}));
 }
 
@@ -168,22 +168,22 @@ TEST_F(ConstraintPanel, ClickingARowShowsItsColour) {
     Add("x>=1");
     ws->LineColour = 0xFF0000;
     Add("x,y∈N");
-    ListBox1MouseDown(*ws); // no current row yet
+    OnConstraintListMouseDown(*ws); // no current row yet
     EXPECT_EQ(ws->LineColour, 0xFF0000);
     Select(0);
-    ListBox1MouseDown(*ws);
+    OnConstraintListMouseDown(*ws);
     EXPECT_EQ(ws->LineColour, 0x00FF00);
     ws->LineColour = 0x123456;
     Select(1);
-    ListBox1MouseDown(*ws);
+    OnConstraintListMouseDown(*ws);
     EXPECT_EQ(ws->LineColour, 0x123456);
 }
 
 TEST_F(ConstraintPanel, CancelledDialogsChangeNothing) {
     dialogs.inputAnswers.push_back(std::nullopt);
-    Button3Click(*ws);
+    OnAddClicked(*ws);
     EXPECT_TRUE(Texts().empty());
-    Label1Click(*ws); // no answer queued: cancelled
+    OnColourSwatchClicked(*ws); // no answer queued: cancelled
     EXPECT_EQ(ws->LineColour, 0xFF0000);
 }
 
@@ -214,11 +214,11 @@ TEST_F(ConstraintPanel, ShorthandAddsARowPerInequality) {
     Add("0≤x≤3");
     EXPECT_EQ(Texts(), (std::vector<std::string>{"x≥0", "y≥0", "x≤3"}))
         << "x≥0 from the chain is already a row: it is recoloured, not added twice";
-    EXPECT_EQ(form->ListBox1->count(), 3);
+    EXPECT_EQ(form->constraintList->count(), 3);
     ASSERT_EQ(ws->ParsedConstraints.size(), 3u);
     // Each piece is a row of its own: deleting one leaves the others.
     Select(1);
-    Button1Click(*ws);
+    OnDeleteClicked(*ws);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"x≥0", "x≤3"}));
     // A contradicting chain is added as written and leaves an empty region.
     Add("3≤y≤1");
@@ -228,5 +228,5 @@ TEST_F(ConstraintPanel, ShorthandAddsARowPerInequality) {
 TEST_F(ConstraintPanel, IntegerMembershipRowTurnsTheGridOn) {
     Add("x,y(-z");
     EXPECT_EQ(Texts(), std::vector<std::string>{"x,y∈Z"});
-    EXPECT_TRUE(form->CheckBox2->isChecked());
+    EXPECT_TRUE(form->gridCheck->isChecked());
 }

@@ -11,63 +11,63 @@
 
 namespace {
 TEST_F(OptimiseFixture, InitialStates) {
-    EXPECT_FALSE(form->CheckBox1->isEnabled());
-    EXPECT_FALSE(form->CheckBox1->isChecked());
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("2x+y"));
-    EXPECT_EQ(form->Edit1->toolTip(), QStringLiteral("请输入目标函数"));
-    EXPECT_TRUE(form->Button5->isHidden());
-    for (QWidget* w : std::initializer_list<QWidget*>{form->Edit1, form->Button5, form->BitBtn9,
-                                                      form->BitBtn11, form->Button6, form->Button8,
-                                                      form->Labelcx, form->Label3})
+    EXPECT_FALSE(form->objectiveCheck->isEnabled());
+    EXPECT_FALSE(form->objectiveCheck->isChecked());
+    EXPECT_EQ(form->objectiveEdit->text(), QStringLiteral("2x+y"));
+    EXPECT_EQ(form->objectiveEdit->toolTip(), QStringLiteral("请输入目标函数"));
+    EXPECT_TRUE(form->confirmObjectiveButton->isHidden());
+    for (QWidget* w : std::initializer_list<QWidget*>{form->objectiveEdit, form->confirmObjectiveButton, form->solveRealButton,
+                                                      form->solveIntegerButton, form->minimumButton, form->maximumButton,
+                                                      form->objectiveLineLabel, form->resultLabel})
         EXPECT_FALSE(w->isEnabled());
-    EXPECT_EQ(form->Labelcx->text(), QStringLiteral("直线2x+y= 0"));
-    EXPECT_TRUE(form->ComboBox1->isHidden());
-    EXPECT_TRUE(form->GroupBox2->isHidden());
-    EXPECT_TRUE(form->RadioButton3->isChecked());
-    EXPECT_TRUE(form->RadioButton6->isChecked());
-    EXPECT_FALSE(form->RadioButton6->isEnabled());
-    EXPECT_FALSE(form->CheckBox3->isChecked());
-    // Panel2 lies below the list panel inside the group box.
-    EXPECT_GE(form->Panel2->geometry().top(), form->Panel1->geometry().bottom());
-    EXPECT_LE(form->Panel2->geometry().bottom(), form->GroupBox1->height());
+    EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("直线2x+y= 0"));
+    EXPECT_TRUE(form->optimumPointsCombo->isHidden());
+    EXPECT_TRUE(form->decimalsBox->isHidden());
+    EXPECT_TRUE(form->decimals2Radio->isChecked());
+    EXPECT_TRUE(form->accuracyTenthRadio->isChecked());
+    EXPECT_FALSE(form->accuracyTenthRadio->isEnabled());
+    EXPECT_FALSE(form->accuracyCheck->isChecked());
+    // objectiveArea lies below the list panel inside the group box.
+    EXPECT_GE(form->objectiveArea->geometry().top(), form->constraintListArea->geometry().bottom());
+    EXPECT_LE(form->objectiveArea->geometry().bottom(), form->constraintPanel->height());
 }
 
 TEST_F(OptimiseFixture, AddingAConstraintOffersTheObjective) {
     Add({"x+y<=4"});
-    EXPECT_TRUE(form->CheckBox1->isEnabled());
+    EXPECT_TRUE(form->objectiveCheck->isEnabled());
     Objective("2x+y");
-    EXPECT_TRUE(form->Edit1->isEnabled());
-    EXPECT_TRUE(form->BitBtn9->isEnabled());
-    EXPECT_TRUE(form->BitBtn11->isEnabled());
-    EXPECT_FALSE(form->Labelcx->isHidden());
+    EXPECT_TRUE(form->objectiveEdit->isEnabled());
+    EXPECT_TRUE(form->solveRealButton->isEnabled());
+    EXPECT_TRUE(form->solveIntegerButton->isEnabled());
+    EXPECT_FALSE(form->objectiveLineLabel->isHidden());
 }
 
 TEST_F(OptimiseFixture, SolveButtonsFollowTextBoxAndList) {
     Add({"x+y<=4"});
     Objective("");
-    EXPECT_FALSE(form->BitBtn9->isEnabled());
-    EXPECT_FALSE(form->BitBtn11->isEnabled()); // only together with the real command
-    form->Edit1->setText("x");
-    EXPECT_TRUE(form->BitBtn9->isEnabled());
-    EXPECT_TRUE(form->BitBtn11->isEnabled());
-    Button2Click(*ws);
-    form->Edit1->setText("x+y");
-    EXPECT_FALSE(form->BitBtn9->isEnabled());
+    EXPECT_FALSE(form->solveRealButton->isEnabled());
+    EXPECT_FALSE(form->solveIntegerButton->isEnabled()); // only together with the real command
+    form->objectiveEdit->setText("x");
+    EXPECT_TRUE(form->solveRealButton->isEnabled());
+    EXPECT_TRUE(form->solveIntegerButton->isEnabled());
+    OnClearClicked(*ws);
+    form->objectiveEdit->setText("x+y");
+    EXPECT_FALSE(form->solveRealButton->isEnabled());
 }
 
 TEST_F(OptimiseFixture, TypingResetsTheResult) {
     Add({"x+y<=4", "x>=0", "y>=0"});
     Objective("2x+y");
-    Button5Click(*ws);
-    ASSERT_TRUE(form->Button8->isEnabled());
-    form->Label3->setText("through");
-    form->ComboBox1->show();
-    form->Edit1->setText("2x+3y");
-    EXPECT_FALSE(form->Button6->isEnabled());
-    EXPECT_FALSE(form->Button8->isEnabled());
-    EXPECT_TRUE(form->Label3->text().isEmpty());
-    EXPECT_TRUE(form->ComboBox1->isHidden());
-    EXPECT_EQ(form->Labelcx->text(), QStringLiteral("直线2x+3y= 0"));
+    OnConfirmObjective(*ws);
+    ASSERT_TRUE(form->maximumButton->isEnabled());
+    form->resultLabel->setText("through");
+    form->optimumPointsCombo->show();
+    form->objectiveEdit->setText("2x+3y");
+    EXPECT_FALSE(form->minimumButton->isEnabled());
+    EXPECT_FALSE(form->maximumButton->isEnabled());
+    EXPECT_TRUE(form->resultLabel->text().isEmpty());
+    EXPECT_TRUE(form->optimumPointsCombo->isHidden());
+    EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("直线2x+3y= 0"));
     EXPECT_EQ(ws->ObjectiveText, "2x+y"); // editing changes no objective state
 }
 
@@ -79,8 +79,8 @@ TEST_F(OptimiseFixture, ObjectiveWithAConstant) {
     EXPECT_DOUBLE_EQ(ws->ObjectiveLevel, 0);
     EXPECT_EQ(ws->ObjectiveExpression, "2*x+y");
     EXPECT_EQ(HandleCentre(), QPoint(ws->OriginX, ws->OriginY));
-    EXPECT_EQ(form->Shape1->toolTip(), QStringLiteral("拖动目标函数2x+y+3=3"));
-    EXPECT_EQ(form->Labelcx->toolTip(), QStringLiteral("直线: 2x+y+3= 3"));
+    EXPECT_EQ(form->objectiveHandle->toolTip(), QStringLiteral("拖动目标函数2x+y+3=3"));
+    EXPECT_EQ(form->objectiveLineLabel->toolTip(), QStringLiteral("直线: 2x+y+3= 3"));
 }
 
 TEST_F(OptimiseFixture, ObjectiveCoefficientsAreTheNearestDoublesOfTheExactOnes) {
@@ -103,7 +103,7 @@ TEST_F(OptimiseFixture, BadObjectivesAreRefused) {
         SCOPED_TRACE(text);
         dialogs.asked.clear();
         Objective(QString::fromUtf8(text));
-        Button5Click(*ws);
+        OnConfirmObjective(*ws);
         const auto messages = dialogs.Messages();
         ASSERT_EQ(messages.size(), 1u);
         // The first sentence, then the reason (each reason is checked in the core's tests).
@@ -111,8 +111,8 @@ TEST_F(OptimiseFixture, BadObjectivesAreRefused) {
         EXPECT_GT(messages[0].text.size(), QStringLiteral("目标函数错误!").size());
         EXPECT_EQ(messages[0].caption, QStringLiteral("错误提示"));
         EXPECT_TRUE(ws->ObjectiveExpression.empty());
-        EXPECT_FALSE(form->Button6->isEnabled());
-        EXPECT_FALSE(form->Button8->isEnabled());
+        EXPECT_FALSE(form->minimumButton->isEnabled());
+        EXPECT_FALSE(form->maximumButton->isEnabled());
     }
 }
 
@@ -120,55 +120,55 @@ TEST_F(OptimiseFixture, UncheckingRemovesTheObjectiveLine) {
     Add({"x+y<=4", "x>=0", "y>=0"});
     const QImage without = Picture();
     Objective("2x+y");
-    Button5Click(*ws);
+    OnConfirmObjective(*ws);
     ASSERT_NE(Picture(), without);
-    form->CheckBox1->setChecked(false);
-    EXPECT_TRUE(form->Shape1->isHidden());
-    EXPECT_TRUE(form->Labelcx->isHidden());
-    EXPECT_FALSE(form->Edit1->isEnabled());
+    form->objectiveCheck->setChecked(false);
+    EXPECT_TRUE(form->objectiveHandle->isHidden());
+    EXPECT_TRUE(form->objectiveLineLabel->isHidden());
+    EXPECT_FALSE(form->objectiveEdit->isEnabled());
     EXPECT_EQ(Picture(), without);
 }
 
 TEST_F(OptimiseFixture, SetUpAgainErasesTheOldLine) {
     Add({"x+y<=4", "x>=0", "y>=0"});
     Objective("2x+y");
-    Button5Click(*ws);
+    OnConfirmObjective(*ws);
     const QImage once = Picture();
-    Button5Click(*ws);
+    OnConfirmObjective(*ws);
     EXPECT_EQ(Picture(), once);
 }
 
 TEST_F(OptimiseFixture, AccuracyChoices) {
     Add({"x+y<=4"});
     Objective("x+y");
-    form->CheckBox3->setChecked(true);
+    form->accuracyCheck->setChecked(true);
     EXPECT_EQ(ws->PrecisionFactor, 10);
-    EXPECT_TRUE(form->RadioButton2->isChecked());
+    EXPECT_TRUE(form->decimals1Radio->isChecked());
     EXPECT_EQ(ws->DecimalFactor, 10);
-    EXPECT_TRUE(form->RadioButton6->isEnabled());
-    for (QWidget* w : std::initializer_list<QWidget*>{form->Button6, form->Button8, form->BitBtn11})
+    EXPECT_TRUE(form->accuracyTenthRadio->isEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{form->minimumButton, form->maximumButton, form->solveIntegerButton})
         EXPECT_FALSE(w->isEnabled());
 
-    form->RadioButton7->setChecked(true);
+    form->accuracyHundredthRadio->setChecked(true);
     EXPECT_EQ(ws->PrecisionFactor, 100);
-    EXPECT_TRUE(form->RadioButton3->isChecked());
+    EXPECT_TRUE(form->decimals2Radio->isChecked());
     EXPECT_EQ(ws->DecimalFactor, 100);
 
-    form->RadioButton6->setChecked(true);
+    form->accuracyTenthRadio->setChecked(true);
     EXPECT_EQ(ws->PrecisionFactor, 10);
-    EXPECT_TRUE(form->RadioButton2->isChecked());
+    EXPECT_TRUE(form->decimals1Radio->isChecked());
 
-    form->CheckBox3->setChecked(false);
+    form->accuracyCheck->setChecked(false);
     EXPECT_EQ(ws->PrecisionFactor, 1);
-    EXPECT_TRUE(form->BitBtn11->isEnabled());
-    EXPECT_FALSE(form->RadioButton6->isEnabled());
+    EXPECT_TRUE(form->solveIntegerButton->isEnabled());
+    EXPECT_FALSE(form->accuracyTenthRadio->isEnabled());
     EXPECT_EQ(ws->DecimalFactor, 10); // the places stay where the accuracy put them
 }
 
 TEST_F(OptimiseFixture, DecimalPlaceButtons) {
     const std::pair<QRadioButton*, int> cases[] = {
-        {form->RadioButton1, 1}, {form->RadioButton2, 10},     {form->RadioButton4, 1000},
-        {form->RadioButton5, 10000}, {form->RadioButton3, 100}};
+        {form->decimals0Radio, 1}, {form->decimals1Radio, 10},     {form->decimals3Radio, 1000},
+        {form->decimals4Radio, 10000}, {form->decimals2Radio, 100}};
     for (const auto& [button, factor] : cases) {
         button->setChecked(true);
         EXPECT_EQ(ws->DecimalFactor, factor) << button->text().toStdString();
@@ -178,30 +178,30 @@ TEST_F(OptimiseFixture, DecimalPlaceButtons) {
 TEST_F(OptimiseFixture, AccuracyKeepsLinesAndRegionInPlace) {
     Add({"x+y<=2.5", "x-y>=-1.5", "y>=0.5"});
     const QImage plain = Picture();
-    form->CheckBox3->setChecked(true);
+    form->accuracyCheck->setChecked(true);
     EXPECT_EQ(Picture(), plain);
-    form->RadioButton7->setChecked(true);
+    form->accuracyHundredthRadio->setChecked(true);
     EXPECT_EQ(Picture(), plain);
 }
 
 TEST_F(OptimiseFixture, AccuracyTurnsTheIntegerCommandOffAfterEdits) {
     Add({"x+y<=4"});
-    form->CheckBox3->setChecked(true);
+    form->accuracyCheck->setChecked(true);
     Objective("x+y");
-    EXPECT_FALSE(form->BitBtn11->isEnabled());
-    EXPECT_TRUE(form->BitBtn9->isEnabled());
+    EXPECT_FALSE(form->solveIntegerButton->isEnabled());
+    EXPECT_TRUE(form->solveRealButton->isEnabled());
     EXPECT_EQ(ws->PrecisionFactor, 10);
 }
 
 TEST_F(OptimiseFixture, DecimalBoxOpensAndCloses) {
-    ASSERT_NE(form->BitBtn12, nullptr);
-    BitBtn12Click(*ws);
-    EXPECT_FALSE(form->GroupBox2->isHidden());
-    BitBtn12MouseMove(*ws);
-    EXPECT_EQ(form->BitBtn12->toolTip(), QStringLiteral("关闭保留小数位"));
-    BitBtn12Click(*ws);
-    EXPECT_TRUE(form->GroupBox2->isHidden());
-    BitBtn12MouseMove(*ws);
-    EXPECT_EQ(form->BitBtn12->toolTip(), QStringLiteral("设置小数位"));
+    ASSERT_NE(form->decimalsButton, nullptr);
+    OnDecimalsClicked(*ws);
+    EXPECT_FALSE(form->decimalsBox->isHidden());
+    OnDecimalsButtonHover(*ws);
+    EXPECT_EQ(form->decimalsButton->toolTip(), QStringLiteral("关闭保留小数位"));
+    OnDecimalsClicked(*ws);
+    EXPECT_TRUE(form->decimalsBox->isHidden());
+    OnDecimalsButtonHover(*ws);
+    EXPECT_EQ(form->decimalsButton->toolTip(), QStringLiteral("设置小数位"));
 }
 } // namespace

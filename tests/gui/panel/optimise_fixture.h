@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-class OptimiseFixture : public FormFixture {
+class OptimiseFixture : public WindowFixture {
 protected:
     void SetUp() override {
-        FormFixture::SetUp();
+        WindowFixture::SetUp();
         ws->SweepPauseMs = 0;
     }
 
@@ -27,14 +27,14 @@ protected:
     void Add(std::initializer_list<const char*> texts) {
         for (const char* text : texts) {
             dialogs.inputAnswers.push_back(QString::fromUtf8(text));
-            Button3Click(*ws);
+            OnAddClicked(*ws);
         }
     }
 
     /// Switches the objective on with the given text.
     void Objective(const QString& text) {
-        form->CheckBox1->setChecked(true);
-        form->Edit1->setText(text);
+        form->objectiveCheck->setChecked(true);
+        form->objectiveEdit->setText(text);
     }
 
     static std::vector<std::pair<double, double>> Pairs(const std::vector<SearchPoint>& points) {
@@ -44,11 +44,11 @@ protected:
     }
 
     /// Pixel of the objective handle's centre.
-    QPoint HandleCentre() const { return form->Shape1->geometry().topLeft() + QPoint(3, 3); }
+    QPoint HandleCentre() const { return form->objectiveHandle->geometry().topLeft() + QPoint(3, 3); }
 
     QStringList ComboItems() const {
         QStringList items;
-        for (int i = 0; i < form->ComboBox1->count(); ++i) items << form->ComboBox1->itemText(i);
+        for (int i = 0; i < form->optimumPointsCombo->count(); ++i) items << form->optimumPointsCombo->itemText(i);
         return items;
     }
 

@@ -13,14 +13,14 @@ namespace {
 TEST_F(OptimiseFixture, MaximumOfTheTriangle) {
     Add({"x+y<=4", "x>=0", "y>=0"});
     Objective("2x+y");
-    BitBtn9Click(*ws);
-    Button8Click(*ws);
+    OnSolveRealClicked(*ws);
+    OnMaximumClicked(*ws);
 
-    EXPECT_EQ(form->Labelcx->text(), QStringLiteral("最大值 Zmax=8"));
-    EXPECT_EQ(form->Labelcx->toolTip(), form->Labelcx->text());
-    EXPECT_EQ(form->Label3->text(), QStringLiteral("通过点:(4,0)"));
-    EXPECT_EQ(form->Shape1->toolTip(), QStringLiteral("目标函数2x+y=8,通过点:(4,0)"));
-    EXPECT_TRUE(form->ComboBox1->isHidden());
+    EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("最大值 Zmax=8"));
+    EXPECT_EQ(form->objectiveLineLabel->toolTip(), form->objectiveLineLabel->text());
+    EXPECT_EQ(form->resultLabel->text(), QStringLiteral("通过点:(4,0)"));
+    EXPECT_EQ(form->objectiveHandle->toolTip(), QStringLiteral("目标函数2x+y=8,通过点:(4,0)"));
+    EXPECT_TRUE(form->optimumPointsCombo->isHidden());
     EXPECT_EQ(ComboItems(), QStringList{QStringLiteral("(4,0)")});
     EXPECT_TRUE(dialogs.Messages().empty());
     EXPECT_DOUBLE_EQ(ws->ObjectiveLevel, 8);
@@ -28,9 +28,9 @@ TEST_F(OptimiseFixture, MaximumOfTheTriangle) {
     // The redraw puts the line 2x + y = 8 through (3, 2), outside the shaded region.
     EXPECT_EQ(Pixel(ws->OriginX + 150, ws->OriginY - 100), 0xFF0000u);
 
-    Button6Click(*ws);
-    EXPECT_EQ(form->Labelcx->text(), QStringLiteral("最小值 Zmin=0"));
-    EXPECT_EQ(form->Label3->text(), QStringLiteral("通过点:(0,0)"));
+    OnMinimumClicked(*ws);
+    EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("最小值 Zmin=0"));
+    EXPECT_EQ(form->resultLabel->text(), QStringLiteral("通过点:(0,0)"));
     EXPECT_DOUBLE_EQ(ws->ObjectiveLevel, 0);
     EXPECT_EQ(HandleCentre(), QPoint(ws->OriginX, ws->OriginY));
 }
@@ -38,18 +38,18 @@ TEST_F(OptimiseFixture, MaximumOfTheTriangle) {
 TEST_F(OptimiseFixture, MinimumOnASegmentIsToldInAMessage) {
     Add({"x>=0", "y>=0", "x+y>=2"});
     Objective("x+y");
-    BitBtn9Click(*ws);
-    Button6Click(*ws);
+    OnSolveRealClicked(*ws);
+    OnMinimumClicked(*ws);
 
     const QString segment = QStringLiteral("连接点(0,2)和点(2,0)之间线段上的所有点");
     const QString hint = QStringLiteral("目标函数x+y=2,通过点:(0,2),\r\n其解为") + segment;
-    EXPECT_EQ(form->Labelcx->text(), QStringLiteral("最小值 Zmin=2"));
-    EXPECT_EQ(form->Label3->text(), QStringLiteral("通过点:(0,2)"));
-    EXPECT_EQ(form->Shape1->toolTip(), hint);
-    EXPECT_EQ(form->ComboBox1->toolTip(), segment);
+    EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("最小值 Zmin=2"));
+    EXPECT_EQ(form->resultLabel->text(), QStringLiteral("通过点:(0,2)"));
+    EXPECT_EQ(form->objectiveHandle->toolTip(), hint);
+    EXPECT_EQ(form->optimumPointsCombo->toolTip(), segment);
     EXPECT_EQ(ComboItems(), (QStringList{QStringLiteral("(0,2)"), QStringLiteral("(2,0)")}));
-    EXPECT_EQ(form->ComboBox1->currentText(), QStringLiteral("(0,2)"));
-    EXPECT_FALSE(form->ComboBox1->isHidden());
+    EXPECT_EQ(form->optimumPointsCombo->currentText(), QStringLiteral("(0,2)"));
+    EXPECT_FALSE(form->optimumPointsCombo->isHidden());
     const auto messages = dialogs.Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].caption, QStringLiteral("提示"));
@@ -60,16 +60,16 @@ TEST_F(OptimiseFixture, MinimumOnASegmentIsToldInAMessage) {
 TEST_F(OptimiseFixture, WholeNumberOptimaAreListedWithoutAMessage) {
     Add({"x+y<=3.5", "x>=0", "y>=0"});
     Objective("x+y");
-    BitBtn11Click(*ws);
-    Button8Click(*ws);
-    EXPECT_EQ(form->Labelcx->text(), QStringLiteral("最大值 Zmax=3"));
+    OnSolveIntegerClicked(*ws);
+    OnMaximumClicked(*ws);
+    EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("最大值 Zmax=3"));
     EXPECT_EQ(ComboItems(), (QStringList{"(0,3)", "(1,2)", "(2,1)", "(3,0)"}));
-    EXPECT_FALSE(form->ComboBox1->isHidden());
+    EXPECT_FALSE(form->optimumPointsCombo->isHidden());
     EXPECT_TRUE(dialogs.Messages().empty());
 
-    BitBtn9Click(*ws);
-    Button8Click(*ws);
-    EXPECT_EQ(form->Labelcx->text(), QStringLiteral("最大值 Zmax=3.5"));
+    OnSolveRealClicked(*ws);
+    OnMaximumClicked(*ws);
+    EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("最大值 Zmax=3.5"));
     EXPECT_EQ(ComboItems(), (QStringList{"(0,3.5)", "(3.5,0)"}));
     ASSERT_EQ(dialogs.Messages().size(), 1u);
 }
@@ -77,10 +77,10 @@ TEST_F(OptimiseFixture, WholeNumberOptimaAreListedWithoutAMessage) {
 TEST_F(OptimiseFixture, NoOptimumMeansTheCommandsDoNothing) {
     Add({"x>=0", "y>=0", "x+y>=2"});
     Objective("x+y");
-    BitBtn9Click(*ws);
-    const QString caption = form->Labelcx->text();
-    Button8Click(*ws); // no maximum: a direct call must not reach for a point
-    EXPECT_EQ(form->Labelcx->text(), caption);
+    OnSolveRealClicked(*ws);
+    const QString caption = form->objectiveLineLabel->text();
+    OnMaximumClicked(*ws); // no maximum: a direct call must not reach for a point
+    EXPECT_EQ(form->objectiveLineLabel->text(), caption);
 }
 
 TEST_F(OptimiseFixture, ShownValuesFollowTheDecimalPlaces) {
@@ -95,23 +95,23 @@ TEST_F(OptimiseFixture, ShownValuesFollowTheDecimalPlaces) {
         ws->SweepPauseMs = 0;
         Add({c.bound, "x>=0", "y>=0"});
         Objective("x+y");
-        BitBtn9Click(*ws);
-        form->RadioButton1->setChecked(true);
+        OnSolveRealClicked(*ws);
+        form->decimals0Radio->setChecked(true);
         EXPECT_EQ(ws->DecimalFactor, 1);
-        Button8Click(*ws);
-        EXPECT_EQ(form->Labelcx->text(), QString::fromUtf8(c.shown));
+        OnMaximumClicked(*ws);
+        EXPECT_EQ(form->objectiveLineLabel->text(), QString::fromUtf8(c.shown));
     }
 }
 
 TEST_F(OptimiseFixture, TenthsAreShownAsWorldPoints) {
     Add({"x+y<=0.25", "x>=0", "y>=0"});
     Objective("x+y");
-    form->CheckBox3->setChecked(true);
+    form->accuracyCheck->setChecked(true);
     ASSERT_EQ(ws->PrecisionFactor, 10);
-    BitBtn9Click(*ws);
-    Button8Click(*ws);
-    EXPECT_EQ(form->Labelcx->text(), QStringLiteral("最大值 Zmax=0.2"));
-    EXPECT_EQ(form->Label3->text(), QStringLiteral("通过点:(0,0.2)"));
+    OnSolveRealClicked(*ws);
+    OnMaximumClicked(*ws);
+    EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("最大值 Zmax=0.2"));
+    EXPECT_EQ(form->resultLabel->text(), QStringLiteral("通过点:(0,0.2)"));
     EXPECT_EQ(ComboItems(), (QStringList{"(0,0.2)", "(0.1,0.1)", "(0.2,0)"}));
     EXPECT_EQ(HandleCentre(), QPoint(ws->OriginX, ws->OriginY - 10));
 }
@@ -122,7 +122,7 @@ protected:
     void SolveTriangle() {
         Add({"x+y<=4", "x>=0", "y>=0"});
         Objective("2x+y");
-        BitBtn9Click(*ws);
+        OnSolveRealClicked(*ws);
         ws->SweepPauseMs = 1;
     }
 };
@@ -131,18 +131,18 @@ TEST_F(Sweep, LocksTheCommandsAndGivesThemBack) {
     SolveTriangle();
     bool lockedDuring = false, refusedSecond = false;
     QTimer::singleShot(0, form.get(), [&] {
-        lockedDuring = !form->Button3->isEnabled() && !form->Edit1->isEnabled() &&
-                       !form->Button6->isEnabled() && ws->SweepRunning;
+        lockedDuring = !form->addButton->isEnabled() && !form->objectiveEdit->isEnabled() &&
+                       !form->minimumButton->isEnabled() && ws->SweepRunning;
         refusedSecond = !SweepObjectiveLine(*ws, 0, 0, 300, 300);
-        Button6Click(*ws); // refused while the first runs
+        OnMinimumClicked(*ws); // refused while the first runs
     });
-    Button8Click(*ws);
+    OnMaximumClicked(*ws);
     EXPECT_TRUE(lockedDuring);
     EXPECT_TRUE(refusedSecond);
     EXPECT_FALSE(ws->SweepRunning);
-    EXPECT_EQ(form->Labelcx->text(), QStringLiteral("最大值 Zmax=8"));
-    for (QWidget* w : std::initializer_list<QWidget*>{form->Button3, form->Button6, form->Button8,
-                                                      form->BitBtn9, form->CheckBox1, form->Edit1})
+    EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("最大值 Zmax=8"));
+    for (QWidget* w : std::initializer_list<QWidget*>{form->addButton, form->minimumButton, form->maximumButton,
+                                                      form->solveRealButton, form->objectiveCheck, form->objectiveEdit})
         EXPECT_TRUE(w->isEnabled());
 }
 
@@ -156,7 +156,7 @@ TEST_F(Sweep, StepsAreTakenAndTheLevelFollows) {
     EXPECT_EQ(HandleCentre(), QPoint(start.x() + 103, start.y() - 40));
     // 2x + y at (103, 40) pixels = (2.06, 0.8) units.
     EXPECT_DOUBLE_EQ(ws->ObjectiveLevel, 2 * 2.06 + 0.8);
-    EXPECT_EQ(form->Labelcx->text(), QStringLiteral("直线: 2x+y= 4.92"));
+    EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("直线: 2x+y= 4.92"));
 }
 
 TEST_F(Sweep, ShorterThanAStepMovesNothing) {
@@ -174,22 +174,22 @@ TEST_F(Sweep, ClosingTheWindowEndsIt) {
     dialogs.unsavedAnswers.push_back(UnsavedChoice::Discard);
     bool closed = false;
     QTimer::singleShot(0, form.get(), [&] { closed = form->close(); });
-    Button8Click(*ws);
+    OnMaximumClicked(*ws);
     ASSERT_TRUE(closed);
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(ws->SweepRunning);
     // The sweep stopped on its way: no report was written and the handle is short of (4, 0).
-    EXPECT_FALSE(form->Labelcx->text().startsWith(QStringLiteral("最大值")));
-    EXPECT_NE(form->Label3->text(), QStringLiteral("通过点:(4,0)"));
+    EXPECT_FALSE(form->objectiveLineLabel->text().startsWith(QStringLiteral("最大值")));
+    EXPECT_NE(form->resultLabel->text(), QStringLiteral("通过点:(4,0)"));
     EXPECT_NE(HandleCentre(), QPoint(ws->OriginX + 200, ws->OriginY));
-    EXPECT_TRUE(form->Button3->isEnabled());
+    EXPECT_TRUE(form->addButton->isEnabled());
 }
 
 TEST_F(Sweep, DestroyingTheWindowEndsIt) {
     SolveTriangle();
     QTimer::singleShot(0, [&] { form.reset(); });
-    Button8Click(*ws);
-    EXPECT_EQ(ws->Form2, nullptr);
+    OnMaximumClicked(*ws);
+    EXPECT_EQ(ws->Window, nullptr);
     EXPECT_FALSE(ws->SweepRunning);
 }
 } // namespace

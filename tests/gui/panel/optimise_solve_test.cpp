@@ -1,4 +1,4 @@
-// The solve (Button5Click) through the two solve commands: which optima exist, their values
+// The solve (OnConfirmObjective) through the two solve commands: which optima exist, their values
 // and their points in the order found.
 
 #include "optimise_fixture.h"
@@ -29,12 +29,12 @@ TEST_P(Solve, FindsTheOptimaInOrder) {
     const SolveCase& c = GetParam();
     for (const char* text : c.constraints) Add({text});
     Objective(QString::fromUtf8(c.objective));
-    if (c.accuracyTenths) form->CheckBox3->setChecked(true);
-    Button5Click(*ws);
+    if (c.accuracyTenths) form->accuracyCheck->setChecked(true);
+    OnConfirmObjective(*ws);
 
-    EXPECT_EQ(form->Labelcx->text(), QString::fromUtf8(c.sentence));
-    EXPECT_EQ(form->Button6->isEnabled(), c.hasMinimum);
-    EXPECT_EQ(form->Button8->isEnabled(), c.hasMaximum);
+    EXPECT_EQ(form->objectiveLineLabel->text(), QString::fromUtf8(c.sentence));
+    EXPECT_EQ(form->minimumButton->isEnabled(), c.hasMinimum);
+    EXPECT_EQ(form->maximumButton->isEnabled(), c.hasMaximum);
     EXPECT_EQ(Pairs(ws->MinPoints), c.minPoints);
     EXPECT_EQ(Pairs(ws->MaxPoints), c.maxPoints);
     if (c.hasMinimum) {
@@ -43,7 +43,7 @@ TEST_P(Solve, FindsTheOptimaInOrder) {
     if (c.hasMaximum) {
         EXPECT_DOUBLE_EQ(ws->BestMaxValue, c.bestMax);
     }
-    EXPECT_FALSE(form->Shape1->isHidden());
+    EXPECT_FALSE(form->objectiveHandle->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,17 +68,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OptimiseFixture, NoOptimumGreysTheThroughPointLabel) {
     Add({"x+y<=-1", "x>=0", "y>=0"});
     Objective("x+y");
-    Button5Click(*ws);
-    EXPECT_FALSE(form->Label3->isEnabled());
+    OnConfirmObjective(*ws);
+    EXPECT_FALSE(form->resultLabel->isEnabled());
 }
 
 TEST_F(OptimiseFixture, RepeatedSolvesGiveTheSameResult) {
     // From the second solve on, the objective line takes part in the intersection table.
     Add({"x+y<=4", "x>=0", "y>=0"});
     Objective("2x+y");
-    BitBtn9Click(*ws);
+    OnSolveRealClicked(*ws);
     const Points max = Pairs(ws->MaxPoints), min = Pairs(ws->MinPoints);
-    BitBtn9Click(*ws);
+    OnSolveRealClicked(*ws);
     EXPECT_EQ(Pairs(ws->MaxPoints), max);
     EXPECT_EQ(Pairs(ws->MinPoints), min);
 }
@@ -87,26 +87,26 @@ TEST_F(OptimiseFixture, IntegerThenRealCommand) {
     Add({"x+y<=3.5", "x>=0", "y>=0"});
     Objective("x+y");
 
-    BitBtn11Click(*ws);
+    OnSolveIntegerClicked(*ws);
     ASSERT_EQ(ws->ConstraintList.size(), 4u);
     EXPECT_EQ(ws->ConstraintList.back().text, "x,y\u2208Z");
-    EXPECT_EQ(form->ListBox1->count(), 4);
-    EXPECT_TRUE(form->CheckBox2->isChecked());
+    EXPECT_EQ(form->constraintList->count(), 4);
+    EXPECT_TRUE(form->gridCheck->isChecked());
     EXPECT_TRUE(ws->GridVisible);
     EXPECT_TRUE(ws->LatticeMode);
-    EXPECT_EQ(form->BitBtn11->palette().color(QPalette::ButtonText), QColor(Qt::red));
-    EXPECT_EQ(form->BitBtn9->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    EXPECT_EQ(form->solveIntegerButton->palette().color(QPalette::ButtonText), QColor(Qt::red));
+    EXPECT_EQ(form->solveRealButton->palette().color(QPalette::ButtonText), QColor(Qt::black));
     EXPECT_DOUBLE_EQ(ws->BestMaxValue, 3);
     EXPECT_EQ(Pairs(ws->MaxPoints), (Points{{0, 3}, {1, 2}, {2, 1}, {3, 0}}));
 
-    BitBtn11Click(*ws); // the row is there already: no second one
+    OnSolveIntegerClicked(*ws); // the row is there already: no second one
     EXPECT_EQ(ws->ConstraintList.size(), 4u);
 
-    BitBtn9Click(*ws);
+    OnSolveRealClicked(*ws);
     EXPECT_EQ(ws->ConstraintList.size(), 3u);
-    EXPECT_EQ(form->ListBox1->count(), 3);
+    EXPECT_EQ(form->constraintList->count(), 3);
     EXPECT_FALSE(ws->LatticeMode);
-    EXPECT_EQ(form->BitBtn9->palette().color(QPalette::ButtonText), QColor(Qt::red));
+    EXPECT_EQ(form->solveRealButton->palette().color(QPalette::ButtonText), QColor(Qt::red));
     EXPECT_DOUBLE_EQ(ws->BestMaxValue, 3.5);
     EXPECT_EQ(Pairs(ws->MaxPoints), (Points{{0, 3.5}, {3.5, 0}}));
 }
@@ -114,7 +114,7 @@ TEST_F(OptimiseFixture, IntegerThenRealCommand) {
 TEST_F(OptimiseFixture, RealCommandDropsEveryWholeNumberRow) {
     Add({"x,y∈N", "x+y<=4", "x∈N", "x>=0", "y>=0"});
     Objective("x+y");
-    BitBtn9Click(*ws);
+    OnSolveRealClicked(*ws);
     std::vector<std::string> texts;
     for (const auto& row : ws->ConstraintList) texts.push_back(row.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"x+y\u22644", "x\u22650", "y\u22650"}));
@@ -123,8 +123,8 @@ TEST_F(OptimiseFixture, RealCommandDropsEveryWholeNumberRow) {
 TEST_F(OptimiseFixture, CapitalObjectiveIsLoweredBeforeSolving) {
     Add({"x+y<=4", "x>=0", "y>=0"});
     Objective("2X+Y");
-    BitBtn9Click(*ws);
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("2x+y"));
+    OnSolveRealClicked(*ws);
+    EXPECT_EQ(form->objectiveEdit->text(), QStringLiteral("2x+y"));
     EXPECT_EQ(ws->ObjectiveText, "2x+y");
     EXPECT_DOUBLE_EQ(ws->BestMaxValue, 8);
 }
@@ -139,10 +139,10 @@ TEST_F(OptimiseFixture, NaturalAndIntegerRowsInTheIntegerCommand) {
     } cases[] = {{"x,y(-n", 0}, {"x,y(-z", -3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
-        Button2Click(*ws);
+        OnClearClicked(*ws);
         Add({"y<=2.5", "y>=-3.2", "-1<=x<=1", c.row});
         Objective(QStringLiteral("z=y"));
-        BitBtn11Click(*ws);
+        OnSolveIntegerClicked(*ws);
         EXPECT_TRUE(dialogs.Messages().empty());
         EXPECT_EQ(ws->ConstraintList.back().text, NormaliseEntry(c.row));
         EXPECT_EQ(ws->ConstraintList.size(), 5u) << "no row is shown for x ≥ 0, y ≥ 0";
@@ -154,7 +154,7 @@ TEST_F(OptimiseFixture, NaturalAndIntegerRowsInTheIntegerCommand) {
 TEST_F(OptimiseFixture, ObjectiveRefusalsSayWhy) {
     Add({"x+y<=4", "x>=0", "y>=0"});
     Objective(QStringLiteral("x*y"));
-    BitBtn9Click(*ws);
+    OnSolveRealClicked(*ws);
     const auto messages = dialogs.Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("目标函数错误!含有不是一次的项“x*y”。"));

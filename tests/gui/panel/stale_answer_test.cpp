@@ -29,47 +29,47 @@
 
 namespace {
 
-class StaleAnswer : public FormFixture {
+class StaleAnswer : public WindowFixture {
   public:
-    using FormFixture::dialogs;
-    using FormFixture::form;
-    using FormFixture::ws;
+    using WindowFixture::dialogs;
+    using WindowFixture::form;
+    using WindowFixture::ws;
 
     void SetUp() override {
-        FormFixture::SetUp();
+        WindowFixture::SetUp();
         ws->SweepPauseMs = 0;
         ASSERT_TRUE(folder.isValid());
         // The walk: the maximum of x+y over this region is 4.75 at (1.5,3.25).
         for (const char* row : {"x+2y<=8", "3x+2y<=11", "x>=0", "y>=0", "x-y<=2"})
             Add(row);
-        form->CheckBox1->click();
-        form->Edit1->setText(QStringLiteral("x+y"));
+        form->objectiveCheck->click();
+        form->objectiveEdit->setText(QStringLiteral("x+y"));
         SolveAndShowMaximum();
-        ASSERT_EQ(form->Labelcx->text(), QStringLiteral("最大值 Zmax=4.75"));
-        ASSERT_EQ(form->Label3->text(), QStringLiteral("通过点:(1.5,3.25)"));
+        ASSERT_EQ(form->objectiveLineLabel->text(), QStringLiteral("最大值 Zmax=4.75"));
+        ASSERT_EQ(form->resultLabel->text(), QStringLiteral("通过点:(1.5,3.25)"));
     }
 
     // Every command goes through its control, as a click runs it. Public: the tables of steps
     // below call them.
     void Add(const char* text) {
         dialogs.inputAnswers.push_back(QString::fromUtf8(text));
-        form->Button3->click();
+        form->addButton->click();
     }
     void Modify(int row, const char* text) {
-        form->ListBox1->setCurrentRow(row);
+        form->constraintList->setCurrentRow(row);
         dialogs.inputAnswers.push_back(QString::fromUtf8(text));
-        form->Button4->click();
+        form->modifyButton->click();
     }
     void Delete(int row) {
-        form->ListBox1->setCurrentRow(row);
-        form->Button1->click();
+        form->constraintList->setCurrentRow(row);
+        form->deleteButton->click();
     }
     void SolveAndShowMaximum() {
-        form->BitBtn9->click();
-        form->Button8->click();
+        form->solveRealButton->click();
+        form->maximumButton->click();
     }
     void PlaceNote(const QString& text, QPoint at) {
-        BitBtn4Click(*ws);
+        OnTextToolClicked(*ws);
         dialogs.inputAnswers.push_back(text);
         QMouseEvent press(QEvent::MouseButtonPress, at, form->mapToGlobal(at), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
@@ -87,35 +87,35 @@ class StaleAnswer : public FormFixture {
     }
 
     void ExpectRetired() {
-        EXPECT_EQ(form->Labelcx->text(),
-                  QStringLiteral("直线") + form->Edit1->text() + QStringLiteral("= 0"));
-        EXPECT_TRUE(form->Label3->text().isEmpty());
-        EXPECT_TRUE(form->ComboBox1->isHidden());
-        EXPECT_EQ(form->ComboBox1->count(), 0);
-        EXPECT_FALSE(form->Button6->isEnabled());
-        EXPECT_FALSE(form->Button8->isEnabled());
-        EXPECT_FALSE(form->BitBtn15->isEnabled()) << "corner-point table";
-        EXPECT_TRUE(form->Shape1->isHidden()) << "objective handle";
+        EXPECT_EQ(form->objectiveLineLabel->text(),
+                  QStringLiteral("直线") + form->objectiveEdit->text() + QStringLiteral("= 0"));
+        EXPECT_TRUE(form->resultLabel->text().isEmpty());
+        EXPECT_TRUE(form->optimumPointsCombo->isHidden());
+        EXPECT_EQ(form->optimumPointsCombo->count(), 0);
+        EXPECT_FALSE(form->minimumButton->isEnabled());
+        EXPECT_FALSE(form->maximumButton->isEnabled());
+        EXPECT_FALSE(form->cornerTableButton->isEnabled()) << "corner-point table";
+        EXPECT_TRUE(form->objectiveHandle->isHidden()) << "objective handle";
         // No objective line is left on the picture: a fresh redraw draws the same.
         const QImage shown = ws->PlotBitmap.copy();
         RedrawPlot(*ws);
         EXPECT_EQ(shown, ws->PlotBitmap) << "the plot still shows the retired objective line";
         // A maximum command given anyway shows nothing.
-        const QString caption = form->Labelcx->text();
-        Button8Click(*ws);
-        EXPECT_EQ(form->Labelcx->text(), caption);
+        const QString caption = form->objectiveLineLabel->text();
+        OnMaximumClicked(*ws);
+        EXPECT_EQ(form->objectiveLineLabel->text(), caption);
     }
 
     void ExpectKept() {
-        EXPECT_TRUE(form->Button6->isEnabled());
-        EXPECT_TRUE(form->Button8->isEnabled());
-        EXPECT_TRUE(form->BitBtn15->isEnabled()) << "corner-point table";
-        EXPECT_FALSE(form->Shape1->isHidden()) << "objective handle";
-        EXPECT_EQ(form->Label3->text(), QStringLiteral("通过点:(1.5,3.25)"));
-        form->Button8->click();
-        EXPECT_TRUE(form->Labelcx->text().startsWith(QStringLiteral("最大值 Zmax=4.75")))
-            << form->Labelcx->text().toStdString();
-        EXPECT_EQ(form->Label3->text(), QStringLiteral("通过点:(1.5,3.25)"));
+        EXPECT_TRUE(form->minimumButton->isEnabled());
+        EXPECT_TRUE(form->maximumButton->isEnabled());
+        EXPECT_TRUE(form->cornerTableButton->isEnabled()) << "corner-point table";
+        EXPECT_FALSE(form->objectiveHandle->isHidden()) << "objective handle";
+        EXPECT_EQ(form->resultLabel->text(), QStringLiteral("通过点:(1.5,3.25)"));
+        form->maximumButton->click();
+        EXPECT_TRUE(form->objectiveLineLabel->text().startsWith(QStringLiteral("最大值 Zmax=4.75")))
+            << form->objectiveLineLabel->text().toStdString();
+        EXPECT_EQ(form->resultLabel->text(), QStringLiteral("通过点:(1.5,3.25)"));
     }
 
     QTemporaryDir folder;
@@ -133,9 +133,9 @@ TEST_F(StaleAnswer, AChangedProblemRetiresTheShownAnswer) {
         {"modify x-y<=2 to x-y<=1", [](StaleAnswer& t) { t.Modify(4, "x-y<=1"); }},
         {"add whole numbers", [](StaleAnswer& t) { t.Add("x,y(-n"); }},
         {"edit the objective", [](StaleAnswer& t) {
-             t.form->Edit1->setText(QStringLiteral("2x+y"));
+             t.form->objectiveEdit->setText(QStringLiteral("2x+y"));
          }},
-        {"choose an accuracy", [](StaleAnswer& t) { t.form->CheckBox3->click(); }},
+        {"choose an accuracy", [](StaleAnswer& t) { t.form->accuracyCheck->click(); }},
         {"undo a delete solved since", [](StaleAnswer& t) {
              t.Delete(1);
              t.SolveAndShowMaximum();
@@ -171,9 +171,9 @@ TEST_F(StaleAnswer, AnEqualProblemKeepsTheShownAnswer) {
              t.Modify(0, "x+2y<=8");
              t.form->NUndo->trigger();
          }},
-        {"switch the grid on", [](StaleAnswer& t) { t.form->CheckBox2->click(); }},
-        {"zoom in", [](StaleAnswer& t) { t.form->BitBtn8->click(); }},
-        {"three decimal places", [](StaleAnswer& t) { t.form->RadioButton4->click(); }},
+        {"switch the grid on", [](StaleAnswer& t) { t.form->gridCheck->click(); }},
+        {"zoom in", [](StaleAnswer& t) { t.form->zoomInButton->click(); }},
+        {"three decimal places", [](StaleAnswer& t) { t.form->decimals3Radio->click(); }},
         {"place a note", [](StaleAnswer& t) {
              t.PlaceNote(QStringLiteral("可行域"), {450, 250});
          }},
@@ -190,15 +190,15 @@ TEST_F(StaleAnswer, AnEqualProblemKeepsTheShownAnswer) {
 // The walk as a student takes it: each solve answers its own problem, never an older one.
 TEST_F(StaleAnswer, EachSolveAnswersItsOwnProblem) {
     Delete(1);
-    EXPECT_FALSE(form->Button8->isEnabled());
+    EXPECT_FALSE(form->maximumButton->isEnabled());
     SolveAndShowMaximum();
-    EXPECT_EQ(form->Labelcx->text(), QStringLiteral("最大值 Zmax=6"));
-    EXPECT_EQ(form->Label3->text(), QStringLiteral("通过点:(4,2)"));
+    EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("最大值 Zmax=6"));
+    EXPECT_EQ(form->resultLabel->text(), QStringLiteral("通过点:(4,2)"));
     Add("x<=3");
-    EXPECT_FALSE(form->Button8->isEnabled());
+    EXPECT_FALSE(form->maximumButton->isEnabled());
     SolveAndShowMaximum();
-    EXPECT_EQ(form->Labelcx->text(), QStringLiteral("最大值 Zmax=5.5"));
-    EXPECT_EQ(form->Label3->text(), QStringLiteral("通过点:(3,2.5)"));
+    EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("最大值 Zmax=5.5"));
+    EXPECT_EQ(form->resultLabel->text(), QStringLiteral("通过点:(3,2.5)"));
 }
 
 } // namespace

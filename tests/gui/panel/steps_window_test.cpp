@@ -15,14 +15,14 @@ namespace {
 class StepsWindowFixture : public OptimiseFixture {};
 
 TEST_F(StepsWindowFixture, OpensAfterASolveWithItsStepsAndCopiesThem) {
-    EXPECT_FALSE(form->BitBtn16->isEnabled());
-    EXPECT_FALSE(form->N19->isEnabled());
+    EXPECT_FALSE(form->stepsButton->isEnabled());
+    EXPECT_FALSE(form->stepsAction->isEnabled());
     Add({"x+2y<=8", "3x+y<=9", "x>=0", "y>=0"});
     Objective(QStringLiteral("x+y"));
-    BitBtn9Click(*ws);
-    EXPECT_TRUE(form->BitBtn16->isEnabled());
-    ASSERT_TRUE(form->N19->isEnabled());
-    form->N19->trigger();
+    OnSolveRealClicked(*ws);
+    EXPECT_TRUE(form->stepsButton->isEnabled());
+    ASSERT_TRUE(form->stepsAction->isEnabled());
+    form->stepsAction->trigger();
     const StepsParts parts = StepsPartsOf(*ws);
     ASSERT_TRUE(parts.text);
     const QString steps = parts.text->toPlainText();
@@ -36,24 +36,24 @@ TEST_F(StepsWindowFixture, OpensAfterASolveWithItsStepsAndCopiesThem) {
 
     // Editing the objective takes the answer back, and the window with it.
     Objective(QStringLiteral("x+2y"));
-    EXPECT_FALSE(form->BitBtn16->isEnabled());
+    EXPECT_FALSE(form->stepsButton->isEnabled());
     EXPECT_FALSE(form->StepsForm->isVisible());
 }
 
 TEST_F(StepsWindowFixture, AnObjectiveWithAParameterIsAnsweredWithItsTable) {
     Add({"x+y-2<=0", "x-2y-2<=0", "2x-y+2>=0"});
     Objective(QStringLiteral("y-ax"));
-    BitBtn9Click(*ws);
+    OnSolveRealClicked(*ws);
     ASSERT_FALSE(dialogs.asked.empty());
     const auto& shown = dialogs.asked.back();
     EXPECT_EQ(shown.caption, QStringLiteral("参数讨论"));
     EXPECT_TRUE(shown.text.contains(
         QStringLiteral("  当 a=-1 时，在连接点(2,0)和点(0,2)的线段上取得（有无穷多个最优解），z=2。")))
         << shown.text.toStdString();
-    EXPECT_FALSE(form->BitBtn16->isEnabled()) << "nothing was solved for one line";
+    EXPECT_FALSE(form->stepsButton->isEnabled()) << "nothing was solved for one line";
 
     // Whole numbers need a value for the parameter, as without a window.
-    BitBtn11Click(*ws);
+    OnSolveIntegerClicked(*ws);
     EXPECT_EQ(dialogs.asked.back().text,
               QStringLiteral("含参数的目标函数求整数解时，请先给出参数的值"));
 }

@@ -22,7 +22,7 @@ class TextbookFixture : public OptimiseFixture {
     void SolveQuadrilateral(const char* objective) {
         Add({"2x+2y<=11", "x<=3", "x>=0", "y>=0"});
         Objective(QString::fromUtf8(objective));
-        BitBtn9Click(*ws);
+        OnSolveRealClicked(*ws);
     }
 
     QStringList GridRow(int row) const {
@@ -41,31 +41,31 @@ class TextbookFixture : public OptimiseFixture {
 
 TEST_F(TextbookFixture, FractionsRewriteTheShownOptimumAndDecimalsComeBack) {
     SolveQuadrilateral("x+3y");
-    Button8Click(*ws);
-    EXPECT_EQ(form->Labelcx->text(), QStringLiteral("最大值 Zmax=16.5"));
-    EXPECT_EQ(form->Label3->text(), QStringLiteral("通过点:(0,5.5)"));
+    OnMaximumClicked(*ws);
+    EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("最大值 Zmax=16.5"));
+    EXPECT_EQ(form->resultLabel->text(), QStringLiteral("通过点:(0,5.5)"));
     const QPoint handle = HandleCentre();
 
-    form->CheckBox4->setChecked(true);
+    form->fractionsCheck->setChecked(true);
     EXPECT_TRUE(ws->FractionsShown);
-    EXPECT_EQ(form->Labelcx->text(), QStringLiteral("最大值 Zmax=33/2"));
-    EXPECT_EQ(form->Labelcx->toolTip(), form->Labelcx->text());
-    EXPECT_EQ(form->Label3->text(), QStringLiteral("通过点:(0,11/2)"));
-    EXPECT_EQ(form->Shape1->toolTip(), QStringLiteral("目标函数x+3y=33/2,通过点:(0,11/2)"));
+    EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("最大值 Zmax=33/2"));
+    EXPECT_EQ(form->objectiveLineLabel->toolTip(), form->objectiveLineLabel->text());
+    EXPECT_EQ(form->resultLabel->text(), QStringLiteral("通过点:(0,11/2)"));
+    EXPECT_EQ(form->objectiveHandle->toolTip(), QStringLiteral("目标函数x+3y=33/2,通过点:(0,11/2)"));
     EXPECT_EQ(ComboItems(), QStringList{QStringLiteral("(0,11/2)")});
     EXPECT_EQ(HandleCentre(), handle) << "nothing moves: only the texts are written again";
     EXPECT_TRUE(dialogs.Messages().empty());
 
-    form->CheckBox4->setChecked(false);
-    EXPECT_EQ(form->Labelcx->text(), QStringLiteral("最大值 Zmax=16.5"));
-    EXPECT_EQ(form->Label3->text(), QStringLiteral("通过点:(0,5.5)"));
+    form->fractionsCheck->setChecked(false);
+    EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("最大值 Zmax=16.5"));
+    EXPECT_EQ(form->resultLabel->text(), QStringLiteral("通过点:(0,5.5)"));
 }
 
 TEST_F(TextbookFixture, SegmentMessageAndListInFractions) {
     SolveQuadrilateral("x+y");
-    form->CheckBox4->setChecked(true);
-    Button8Click(*ws);
-    EXPECT_EQ(form->Labelcx->text(), QStringLiteral("最大值 Zmax=11/2"));
+    form->fractionsCheck->setChecked(true);
+    OnMaximumClicked(*ws);
+    EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("最大值 Zmax=11/2"));
     const auto messages = dialogs.Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.endsWith(
@@ -79,24 +79,24 @@ TEST_F(TextbookFixture, SegmentMessageAndListInFractions) {
 
 TEST_F(TextbookFixture, ALabelSomethingElseHasReplacedIsLeftAlone) {
     SolveQuadrilateral("x+3y");
-    Button8Click(*ws);
+    OnMaximumClicked(*ws);
     // A drag of the objective line writes its own texts over the report.
-    ws->DragArmed.Shape1 = true;
-    FormDragOver(*ws, form->Shape1, ws->OriginX + 50, ws->OriginY - 50);
-    const QString dragged = form->Labelcx->text();
+    ws->DragArmed.objectiveHandle = true;
+    OnPlotDragOver(*ws, form->objectiveHandle, ws->OriginX + 50, ws->OriginY - 50);
+    const QString dragged = form->objectiveLineLabel->text();
     ASSERT_NE(dragged, QStringLiteral("最大值 Zmax=16.5"));
-    form->CheckBox4->setChecked(true);
-    EXPECT_EQ(form->Labelcx->text(), dragged);
+    form->fractionsCheck->setChecked(true);
+    EXPECT_EQ(form->objectiveLineLabel->text(), dragged);
 }
 
 TEST_F(TextbookFixture, CornerTableFollowsTheSolveAndTheNumberStyle) {
-    EXPECT_FALSE(form->BitBtn15->isEnabled());
-    EXPECT_FALSE(form->N17->isEnabled());
+    EXPECT_FALSE(form->cornerTableButton->isEnabled());
+    EXPECT_FALSE(form->cornerTableAction->isEnabled());
     SolveQuadrilateral("x+3y");
-    EXPECT_TRUE(form->BitBtn15->isEnabled());
-    EXPECT_TRUE(form->N17->isEnabled());
+    EXPECT_TRUE(form->cornerTableButton->isEnabled());
+    EXPECT_TRUE(form->cornerTableAction->isEnabled());
 
-    form->BitBtn15->click();
+    form->cornerTableButton->click();
     const CornerTableParts parts = CornerTablePartsOf(*ws);
     ASSERT_TRUE(parts.grid);
     EXPECT_TRUE(form->CornerForm->isVisible());
@@ -116,23 +116,23 @@ TEST_F(TextbookFixture, CornerTableFollowsTheSolveAndTheNumberStyle) {
                              "仅在点(0,11/2)处取得最大值；k=-1（与直线 x+y=11/2 平行）时，有无穷多个"
                              "最优解。"));
 
-    form->CheckBox4->setChecked(true);
+    form->fractionsCheck->setChecked(true);
     EXPECT_EQ(GridRow(3), Row("3", "5/2", "21/2"));
-    form->CheckBox4->setChecked(false);
-    form->RadioButton1->setChecked(true); // no decimal places
+    form->fractionsCheck->setChecked(false);
+    form->decimals0Radio->setChecked(true); // no decimal places
     EXPECT_EQ(GridRow(3), Row("3", "2", "10")) << "halves to even";
 
     // Editing the objective withdraws the table until the next solve.
-    form->Edit1->setText(QStringLiteral("x+4y"));
-    EXPECT_FALSE(form->BitBtn15->isEnabled());
-    EXPECT_FALSE(form->N17->isEnabled());
+    form->objectiveEdit->setText(QStringLiteral("x+4y"));
+    EXPECT_FALSE(form->cornerTableButton->isEnabled());
+    EXPECT_FALSE(form->cornerTableAction->isEnabled());
     EXPECT_FALSE(form->CornerForm->isVisible());
 }
 
 TEST_F(TextbookFixture, ClickingARowPutsTheObjectiveLineThroughThatCorner) {
     SolveQuadrilateral("x+3y");
-    form->CheckBox4->setChecked(true);
-    form->N17->trigger();
+    form->fractionsCheck->setChecked(true);
+    form->cornerTableAction->trigger();
     ASSERT_TRUE(form->CornerForm && form->CornerForm->isVisible());
 
     CornerTableCellClick(*ws, 3); // (3, 5/2)
@@ -140,15 +140,15 @@ TEST_F(TextbookFixture, ClickingARowPutsTheObjectiveLineThroughThatCorner) {
     EXPECT_DOUBLE_EQ(ws->ObjectiveHandleY, 2.5);
     EXPECT_DOUBLE_EQ(ws->ObjectiveLevel, 10.5);
     EXPECT_EQ(HandleCentre(), QPoint(ws->OriginX + 150, ws->OriginY - 125));
-    EXPECT_EQ(form->Labelcx->text(), QStringLiteral("直线: x+3y= 21/2"));
-    EXPECT_EQ(form->Label3->text(), QStringLiteral("通过点:(3,5/2)"));
-    EXPECT_EQ(form->Shape1->toolTip(), QStringLiteral("拖动目标函数x+3y=21/2通过点:(3,5/2)"));
+    EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("直线: x+3y= 21/2"));
+    EXPECT_EQ(form->resultLabel->text(), QStringLiteral("通过点:(3,5/2)"));
+    EXPECT_EQ(form->objectiveHandle->toolTip(), QStringLiteral("拖动目标函数x+3y=21/2通过点:(3,5/2)"));
     // The line x + 3y = 10.5 passes (6, 1.5), outside the shaded region.
     EXPECT_EQ(Pixel(ws->OriginX + 300, ws->OriginY - 75), 0xFF0000u);
 
-    form->CheckBox4->setChecked(false);
-    EXPECT_EQ(form->Labelcx->text(), QStringLiteral("直线: x+3y= 10.5"));
-    EXPECT_EQ(form->Label3->text(), QStringLiteral("通过点:(3,2.5)"));
+    form->fractionsCheck->setChecked(false);
+    EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("直线: x+3y= 10.5"));
+    EXPECT_EQ(form->resultLabel->text(), QStringLiteral("通过点:(3,2.5)"));
 
     CornerTableCellClick(*ws, 0); // the section title
     EXPECT_DOUBLE_EQ(ws->ObjectiveLevel, 10.5);
@@ -156,8 +156,8 @@ TEST_F(TextbookFixture, ClickingARowPutsTheObjectiveLineThroughThatCorner) {
 
 TEST_F(TextbookFixture, CopyPutsTheTabSeparatedTableOnTheClipboard) {
     SolveQuadrilateral("x+3y");
-    form->CheckBox4->setChecked(true);
-    BitBtn15Click(*ws);
+    form->fractionsCheck->setChecked(true);
+    OnCornerTableClicked(*ws);
     QGuiApplication::clipboard()->clear();
     CornerTablePartsOf(*ws).copy->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("可行域的角点\n"
@@ -174,8 +174,8 @@ TEST_F(TextbookFixture, CopyPutsTheTabSeparatedTableOnTheClipboard) {
 TEST_F(TextbookFixture, WholeNumberTableListsLatticePointsThenCorners) {
     Add({"x+y<=3.5", "x>=0", "y>=0"});
     Objective(QStringLiteral("x+y"));
-    BitBtn11Click(*ws);
-    BitBtn15Click(*ws);
+    OnSolveIntegerClicked(*ws);
+    OnCornerTableClicked(*ws);
     const QTableWidget* grid = CornerTablePartsOf(*ws).grid;
     ASSERT_TRUE(grid);
     EXPECT_EQ(GridRow(0)[0], QStringLiteral("最优整点"));

@@ -71,19 +71,19 @@ TEST_F(OptimiseFixture, EveryKindOfOptimumIsNamedInTheWindow) {
         for (const char* row : c.rows)
             Add({row});
         Objective(QString::fromUtf8(c.objective));
-        c.integer ? BitBtn11Click(*ws) : BitBtn9Click(*ws);
+        c.integer ? OnSolveIntegerClicked(*ws) : OnSolveRealClicked(*ws);
         const std::size_t before = dialogs.Messages().size();
-        c.maximum ? Button8Click(*ws) : Button6Click(*ws);
+        c.maximum ? OnMaximumClicked(*ws) : OnMinimumClicked(*ws);
 
-        EXPECT_EQ(form->Label3->text(), QString::fromUtf8(c.pointCaption));
-        EXPECT_EQ(form->ComboBox1->toolTip(), QString::fromUtf8(c.listHint));
+        EXPECT_EQ(form->resultLabel->text(), QString::fromUtf8(c.pointCaption));
+        EXPECT_EQ(form->optimumPointsCombo->toolTip(), QString::fromUtf8(c.listHint));
         const auto messages = dialogs.Messages();
         if (*c.message) {
             ASSERT_EQ(messages.size(), before + 1);
             EXPECT_TRUE(messages.back().text.endsWith(QStringLiteral(",\r\n") +
                                                       QString::fromUtf8(c.message)))
                 << messages.back().text.toStdString();
-            EXPECT_EQ(form->Shape1->toolTip(), messages.back().text);
+            EXPECT_EQ(form->objectiveHandle->toolTip(), messages.back().text);
         } else {
             EXPECT_EQ(messages.size(), before);
         }
@@ -93,14 +93,14 @@ TEST_F(OptimiseFixture, EveryKindOfOptimumIsNamedInTheWindow) {
 TEST_F(OptimiseFixture, ALongRunListsItsFirstThousandPointsAndItsCount) {
     Add({"x+y<=25000", "x>=0", "y>=0"});
     Objective("x+y");
-    BitBtn11Click(*ws);
-    Button8Click(*ws);
+    OnSolveIntegerClicked(*ws);
+    OnMaximumClicked(*ws);
     const QStringList items = ComboItems();
     ASSERT_EQ(items.size(), 1001);
     EXPECT_EQ(items.front(), QStringLiteral("(0,25000)"));
     EXPECT_EQ(items[999], QStringLiteral("(999,24001)"));
     EXPECT_EQ(items.back(), QStringLiteral("…（共25001个）"));
-    EXPECT_FALSE(form->ComboBox1->isHidden());
+    EXPECT_FALSE(form->optimumPointsCombo->isHidden());
     const auto messages = dialogs.Messages();
     ASSERT_FALSE(messages.empty());
     EXPECT_TRUE(messages.back().text.endsWith(
@@ -137,29 +137,29 @@ TEST_F(OptimiseFixture, AnUnreachedBoundIsToldBesideTheVerdict) {
         ws->SweepPauseMs = 0;
         for (const char* row : c.rows)
             Add({row});
-        form->CheckBox4->setChecked(c.fractions);
+        form->fractionsCheck->setChecked(c.fractions);
         Objective(QString::fromUtf8(c.objective));
-        BitBtn9Click(*ws);
-        EXPECT_EQ(form->Labelcx->text(), QString::fromUtf8(c.verdict));
-        EXPECT_EQ(form->Label3->text(), QString::fromUtf8(c.bound));
-        EXPECT_TRUE(form->Label3->isEnabled());
-        EXPECT_FALSE(form->Button8->isEnabled());
+        OnSolveRealClicked(*ws);
+        EXPECT_EQ(form->objectiveLineLabel->text(), QString::fromUtf8(c.verdict));
+        EXPECT_EQ(form->resultLabel->text(), QString::fromUtf8(c.bound));
+        EXPECT_TRUE(form->resultLabel->isEnabled());
+        EXPECT_FALSE(form->maximumButton->isEnabled());
     }
 }
 
 TEST_F(OptimiseFixture, AnUnreachedBoundFollowsTheFractionsBox) {
     Add({"2x+2y<7", "x>=0", "y>=0"});
     Objective("x+y");
-    BitBtn9Click(*ws);
-    EXPECT_EQ(form->Label3->text(),
+    OnSolveRealClicked(*ws);
+    EXPECT_EQ(form->resultLabel->text(),
               QStringLiteral("Z 可无限接近 3.5，但取不到（边界 x+y=3.5 为虚线）"));
-    form->CheckBox4->click();
-    EXPECT_EQ(form->Label3->text(),
+    form->fractionsCheck->click();
+    EXPECT_EQ(form->resultLabel->text(),
               QStringLiteral("Z 可无限接近 7/2，但取不到（边界 x+y=7/2 为虚线）"));
-    Button6Click(*ws); // the minimum's point takes the label
-    EXPECT_EQ(form->Label3->text(), QStringLiteral("通过点:(0,0)"));
-    form->CheckBox4->click();
-    EXPECT_EQ(form->Label3->text(), QStringLiteral("通过点:(0,0)"));
+    OnMinimumClicked(*ws); // the minimum's point takes the label
+    EXPECT_EQ(form->resultLabel->text(), QStringLiteral("通过点:(0,0)"));
+    form->fractionsCheck->click();
+    EXPECT_EQ(form->resultLabel->text(), QStringLiteral("通过点:(0,0)"));
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 // To write the files again after a deliberate change of the drawing, run this test with
 // LUMEQA_PICTURE_PINS_OUT set to a folder: each picture is written there instead of compared.
 
-#include "window/form2.h"
+#include "window/main_window.h"
 #include "support/window_commands.h"
 #include "support/window_session.h"
 #include "window/shape_widget.h"
@@ -122,19 +122,19 @@ QPoint PixelOf(const Workspace& ws, double x, double y) {
 QImage Draw(const PictureCase& c) {
     WindowSession session(c.size);
     Workspace& ws = session.ws();
-    if (c.unit == 10) ToolButton2Click(ws);
-    for (int i = 0; i < c.zoomIns; ++i) BitBtn8Click(ws);
+    if (c.unit == 10) SetAxisUnit(ws, 10);
+    for (int i = 0; i < c.zoomIns; ++i) OnZoomInClicked(ws);
     for (const char* row : c.rows) {
         const auto error = session.AddConstraint(QString::fromUtf8(row));
         EXPECT_FALSE(error) << row;
     }
     ChooseAccuracy(session, c.accuracy);
-    if (c.grid) session.form().CheckBox2->click();
+    if (c.grid) session.form().gridCheck->click();
     for (const PinNote& note : c.notes) {
-        BitBtn4Click(ws);
+        OnTextToolClicked(ws);
         session.dialogs().inputAnswers.push_back(QString::fromUtf8(note.text));
         const QPoint at = PixelOf(ws, note.x, note.y);
-        FormMouseDown(ws, Qt::LeftButton, at.x(), at.y());
+        OnPlotMouseDown(ws, Qt::LeftButton, at.x(), at.y());
     }
     if (c.objective) {
         const auto error = SolveFor(session, QString::fromUtf8(c.objective), c.integer);
@@ -143,10 +143,10 @@ QImage Draw(const PictureCase& c) {
         if (c.shown != Shown::None) ShowOptimum(session, c.shown == Shown::Maximum);
     }
     if (c.drag) {
-        Shape1MouseMove(ws);
+        OnObjectiveHandleMouseMove(ws);
         const QPoint to = PixelOf(ws, c.drag->x, c.drag->y);
-        EXPECT_TRUE(FormDragOver(ws, session.form().Shape1, to.x(), to.y()));
-        Shape1EndDrag(ws);
+        EXPECT_TRUE(OnPlotDragOver(ws, session.form().objectiveHandle, to.x(), to.y()));
+        OnObjectiveHandleEndDrag(ws);
     }
     return session.Picture().convertToFormat(QImage::Format_RGB32);
 }

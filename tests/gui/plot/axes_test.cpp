@@ -73,7 +73,7 @@ TEST(AxesTickPlan, OriginLeftOfTheWindow) {
     EXPECT_FALSE(x.back().value);
 }
 
-class AxesPixels : public FormFixture {};
+class AxesPixels : public WindowFixture {};
 
 TEST_F(AxesPixels, AxesAndArrowheadsAreInThePicture) {
     ASSERT_EQ(form->Width(), 800);

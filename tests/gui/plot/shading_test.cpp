@@ -2,7 +2,7 @@
 #include "plot/parsed_rows.h"
 #include "support/form_fixture.h"
 
-class Shading : public FormFixture {
+class Shading : public WindowFixture {
 protected:
     void Rows(std::initializer_list<const char*> texts) {
         ws->ConstraintList.clear();

@@ -4,25 +4,25 @@
 
 #include <QTimer>
 
-class Sizing : public FormFixture {};
+class Sizing : public WindowFixture {};
 
 TEST_F(Sizing, OriginStaysWhereItWasAfterTheSettleStep) {
     form->SetOuterSize(1000, 700);
-    EXPECT_TRUE(form->Timer2->isActive());
-    Timer2Timer(*ws);
+    EXPECT_TRUE(form->originSettleTimer->isActive());
+    OnOriginSettleTimer(*ws);
     EXPECT_EQ(ws->OriginX, 400);
     EXPECT_EQ(ws->OriginY, 300);
     // A burst of several steps settles back as well.
     form->SetOuterSize(900, 650);
     form->SetOuterSize(950, 500);
     form->SetOuterSize(700, 720);
-    Timer2Timer(*ws);
+    OnOriginSettleTimer(*ws);
     EXPECT_EQ(ws->OriginX, 400);
     EXPECT_EQ(ws->OriginY, 300);
 }
 
 TEST_F(Sizing, LiveStepScalesTheHandle) {
-    const QPoint before = form->Shape5->pos();
-    FormCanResize(*ws, 800, 600, 1600, 1200);
-    EXPECT_EQ(form->Shape5->pos(), before * 2);
+    const QPoint before = form->originHandle->pos();
+    WindowCanResize(*ws, 800, 600, 1600, 1200);
+    EXPECT_EQ(form->originHandle->pos(), before * 2);
 }

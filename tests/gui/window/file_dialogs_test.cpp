@@ -173,7 +173,7 @@ TEST_F(FileDialogs, EachKindStartsInItsUsualFolderThenWhereItsLastFileWent) {
     EXPECT_EQ(opened, usual("Documents"));
 }
 
-class SavePictureButton : public FormFixture {};
+class SavePictureButton : public WindowFixture {};
 
 TEST_F(SavePictureButton, PngChosenWithoutAnExtensionWritesAPng) {
     QTemporaryDir settings, home;
@@ -196,7 +196,7 @@ TEST_F(SavePictureButton, PngChosenWithoutAnExtensionWritesAPng) {
         QTest::keyClick(types, Qt::Key_Down);
         TypeName(name, QStringLiteral("lesson"));
     });
-    BitBtn3Click(*ws);
+    OnSavePictureClicked(*ws);
     ws->dialogs = &dialogs;
     qputenv("HOME", oldHome);
     EXPECT_EQ(QDir(pictures).entryList(QDir::Files), QStringList{QStringLiteral("lesson.png")});

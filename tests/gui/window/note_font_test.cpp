@@ -26,13 +26,13 @@ QFont Font(const char* family, int pixels, bool bold, bool italic) {
 }
 } // namespace
 
-class NoteStyle : public FormFixture {
+class NoteStyle : public WindowFixture {
   protected:
     /// Places a note with the text tool at the client pixel (x, y).
     void PlaceNote(int x, int y, const QString& text) {
-        BitBtn4Click(*ws);
+        OnTextToolClicked(*ws);
         dialogs.inputAnswers.push_back(text);
-        FormMouseDown(*ws, Qt::LeftButton, x, y);
+        OnPlotMouseDown(*ws, Qt::LeftButton, x, y);
     }
 
     /// The text as written with `font` and `colour` on white, top-left at (x, y), in a

@@ -35,10 +35,10 @@ void PrintTo(const ProblemFile& problem, std::ostream* out) {
 
 namespace {
 
-class ProblemFiles : public FormFixture {
+class ProblemFiles : public WindowFixture {
   protected:
     void SetUp() override {
-        FormFixture::SetUp();
+        WindowFixture::SetUp();
         ASSERT_TRUE(folder.isValid());
     }
     QString PathOf(const QString& name) const { return folder.filePath(name); }
@@ -46,20 +46,20 @@ class ProblemFiles : public FormFixture {
     /// Through the buttons, as a click runs them, so that each is one undo step.
     void Add(const QString& text) {
         dialogs.inputAnswers.push_back(text);
-        form->Button3->click();
+        form->addButton->click();
     }
     void Delete(int row) {
-        form->ListBox1->setCurrentRow(row);
-        form->Button1->click();
+        form->constraintList->setCurrentRow(row);
+        form->deleteButton->click();
     }
     void Recolour(int row, int colour) {
         ws->LineColour = colour;
-        form->ListBox1->setCurrentRow(row);
-        dialogs.inputAnswers.push_back(form->ListBox1->item(row)->text());
-        form->Button4->click();
+        form->constraintList->setCurrentRow(row);
+        dialogs.inputAnswers.push_back(form->constraintList->item(row)->text());
+        form->modifyButton->click();
     }
     void PlaceNote(const QString& text, QPoint at) {
-        BitBtn4Click(*ws);
+        OnTextToolClicked(*ws);
         dialogs.inputAnswers.push_back(text);
         QMouseEvent press(QEvent::MouseButtonPress, at, form->mapToGlobal(at), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
@@ -73,9 +73,9 @@ class ProblemFiles : public FormFixture {
         Add("x>=0");
         Add("y>=0");
         Add("x,y(-n");
-        form->CheckBox1->click();
-        form->Edit1->setText(QStringLiteral("3x+2y"));
-        form->RadioButton4->click(); // three decimal places
+        form->objectiveCheck->click();
+        form->objectiveEdit->setText(QStringLiteral("3x+2y"));
+        form->decimals3Radio->click(); // three decimal places
         PlaceNote(QStringLiteral("可行域"), {450, 250});
         ASSERT_EQ(ws->ConstraintList.size(), 4u);
         ASSERT_EQ(ws->TextNotes.size(), 1u);
@@ -94,7 +94,7 @@ class ProblemFiles : public FormFixture {
 
 TEST_F(ProblemFiles, SavedProblemOpensIdenticallyInAFreshWindow) {
     MakeProblem();
-    BitBtn8Click(*ws); // the view is saved too
+    OnZoomInClicked(*ws); // the view is saved too
     const ProblemFile saved = CaptureProblem(*ws);
     const QImage picture = Picture();
     ASSERT_TRUE(SaveProblemTo(*ws, PathOf("题目.lumeqa")));
@@ -108,10 +108,10 @@ TEST_F(ProblemFiles, SavedProblemOpensIdenticallyInAFreshWindow) {
     EXPECT_EQ(Texts(), (QStringList{"x+y≤4", "x≥0", "y≥0", "x,y∈N"}));
     EXPECT_EQ(ws->ConstraintList[1].colour, 0x0000FF);
     EXPECT_EQ(ws->DecimalFactor, 1000);
-    EXPECT_TRUE(form->CheckBox1->isChecked() && form->CheckBox1->isEnabled());
-    EXPECT_TRUE(form->CheckBox2->isChecked()); // the "∈N" row switched the grid on
-    EXPECT_TRUE(form->Button2->isEnabled());
-    EXPECT_EQ(form->ListBox1->count(), 4);
+    EXPECT_TRUE(form->objectiveCheck->isChecked() && form->objectiveCheck->isEnabled());
+    EXPECT_TRUE(form->gridCheck->isChecked()); // the "∈N" row switched the grid on
+    EXPECT_TRUE(form->clearButton->isEnabled());
+    EXPECT_EQ(form->constraintList->count(), 4);
     EXPECT_EQ(Picture(), picture);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("题目.lumeqa - Lumeqa"));
     EXPECT_FALSE(ws->History->canUndo()) << "opening starts a fresh history";
@@ -119,9 +119,9 @@ TEST_F(ProblemFiles, SavedProblemOpensIdenticallyInAFreshWindow) {
 
 TEST_F(ProblemFiles, AccuracyAndPlacesComeBackAsSaved) {
     Add("x+y<=4");
-    form->CheckBox3->click();
-    form->RadioButton7->click(); // 0.01: the places follow to 2
-    form->RadioButton5->click(); // then four places by choice
+    form->accuracyCheck->click();
+    form->accuracyHundredthRadio->click(); // 0.01: the places follow to 2
+    form->decimals4Radio->click(); // then four places by choice
     ASSERT_EQ(ws->PrecisionFactor, 100);
     ASSERT_EQ(ws->DecimalFactor, 10000);
     ASSERT_TRUE(SaveProblemTo(*ws, PathOf("a.lumeqa")));
@@ -129,9 +129,9 @@ TEST_F(ProblemFiles, AccuracyAndPlacesComeBackAsSaved) {
     ASSERT_TRUE(OpenProblemPath(*ws, PathOf("a.lumeqa")));
     EXPECT_EQ(ws->PrecisionFactor, 100);
     EXPECT_EQ(ws->DecimalFactor, 10000);
-    EXPECT_TRUE(form->CheckBox3->isChecked() && form->RadioButton7->isChecked());
-    EXPECT_TRUE(form->RadioButton7->isEnabled());
-    EXPECT_TRUE(form->RadioButton5->isChecked());
+    EXPECT_TRUE(form->accuracyCheck->isChecked() && form->accuracyHundredthRadio->isChecked());
+    EXPECT_TRUE(form->accuracyHundredthRadio->isEnabled());
+    EXPECT_TRUE(form->decimals4Radio->isChecked());
 }
 
 TEST_F(ProblemFiles, BadFilesChangeNothingAndSayWhy) {
@@ -231,12 +231,12 @@ TEST_F(ProblemFiles, UndoAndRedoWalkBackAndForthThroughExactStates) {
     step([&] { Add("x>=0"); });
     step([&] { Add("y>=0"); });
     step([&] { Recolour(0, 0x00FF00); });
-    step([&] { form->CheckBox1->click(); });
-    step([&] { form->Edit1->setText("x+3y"); });
-    step([&] { form->RadioButton1->click(); });
+    step([&] { form->objectiveCheck->click(); });
+    step([&] { form->objectiveEdit->setText("x+3y"); });
+    step([&] { form->decimals0Radio->click(); });
     step([&] { PlaceNote("n", {500, 200}); });
     step([&] { Delete(1); });
-    step([&] { form->Button2->click(); }); // clear
+    step([&] { form->clearButton->click(); }); // clear
     ASSERT_TRUE(ws->ConstraintList.empty());
 
     for (std::size_t i = states.size() - 1; i-- > 0;) {
@@ -245,7 +245,7 @@ TEST_F(ProblemFiles, UndoAndRedoWalkBackAndForthThroughExactStates) {
         form->NUndo->trigger();
         EXPECT_EQ(CaptureProblem(*ws), states[i]);
         EXPECT_EQ(Picture(), pictures[i]);
-        EXPECT_EQ(form->ListBox1->count(), static_cast<int>(states[i].rows.size()));
+        EXPECT_EQ(form->constraintList->count(), static_cast<int>(states[i].rows.size()));
     }
     EXPECT_FALSE(form->NUndo->isEnabled());
     for (std::size_t i = 1; i < states.size(); ++i) {
@@ -262,30 +262,30 @@ TEST_F(ProblemFiles, ClearThenUndoBringsBackRowsColoursAndButtons) {
     Add("x+y<=4");
     ws->LineColour = 0x0000FF;
     Add("x>=0");
-    form->CheckBox1->click();
+    form->objectiveCheck->click();
     const ProblemFile before = CaptureProblem(*ws);
-    form->Button2->click();
-    ASSERT_FALSE(form->Button2->isEnabled());
+    form->clearButton->click();
+    ASSERT_FALSE(form->clearButton->isEnabled());
     form->NUndo->trigger();
     EXPECT_EQ(CaptureProblem(*ws), before);
-    EXPECT_TRUE(form->Button1->isEnabled() && form->Button2->isEnabled());
-    EXPECT_TRUE(form->CheckBox1->isEnabled() && form->CheckBox1->isChecked());
+    EXPECT_TRUE(form->deleteButton->isEnabled() && form->clearButton->isEnabled());
+    EXPECT_TRUE(form->objectiveCheck->isEnabled() && form->objectiveCheck->isChecked());
     EXPECT_EQ(ws->ConstraintList[1].colour, 0x0000FF);
 }
 
 TEST_F(ProblemFiles, TypingTheObjectiveIsOneStepAndViewChangesAreNone) {
     Add("x+y<=4");
-    form->CheckBox1->click();
+    form->objectiveCheck->click();
     const int steps = ws->History->count();
-    form->Edit1->clear();
+    form->objectiveEdit->clear();
     for (const char* text : {"x", "x+", "x+y"})
-        form->Edit1->setText(QString::fromUtf8(text));
+        form->objectiveEdit->setText(QString::fromUtf8(text));
     EXPECT_EQ(ws->History->count(), steps + 1);
-    BitBtn8Click(*ws);
-    ToolButton2Click(*ws);
+    OnZoomInClicked(*ws);
+    SetAxisUnit(*ws, 10);
     EXPECT_EQ(ws->History->count(), steps + 1);
     form->NUndo->trigger();
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("2x+y"));
+    EXPECT_EQ(form->objectiveEdit->text(), QStringLiteral("2x+y"));
 }
 
 TEST_F(ProblemFiles, ShorthandIsOneUndoStep) {
@@ -388,7 +388,7 @@ TEST_F(ProblemFiles, DroppedProblemFileOpens) {
 
 TEST_F(ProblemFiles, MenuAndOperationPanelOfferTheFileCommands) {
     QStringList captions;
-    for (QAction* a : form->PopupMenu1->actions().mid(0, 7))
+    for (QAction* a : form->panelMenu->actions().mid(0, 7))
         captions << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(captions.join('|'), QStringLiteral("打开…|保存…|另存为…|-|撤销|重做|-"));
     EXPECT_FALSE(form->NUndo->isEnabled());
@@ -402,12 +402,12 @@ TEST_F(ProblemFiles, MenuAndOperationPanelOfferTheFileCommands) {
 
     Add("x+y<=4");
     dialogs.saveAnswers.push_back(PathOf("b.lumeqa"));
-    form->BitBtn14->click();
+    form->saveProblemButton->click();
     EXPECT_TRUE(QFile::exists(PathOf("b.lumeqa")));
-    form->Button2->click();
+    form->clearButton->click();
     dialogs.unsavedAnswers.push_back(UnsavedChoice::Discard);
     dialogs.openAnswers.push_back(PathOf("b.lumeqa"));
-    form->BitBtn13->click();
+    form->openProblemButton->click();
     EXPECT_EQ(Texts(), QStringList{"x+y≤4"});
 }
 

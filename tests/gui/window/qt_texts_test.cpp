@@ -58,7 +58,7 @@ TEST(QtTranslation, FileDialogsNameFoldersAndColumnsInChinese) {
     delete translator;
 }
 
-class HintDisplayTime : public FormFixture {
+class HintDisplayTime : public WindowFixture {
   protected:
     /// Asks `w` for its tooltip as the pointer resting over it does. Returns the text shown
     /// and how long the widget that showed it keeps it up.
@@ -77,21 +77,21 @@ class HintDisplayTime : public FormFixture {
 
 TEST_F(HintDisplayTime, HintsStayFiveSecondsWhateverTheReadOutsSet) {
     using Shown = std::pair<QString, int>;
-    EXPECT_EQ(ShowTooltip(form->Button3), Shown(QStringLiteral("增加一个二元一次不等式"), 5000));
+    EXPECT_EQ(ShowTooltip(form->addButton), Shown(QStringLiteral("增加一个二元一次不等式"), 5000));
     // A label without a hint: the request goes on to the constraint panel.
-    EXPECT_EQ(ShowTooltip(form->Label2), Shown(QStringLiteral("可手工拖动"), 5000));
+    EXPECT_EQ(ShowTooltip(form->colourCaption), Shown(QStringLiteral("可手工拖动"), 5000));
 
     for (const char* row : {"x+y<=4", "x-y>=2"}) { // crossing at (3, 1): pixel (550, 250)
         dialogs.inputAnswers.push_back(QString::fromUtf8(row));
-        Button3Click(*ws);
+        OnAddClicked(*ws);
     }
     // The read-outs' times are the plot's own; a control's hint keeps its five seconds.
-    FormMouseMove(*ws, 550, 250);
+    OnPlotMouseMove(*ws, 550, 250);
     EXPECT_EQ(ShowTooltip(form.get()).second, kPointTooltipMs);
-    EXPECT_EQ(ShowTooltip(form->Button3).second, 5000);
-    FormMouseMove(*ws, 700, 550);
+    EXPECT_EQ(ShowTooltip(form->addButton).second, 5000);
+    OnPlotMouseMove(*ws, 700, 550);
     EXPECT_EQ(ShowTooltip(form.get()).second, kLineTooltipMs);
-    EXPECT_EQ(ShowTooltip(form->Button3).second, 5000);
+    EXPECT_EQ(ShowTooltip(form->addButton).second, 5000);
 }
 
 TEST(InputDialog, StaysWithinTwoThirdsOfTheScreenForALongEntry) {

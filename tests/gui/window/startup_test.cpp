@@ -6,7 +6,7 @@
 #include <QGroupBox>
 #include <QTimer>
 
-class Startup : public FormFixture {
+class Startup : public WindowFixture {
 protected:
     void SetUp() override {}
     bool PictureIsBlank() const {
@@ -32,18 +32,18 @@ TEST_F(Startup, NoAxesBeforeTheDeferredLayout) {
     Start();
     form->show();
     EXPECT_FALSE(ws->FirstSizing);
-    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_TRUE(form->firstLayoutTimer->isActive());
     EXPECT_TRUE(PictureIsBlank());
-    EXPECT_FALSE(form->Panel3->isVisible());
-    Timer1Timer(*ws);
-    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(form->scalePanel->isVisible());
+    OnFirstLayoutTimer(*ws);
+    EXPECT_FALSE(form->firstLayoutTimer->isActive());
     EXPECT_FALSE(PictureIsBlank());
     EXPECT_EQ(form->Width(), 800);
     EXPECT_EQ(form->Height(), 600);
     EXPECT_EQ(ws->OriginX, 400);
     EXPECT_EQ(ws->OriginY, 300);
-    for (QWidget* panel : {static_cast<QWidget*>(form->Panel3), static_cast<QWidget*>(form->Panel4),
-                           static_cast<QWidget*>(form->Panel5), static_cast<QWidget*>(form->GroupBox1)})
+    for (QWidget* panel : {static_cast<QWidget*>(form->scalePanel), static_cast<QWidget*>(form->zoomPanel),
+                           static_cast<QWidget*>(form->operationPanel), static_cast<QWidget*>(form->constraintPanel)})
         EXPECT_TRUE(panel->isVisible());
     EXPECT_TRUE(ws->ConstraintList.empty());
     EXPECT_TRUE(ws->TextNotes.empty());
@@ -70,7 +70,7 @@ TEST_F(Startup, CommandLinePlacesTheWindow) {
         Start({1920, 1080}, c.args);
         const QPoint centred = form->pos();
         form->show();
-        Timer1Timer(*ws);
+        OnFirstLayoutTimer(*ws);
         // A centred window may shift by its frame once the platform has framed it.
         constexpr int kFrameSlack = 4;
         if (c.where.x() < 0)

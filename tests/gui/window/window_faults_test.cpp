@@ -24,7 +24,7 @@ class WindowFaults : public OptimiseFixture {
   protected:
     void AddTriangle() { Add({"x+y<=4", "x>=0", "y>=0"}); }
 
-    /// Sends a mouse event to `w` with the pointer at the client pixel `at` of Form2.
+    /// Sends a mouse event to `w` with the pointer at the client pixel `at` of Window.
     void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button,
                Qt::MouseButtons held) {
         const QPoint global = form->mapToGlobal(at);
@@ -47,7 +47,7 @@ class WindowFaults : public OptimiseFixture {
 
     QStringList SelectedRows() const {
         QStringList out;
-        for (const QListWidgetItem* item : form->ListBox1->selectedItems())
+        for (const QListWidgetItem* item : form->constraintList->selectedItems())
             out << item->text();
         return out;
     }
@@ -81,16 +81,16 @@ TEST_F(WindowFaults, SweepSelectsNoRow) {
     QApplication::setActiveWindow(form.get());
     AddTriangle();
     Objective("2x+y");
-    form->BitBtn9->setFocus(Qt::MouseFocusReason);
-    form->BitBtn9->click();
-    form->Button8->setFocus(Qt::MouseFocusReason);
-    form->Button8->click();
+    form->solveRealButton->setFocus(Qt::MouseFocusReason);
+    form->solveRealButton->click();
+    form->maximumButton->setFocus(Qt::MouseFocusReason);
+    form->maximumButton->click();
     EXPECT_TRUE(SelectedRows().isEmpty());
-    EXPECT_EQ(form->ListBox1->currentRow(), -1) << "the list shows a row as current";
-    EXPECT_TRUE(form->Button8->hasFocus());
-    Button1Click(*ws);
+    EXPECT_EQ(form->constraintList->currentRow(), -1) << "the list shows a row as current";
+    EXPECT_TRUE(form->maximumButton->hasFocus());
+    OnDeleteClicked(*ws);
     EXPECT_EQ(ws->ConstraintList.size(), 3u);
-    Button4Click(*ws);
+    OnModifyClicked(*ws);
     EXPECT_EQ(dialogs.asked.size(), 3u); // the three adds; modify asked nothing
 }
 
@@ -98,17 +98,17 @@ TEST_F(WindowFaults, FocusFromTheTabOrderMakesNoRowCurrent) {
     // A focused list shows its current row highlighted, as if the student had chosen it.
     QApplication::setActiveWindow(form.get());
     AddTriangle();
-    form->ListBox1->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(form->ListBox1->currentRow(), -1);
+    form->constraintList->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(form->constraintList->currentRow(), -1);
     EXPECT_TRUE(SelectedRows().isEmpty());
 }
 
 TEST_F(WindowFaults, DeleteLeavesNoRowSelected) {
     AddTriangle();
-    form->ListBox1->setCurrentRow(0);
-    Button1Click(*ws);
+    form->constraintList->setCurrentRow(0);
+    OnDeleteClicked(*ws);
     EXPECT_TRUE(SelectedRows().isEmpty());
-    Button1Click(*ws); // nothing selected: nothing goes
+    OnDeleteClicked(*ws); // nothing selected: nothing goes
     ASSERT_EQ(ws->ConstraintList.size(), 2u);
     EXPECT_EQ(ws->ConstraintList[0].text, "x\u22650");
 }
@@ -116,72 +116,72 @@ TEST_F(WindowFaults, DeleteLeavesNoRowSelected) {
 TEST_F(WindowFaults, AddAndRealSolveSelectNothingNew) {
     // The list is rebuilt when rows come or go; the current row stays current only.
     Add({"x+y<=4", "x,y∈N"});
-    form->ListBox1->setCurrentRow(0);
-    form->ListBox1->item(0)->setSelected(false);
+    form->constraintList->setCurrentRow(0);
+    form->constraintList->item(0)->setSelected(false);
     Add({"x>=0"});
     Objective("x+y");
-    BitBtn9Click(*ws); // removes the membership row
+    OnSolveRealClicked(*ws); // removes the membership row
     EXPECT_TRUE(SelectedRows().isEmpty());
-    EXPECT_EQ(form->ListBox1->currentRow(), 0);
+    EXPECT_EQ(form->constraintList->currentRow(), 0);
 }
 
 TEST_F(WindowFaults, DisabledSolveButtonsLookDisabledAfterClear) {
     AddTriangle();
     Objective("2x+y");
-    BitBtn9Click(*ws); // red caption
-    Button2Click(*ws);
-    ExpectLooksDisabled(form->BitBtn9);
-    ExpectLooksDisabled(form->BitBtn11);
+    OnSolveRealClicked(*ws); // red caption
+    OnClearClicked(*ws);
+    ExpectLooksDisabled(form->solveRealButton);
+    ExpectLooksDisabled(form->solveIntegerButton);
 }
 
 TEST_F(WindowFaults, DisabledSolveButtonsLookDisabledWithTheObjectiveOff) {
     AddTriangle();
     Objective("2x+y");
-    BitBtn11Click(*ws);
-    form->CheckBox1->setChecked(false);
-    ExpectLooksDisabled(form->BitBtn9);
-    ExpectLooksDisabled(form->BitBtn11);
+    OnSolveIntegerClicked(*ws);
+    form->objectiveCheck->setChecked(false);
+    ExpectLooksDisabled(form->solveRealButton);
+    ExpectLooksDisabled(form->solveIntegerButton);
 }
 
 TEST_F(WindowFaults, DisabledWholeNumberButtonLooksDisabledWithAnAccuracy) {
     AddTriangle();
     Objective("2x+y");
-    BitBtn11Click(*ws);
-    form->CheckBox3->setChecked(true); // 0.1
-    ExpectLooksDisabled(form->BitBtn11);
-    form->RadioButton7->setChecked(true); // 0.01
-    ExpectLooksDisabled(form->BitBtn11);
+    OnSolveIntegerClicked(*ws);
+    form->accuracyCheck->setChecked(true); // 0.1
+    ExpectLooksDisabled(form->solveIntegerButton);
+    form->accuracyHundredthRadio->setChecked(true); // 0.01
+    ExpectLooksDisabled(form->solveIntegerButton);
 }
 
 TEST_F(WindowFaults, ZoomCyclesKeepTheOrigin) {
     for (int i = 0; i < 5; ++i) {
-        BitBtn8Click(*ws);
-        BitBtn6Click(*ws);
+        OnZoomInClicked(*ws);
+        OnZoomOutClicked(*ws);
     }
     EXPECT_EQ(QPoint(ws->OriginX, ws->OriginY), QPoint(400, 300));
     for (int i = 0; i < 8; ++i)
-        BitBtn8Click(*ws);
+        OnZoomInClicked(*ws);
     EXPECT_EQ(QPoint(ws->OriginX, ws->OriginY), QPoint(400, 300));
-    BitBtn7Click(*ws);
+    OnRestoreViewClicked(*ws);
     EXPECT_EQ(QPoint(ws->OriginX, ws->OriginY), QPoint(400, 300));
 }
 
 TEST_F(WindowFaults, RedrawAfterTheObjectiveLineKeepsGridCrossings) {
     AddTriangle();
-    form->CheckBox2->setChecked(true);
-    CheckBox2Click(*ws);
+    form->gridCheck->setChecked(true);
+    OnGridCheckClicked(*ws);
     const QRgb crossing = Pixel(300, 400); // (-2, -2): outside the region, off every line
     Objective("2x+y");
-    BitBtn9Click(*ws); // ends with a redraw after the objective's strokes
+    OnSolveRealClicked(*ws); // ends with a redraw after the objective's strokes
     RedrawPlot(*ws);
     EXPECT_EQ(Pixel(300, 400), crossing);
     EXPECT_NE(crossing, 0xFFFFFFu);
 }
 
 TEST_F(WindowFaults, SlowOriginDragLandsAtTheRelease) {
-    const QPoint centre = form->Shape5->geometry().center() + QPoint(1, 1); // (380, 320)
+    const QPoint centre = form->originHandle->geometry().center() + QPoint(1, 1); // (380, 320)
     ASSERT_EQ(centre, QPoint(380, 320));
-    SlowDrag(form->Shape5, centre, {5, 4}, 20);
+    SlowDrag(form->originHandle, centre, {5, 4}, 20);
     // The point the handle was taken by is under the release point: the origin moved
     // as far as the pointer did.
     EXPECT_EQ(QPoint(ws->OriginX, ws->OriginY), QPoint(400 + 100, 300 + 80));
@@ -190,9 +190,9 @@ TEST_F(WindowFaults, SlowOriginDragLandsAtTheRelease) {
 TEST_F(WindowFaults, SlowObjectiveDragFollowsThePointer) {
     AddTriangle();
     Objective("x+y");
-    BitBtn9Click(*ws);
+    OnSolveRealClicked(*ws);
     const QPoint start = HandleCentre();
-    const QPoint end = SlowDrag(form->Shape1, start, {2, -3}, 25);
+    const QPoint end = SlowDrag(form->objectiveHandle, start, {2, -3}, 25);
     EXPECT_EQ(HandleCentre(), end);
     // (450, 225) is (1, 1.5) in world units: the line x + y = 2.5 passes there.
     EXPECT_EQ(end, QPoint(450, 225));
@@ -202,27 +202,27 @@ TEST_F(WindowFaults, SlowObjectiveDragFollowsThePointer) {
 TEST_F(WindowFaults, WholeNumberSolveIsOfferedOnlyWithAnObjective) {
     AddTriangle();
     Objective("2x+y");
-    form->CheckBox1->setChecked(false);
-    EXPECT_FALSE(form->BitBtn11->isEnabled()) << "objective unticked";
-    form->CheckBox3->setChecked(true);
-    form->CheckBox3->setChecked(false);
-    EXPECT_FALSE(form->BitBtn11->isEnabled()) << "accuracy switched off again";
-    form->CheckBox1->setChecked(true);
-    form->Edit1->clear();
-    EXPECT_FALSE(form->BitBtn11->isEnabled()) << "objective empty";
-    form->Edit1->setText("2x+y");
-    EXPECT_TRUE(form->BitBtn11->isEnabled());
-    EXPECT_EQ(form->BitBtn11->isEnabled(), form->BitBtn9->isEnabled());
+    form->objectiveCheck->setChecked(false);
+    EXPECT_FALSE(form->solveIntegerButton->isEnabled()) << "objective unticked";
+    form->accuracyCheck->setChecked(true);
+    form->accuracyCheck->setChecked(false);
+    EXPECT_FALSE(form->solveIntegerButton->isEnabled()) << "accuracy switched off again";
+    form->objectiveCheck->setChecked(true);
+    form->objectiveEdit->clear();
+    EXPECT_FALSE(form->solveIntegerButton->isEnabled()) << "objective empty";
+    form->objectiveEdit->setText("2x+y");
+    EXPECT_TRUE(form->solveIntegerButton->isEnabled());
+    EXPECT_EQ(form->solveIntegerButton->isEnabled(), form->solveRealButton->isEnabled());
 }
 
 TEST_F(WindowFaults, ModifyActsOnAnySelectedRow) {
     AddTriangle();
-    QItemSelectionModel& selection = *form->ListBox1->selectionModel();
-    const QAbstractItemModel& rows = *form->ListBox1->model();
+    QItemSelectionModel& selection = *form->constraintList->selectionModel();
+    const QAbstractItemModel& rows = *form->constraintList->model();
     selection.select(rows.index(0, 0), QItemSelectionModel::Select);
     selection.setCurrentIndex(rows.index(2, 0), QItemSelectionModel::NoUpdate);
     dialogs.inputAnswers.push_back(QStringLiteral("y>=1"));
-    Button4Click(*ws);
+    OnModifyClicked(*ws);
     EXPECT_EQ(dialogs.asked.back().initial, QStringLiteral("y≥0")); // the current row
     EXPECT_EQ(ws->ConstraintList[2].text, "y\u22651");
 }
@@ -232,10 +232,10 @@ TEST_F(WindowFaults, PressBesideTheRowsTakesTheCurrentRowsColour) {
     Add({"x>=1"});
     ws->LineColour = 0xFF0000;
     Add({"y>=1"});
-    form->ListBox1->setCurrentRow(0);
-    QWidget* viewport = form->ListBox1->viewport();
+    form->constraintList->setCurrentRow(0);
+    QWidget* viewport = form->constraintList->viewport();
     const QPoint below(10, viewport->height() - 5);
-    ASSERT_FALSE(form->ListBox1->indexAt(below).isValid());
+    ASSERT_FALSE(form->constraintList->indexAt(below).isValid());
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(below),
                       QPointF(viewport->mapToGlobal(below)), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);

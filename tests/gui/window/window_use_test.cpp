@@ -39,11 +39,11 @@
 namespace {
 class UseFixture : public OptimiseFixture {
   public:
-    using FormFixture::dialogs;
-    using FormFixture::form;
-    using FormFixture::Pixel;
-    using FormFixture::StartAndLayOut;
-    using FormFixture::ws;
+    using WindowFixture::dialogs;
+    using WindowFixture::form;
+    using WindowFixture::Pixel;
+    using WindowFixture::StartAndLayOut;
+    using WindowFixture::ws;
     using OptimiseFixture::Add;
     using OptimiseFixture::ComboItems;
     using OptimiseFixture::HandleCentre;
@@ -65,7 +65,7 @@ class UseFixture : public OptimiseFixture {
         QApplication::setActiveWindow(form.get());
     }
 
-    /// A slow drag with the left button of `w`: pressed at `from` (client pixels of Form2),
+    /// A slow drag with the left button of `w`: pressed at `from` (client pixels of Window),
     /// `steps` moves of `step`, released at the last point. Returns the release point.
     QPoint SlowDrag(QWidget* w, QPoint from, QPoint step, int steps) {
         const auto local = [&](QPoint p) { return w->mapFrom(form.get(), p); };
@@ -88,11 +88,11 @@ class UseFixture : public OptimiseFixture {
                 if (Pixel(x, y) == 0xFFFFFFu)
                     continue;
                 ++inked;
-                for (QWidget* panel : {static_cast<QWidget*>(form->Panel3),
-                                       static_cast<QWidget*>(form->Panel4),
-                                       static_cast<QWidget*>(form->Panel5),
-                                       static_cast<QWidget*>(form->GroupBox1),
-                                       static_cast<QWidget*>(form->GroupBox2)})
+                for (QWidget* panel : {static_cast<QWidget*>(form->scalePanel),
+                                       static_cast<QWidget*>(form->zoomPanel),
+                                       static_cast<QWidget*>(form->operationPanel),
+                                       static_cast<QWidget*>(form->constraintPanel),
+                                       static_cast<QWidget*>(form->decimalsBox)})
                     if (panel->isVisible() && panel->parentWidget() == form.get() &&
                         panel->geometry().contains(x, y)) {
                         ADD_FAILURE() << "pixel " << x << "," << y << " under "
@@ -141,12 +141,12 @@ const UseCase kCases[] = {
              SCOPED_TRACE(testing::Message() << "grab " << c.grab.x() << "," << c.grab.y()
                                              << " step " << c.step.x() << "," << c.step.y()
                                              << " zoom outs " << c.zoomOuts);
-             BitBtn10Click(*t.ws);
+             OnResetViewClicked(*t.ws);
              for (int i = 0; i < c.zoomOuts; ++i)
-                 BitBtn6Click(*t.ws);
+                 OnZoomOutClicked(*t.ws);
              const QPoint before = t.Origin();
-             const QPoint press = t.form->Shape5->pos() + c.grab;
-             const QPoint release = t.SlowDrag(t.form->Shape5, press, c.step, c.steps);
+             const QPoint press = t.form->originHandle->pos() + c.grab;
+             const QPoint release = t.SlowDrag(t.form->originHandle, press, c.step, c.steps);
              EXPECT_EQ(t.Origin(), before + (release - press));
          }
      }},
@@ -156,7 +156,7 @@ const UseCase kCases[] = {
          t.AddTriangle();
          QTest::mouseMove(t.form.get(), {700, 550});
          ASSERT_LT(t.ws->TooltipDisplayMs, kHintDisplayMs);
-         QTest::mouseMove(t.form->Button3, t.form->Button3->rect().center());
+         QTest::mouseMove(t.form->addButton, t.form->addButton->rect().center());
          QElapsedTimer clock;
          clock.start();
          while (!QToolTip::isVisible() && clock.elapsed() < 3000)
@@ -172,14 +172,14 @@ const UseCase kCases[] = {
      [](UseFixture& t) {
          t.Add({"x+y<=4", "x>=0", "y>=0", "x,y∈N"});
          t.Objective("2x+y");
-         t.form->BitBtn11->click();
-         t.form->Button8->click();
-         for (QPushButton* pressed : {t.form->BitBtn9, t.form->BitBtn11}) {
+         t.form->solveIntegerButton->click();
+         t.form->maximumButton->click();
+         for (QPushButton* pressed : {t.form->solveRealButton, t.form->solveIntegerButton}) {
              SCOPED_TRACE(pressed->text().toStdString());
-             t.form->Edit1->selectAll();
-             QTest::keyClicks(t.form->Edit1, QStringLiteral("x+y=5"));
-             ASSERT_EQ(t.form->Edit1->text(), QStringLiteral("x+y=5"));
-             const bool gridBefore = t.form->CheckBox2->isChecked();
+             t.form->objectiveEdit->selectAll();
+             QTest::keyClicks(t.form->objectiveEdit, QStringLiteral("x+y=5"));
+             ASSERT_EQ(t.form->objectiveEdit->text(), QStringLiteral("x+y=5"));
+             const bool gridBefore = t.form->gridCheck->isChecked();
              const auto rowsBefore = t.ws->ConstraintList.size();
              const QColor colourBefore = pressed->palette().color(QPalette::ButtonText);
              const auto messagesBefore = t.dialogs.Messages().size();
@@ -188,11 +188,11 @@ const UseCase kCases[] = {
              ASSERT_EQ(messages.size(), messagesBefore + 1);
              EXPECT_EQ(messages.back().text,
                        QStringLiteral("目标函数错误!目标函数中不能有不等号或等号（可写作z=2x+y）。"));
-             EXPECT_FALSE(t.form->Labelcx->text().contains(QStringLiteral("x+y=5")))
-                 << t.form->Labelcx->text().toStdString();
+             EXPECT_FALSE(t.form->objectiveLineLabel->text().contains(QStringLiteral("x+y=5")))
+                 << t.form->objectiveLineLabel->text().toStdString();
              EXPECT_EQ(pressed->palette().color(QPalette::ButtonText), colourBefore);
              EXPECT_EQ(t.ws->ConstraintList.size(), rowsBefore);
-             EXPECT_EQ(t.form->CheckBox2->isChecked(), gridBefore);
+             EXPECT_EQ(t.form->gridCheck->isChecked(), gridBefore);
          }
      }},
     {"PanelsLeaveTheAxisEndsClear",
@@ -203,8 +203,8 @@ const UseCase kCases[] = {
              t.StartAndLayOut({2560, 1440});
              t.form->SetOuterSize(size.width(), size.height());
              QCoreApplication::processEvents();
-             Timer2Timer(*t.ws);
-             BitBtn10Click(*t.ws); // the start-up origin: the window's middle
+             OnOriginSettleTimer(*t.ws);
+             OnResetViewClicked(*t.ws); // the start-up origin: the window's middle
              const QPoint o = t.Origin();
              // The y axis's arrow and letter at the top, the x axis's at the right.
              t.ExpectUncovered({o.x() - 8, 0, 50, 40}, "y axis end");
@@ -215,7 +215,7 @@ const UseCase kCases[] = {
      [](UseFixture& t) {
          EXPECT_EQ(t.form->windowTitle(), QStringLiteral("未命名 - Lumeqa"));
          t.dialogs.inputAnswers.push_back(QStringLiteral("x>=0"));
-         t.form->Button3->click();
+         t.form->addButton->click();
          EXPECT_EQ(t.form->windowTitle(), QStringLiteral("未命名* - Lumeqa"));
          QTemporaryDir folder;
          ASSERT_TRUE(folder.isValid());
@@ -225,9 +225,9 @@ const UseCase kCases[] = {
      }},
     {"FileButtonsDifferInIconAndHint",
      [](UseFixture& t) {
-         BitBtn1MouseMove(*t.ws);
-         BitBtn2MouseMove(*t.ws);
-         const QList<QPushButton*> buttons = t.form->Panel5->findChildren<QPushButton*>();
+         OnConstraintPanelButtonHover(*t.ws);
+         OnHelpButtonHover(*t.ws);
+         const QList<QPushButton*> buttons = t.form->operationPanel->findChildren<QPushButton*>();
          ASSERT_EQ(buttons.size(), 9);
          for (qsizetype i = 0; i < buttons.size(); ++i)
              for (qsizetype j = i + 1; j < buttons.size(); ++j) {
@@ -244,40 +244,40 @@ const UseCase kCases[] = {
          // greatest along the right one: each optimum lists the edge's two ends.
          t.Add({"x>=0", "x<=2", "y>=0", "y<=2"});
          t.Objective("x");
-         t.form->BitBtn9->click();
+         t.form->solveRealButton->click();
          const struct {
              QPushButton* command;
              double optimum;
-         } commands[] = {{t.form->Button8, 2}, {t.form->Button6, 0}};
+         } commands[] = {{t.form->maximumButton, 2}, {t.form->minimumButton, 0}};
          for (const auto& c : commands) {
              SCOPED_TRACE(c.command->text().toStdString());
              c.command->click();
              ASSERT_EQ(t.ComboItems().size(), 2);
-             ASSERT_FALSE(t.form->ComboBox1->isHidden());
+             ASSERT_FALSE(t.form->optimumPointsCombo->isHidden());
              for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
-                 t.form->ComboBox1->setFocus();
-                 QTest::keyClick(t.form->ComboBox1, key);
-                 const QString item = t.form->ComboBox1->currentText();
+                 t.form->optimumPointsCombo->setFocus();
+                 QTest::keyClick(t.form->optimumPointsCombo, key);
+                 const QString item = t.form->optimumPointsCombo->currentText();
                  const std::optional<QPointF> point = ItemPoint(item);
                  ASSERT_TRUE(point) << item.toStdString();
                  // Every listed point lies on the optimal line x = optimum.
                  EXPECT_DOUBLE_EQ(point->x(), c.optimum);
                  EXPECT_EQ(t.HandleCentre(), t.PixelOf(point->x(), point->y()));
-                 EXPECT_EQ(t.form->Label3->text(), QStringLiteral("通过点:") + item);
-                 EXPECT_TRUE(t.form->Shape1->toolTip().contains(QStringLiteral("通过点:") + item));
+                 EXPECT_EQ(t.form->resultLabel->text(), QStringLiteral("通过点:") + item);
+                 EXPECT_TRUE(t.form->objectiveHandle->toolTip().contains(QStringLiteral("通过点:") + item));
              }
          }
      }},
     {"FractionsAreKeptInTheFileAndUndone",
      [](UseFixture& t) {
          t.AddTriangle();
-         t.form->CheckBox4->click();
+         t.form->fractionsCheck->click();
          ASSERT_TRUE(t.ws->FractionsShown);
          t.form->NUndo->trigger();
-         EXPECT_FALSE(t.form->CheckBox4->isChecked());
+         EXPECT_FALSE(t.form->fractionsCheck->isChecked());
          EXPECT_FALSE(t.ws->FractionsShown);
          t.form->NRedo->trigger();
-         EXPECT_TRUE(t.form->CheckBox4->isChecked());
+         EXPECT_TRUE(t.form->fractionsCheck->isChecked());
          EXPECT_TRUE(t.ws->FractionsShown);
 
          QTemporaryDir folder;
@@ -285,10 +285,10 @@ const UseCase kCases[] = {
          const QString path = folder.filePath(QStringLiteral("f.lumeqa"));
          t.dialogs.saveAnswers.push_back(path);
          ASSERT_TRUE(SaveProblemClick(*t.ws));
-         t.form->CheckBox4->click();
+         t.form->fractionsCheck->click();
          t.dialogs.unsavedAnswers.push_back(UnsavedChoice::Discard);
          ASSERT_TRUE(OpenProblemPath(*t.ws, path));
-         EXPECT_TRUE(t.form->CheckBox4->isChecked());
+         EXPECT_TRUE(t.form->fractionsCheck->isChecked());
          EXPECT_TRUE(t.ws->FractionsShown);
      }},
     {"ShrinkingKeepsThePanelsWholeAndTheOriginIn",
@@ -299,13 +299,13 @@ const UseCase kCases[] = {
          RedrawPlot(*t.ws);
          t.form->resize(300, 200);
          QCoreApplication::processEvents();
-         Timer2Timer(*t.ws);
+         OnOriginSettleTimer(*t.ws);
          const QRect plot = t.form->rect();
-         for (QWidget* panel : {static_cast<QWidget*>(t.form->Panel3),
-                                static_cast<QWidget*>(t.form->Panel4),
-                                static_cast<QWidget*>(t.form->Panel5),
-                                static_cast<QWidget*>(t.form->GroupBox1),
-                                static_cast<QWidget*>(t.form->GroupBox2)}) {
+         for (QWidget* panel : {static_cast<QWidget*>(t.form->scalePanel),
+                                static_cast<QWidget*>(t.form->zoomPanel),
+                                static_cast<QWidget*>(t.form->operationPanel),
+                                static_cast<QWidget*>(t.form->constraintPanel),
+                                static_cast<QWidget*>(t.form->decimalsBox)}) {
              SCOPED_TRACE(panel->toolTip().toStdString());
              EXPECT_TRUE(plot.contains(panel->geometry()));
          }
@@ -335,7 +335,7 @@ const UseCase kCases[] = {
          const QString before = QDir::currentPath();
          ASSERT_TRUE(QDir::setCurrent(empty.path()));
          t.Activate();
-         QSignalSpy pressed(t.form->BitBtn2, &QPushButton::clicked);
+         QSignalSpy pressed(t.form->helpButton, &QPushButton::clicked);
          QTest::keyClick(t.form.get(), Qt::Key_F1);
          QDir::setCurrent(before);
          EXPECT_EQ(pressed.count(), 1);
@@ -344,47 +344,47 @@ const UseCase kCases[] = {
      [](UseFixture& t) {
          t.Activate();
          t.AddTriangle();
-         t.form->ListBox1->setFocus();
-         t.form->ListBox1->setCurrentRow(1);
-         QTest::keyClick(t.form->ListBox1, Qt::Key_Delete);
+         t.form->constraintList->setFocus();
+         t.form->constraintList->setCurrentRow(1);
+         QTest::keyClick(t.form->constraintList, Qt::Key_Delete);
          ASSERT_EQ(t.ws->ConstraintList.size(), 2u);
          EXPECT_EQ(t.ws->ConstraintList[1].text, "y\u22650");
          t.form->NUndo->trigger();
          EXPECT_EQ(t.ws->ConstraintList.size(), 3u);
          // In the objective box Delete edits the text, not the list.
-         t.form->ListBox1->setCurrentRow(0);
+         t.form->constraintList->setCurrentRow(0);
          t.Objective("2x+y");
-         t.form->Edit1->setFocus();
-         t.form->Edit1->setCursorPosition(0);
-         QTest::keyClick(t.form->Edit1, Qt::Key_Delete);
-         EXPECT_EQ(t.form->Edit1->text(), QStringLiteral("x+y"));
+         t.form->objectiveEdit->setFocus();
+         t.form->objectiveEdit->setCursorPosition(0);
+         QTest::keyClick(t.form->objectiveEdit, Qt::Key_Delete);
+         EXPECT_EQ(t.form->objectiveEdit->text(), QStringLiteral("x+y"));
          EXPECT_EQ(t.ws->ConstraintList.size(), 3u);
      }},
     {"EnterInTheObjectiveBoxSolves",
      [](UseFixture& t) {
          t.AddTriangle();
          t.Objective("2x+y");
-         QTest::keyClick(t.form->Edit1, Qt::Key_Return);
-         EXPECT_TRUE(t.form->Button8->isEnabled()) << "no maximum found";
-         EXPECT_EQ(t.form->BitBtn9->palette().color(QPalette::ButtonText), QColor(Qt::red));
+         QTest::keyClick(t.form->objectiveEdit, Qt::Key_Return);
+         EXPECT_TRUE(t.form->maximumButton->isEnabled()) << "no maximum found";
+         EXPECT_EQ(t.form->solveRealButton->palette().color(QPalette::ButtonText), QColor(Qt::red));
      }},
     {"EveryPanelButtonIsReachedByTabOrNamesItsKey",
      [](UseFixture& t) {
          t.Activate();
-         BitBtn1MouseMove(*t.ws);
-         BitBtn2MouseMove(*t.ws);
+         OnConstraintPanelButtonHover(*t.ws);
+         OnHelpButtonHover(*t.ws);
          std::vector<QAbstractButton*> buttons;
-         for (QWidget* panel : {static_cast<QWidget*>(t.form->Panel5),
-                                static_cast<QWidget*>(t.form->Panel4),
-                                static_cast<QWidget*>(t.form->Panel3)})
+         for (QWidget* panel : {static_cast<QWidget*>(t.form->operationPanel),
+                                static_cast<QWidget*>(t.form->zoomPanel),
+                                static_cast<QWidget*>(t.form->scalePanel)})
              for (QAbstractButton* b : panel->findChildren<QAbstractButton*>())
                  if (b->isEnabled() && !b->isHidden()) // a disabled one has nothing to do
                      buttons.push_back(b);
          ASSERT_GE(buttons.size(), 14u);
          // Walk the tab chain from the first field as a user would, collecting what it visits.
          std::set<QWidget*> visited;
-         t.form->Edit1->setEnabled(true);
-         t.form->ListBox1->setFocus(Qt::TabFocusReason);
+         t.form->objectiveEdit->setEnabled(true);
+         t.form->constraintList->setFocus(Qt::TabFocusReason);
          for (int i = 0; i < 100 && QApplication::focusWidget(); ++i) {
              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
              visited.insert(QApplication::focusWidget());
@@ -411,7 +411,7 @@ const UseCase kCases[] = {
              SCOPED_TRACE(e.keys);
              const QKeySequence keys(QString::fromLatin1(e.keys));
              QAction* found = nullptr;
-             for (QAction* a : t.form->PopupMenu1->actions())
+             for (QAction* a : t.form->panelMenu->actions())
                  if (a->shortcuts().contains(keys))
                      found = a;
              ASSERT_NE(found, nullptr);

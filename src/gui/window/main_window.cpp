@@ -1,4 +1,4 @@
-#include "window/form2.h"
+#include "window/main_window.h"
 
 #include "window/keyboard.h"
 #include "window/problem_files.h"
@@ -33,7 +33,6 @@
 
 namespace {
 constexpr int kTimerIntervalMs = 100;
-constexpr int kOriginHandleSize = 30;
 constexpr int kObjectiveHandleSize = 6;
 /// The top row ends left of the y axis's arrow and letter at the start-up origin (the
 /// window's middle, 400 pixels in at the smallest start-up size); the scale panel goes under
@@ -56,8 +55,8 @@ QFrame* MakeToolPanel(QWidget* parent, const QString& hint, QRect geometry) {
 }
 } // namespace
 
-TForm2::TForm2(Workspace& workspace, QWidget* parent) : QWidget(parent), ws(workspace) {
-    ws.Form2 = this;
+MainWindow::MainWindow(Workspace& workspace, QWidget* parent) : QWidget(parent), ws(workspace) {
+    ws.Window = this;
     setWindowTitle(QStringLiteral("未命名 - Lumeqa")); // no problem file yet
     setToolTip(QStringLiteral("鼠标右键打开面板菜单"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -68,69 +67,69 @@ TForm2::TForm2(Workspace& workspace, QWidget* parent) : QWidget(parent), ws(work
     if (ws.InteractiveWindow)
         setMinimumSize(kMinimumClientSize);
 
-    Shape5 = new ShapeWidget(this, QColor());
-    Shape5->setGeometry(0, 0, kOriginHandleSize, kOriginHandleSize);
-    Shape5->setCursor(Qt::SizeAllCursor);
-    Shape1 = new ShapeWidget(this, Qt::red);
-    Shape1->setGeometry(0, 0, kObjectiveHandleSize, kObjectiveHandleSize);
-    Shape1->setToolTip(QStringLiteral("拖动目标函数"));
-    Shape1->hide();
+    originHandle = new ShapeWidget(this, QColor());
+    originHandle->setGeometry(0, 0, kOriginHandleSize, kOriginHandleSize);
+    originHandle->setCursor(Qt::SizeAllCursor);
+    objectiveHandle = new ShapeWidget(this, Qt::red);
+    objectiveHandle->setGeometry(0, 0, kObjectiveHandleSize, kObjectiveHandleSize);
+    objectiveHandle->setToolTip(QStringLiteral("拖动目标函数"));
+    objectiveHandle->hide();
 
     CreatePanels();
     new TooltipTime(ws, this);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(kTimerIntervalMs);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(ws); });
-    Timer2 = new QTimer(this);
-    Timer2->setInterval(kTimerIntervalMs);
-    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(ws); });
+    firstLayoutTimer = new QTimer(this);
+    firstLayoutTimer->setInterval(kTimerIntervalMs);
+    connect(firstLayoutTimer, &QTimer::timeout, this, [this] { OnFirstLayoutTimer(ws); });
+    originSettleTimer = new QTimer(this);
+    originSettleTimer->setInterval(kTimerIntervalMs);
+    connect(originSettleTimer, &QTimer::timeout, this, [this] { OnOriginSettleTimer(ws); });
 
-    Form2Create(ws);
+    InitialiseWindowState(ws);
 }
 
-TForm2::~TForm2() {
-    if (ws.Form2 == this) ws.Form2 = nullptr;
+MainWindow::~MainWindow() {
+    if (ws.Window == this) ws.Window = nullptr;
 }
 
-void TForm2::CreatePanels() {
+void MainWindow::CreatePanels() {
     // The operation panel is wider than in the window design by the two problem-file
     // buttons and the corner-point table's, which leaves no room for the scale panel beside
     // the zoom panel left of the y axis.
-    Panel5 = MakeToolPanel(this, QStringLiteral("操作面板"), {8, 0, 216, 32});
-    Panel4 = MakeToolPanel(this, QStringLiteral("缩放面板"), {236, 0, 110, 32});
-    Panel3 = MakeToolPanel(this, QStringLiteral("刻度面板"), kScalePanel);
+    operationPanel = MakeToolPanel(this, QStringLiteral("操作面板"), {8, 0, 216, 32});
+    zoomPanel = MakeToolPanel(this, QStringLiteral("缩放面板"), {236, 0, 110, 32});
+    scalePanel = MakeToolPanel(this, QStringLiteral("刻度面板"), kScalePanel);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("二元一次不等式（组）"), this);
-    GroupBox1->setGeometry(kConstraintPanel);
-    GroupBox1->setToolTip(QStringLiteral("可手工拖动"));
+    constraintPanel = new QGroupBox(QStringLiteral("二元一次不等式（组）"), this);
+    constraintPanel->setGeometry(kConstraintPanel);
+    constraintPanel->setToolTip(QStringLiteral("可手工拖动"));
     QFont captionFont(QStringLiteral("Book Antiqua"));
     captionFont.setPixelSize(16);
-    GroupBox1->setFont(captionFont);
-    GroupBox1->setAutoFillBackground(true);
-    GroupBox1->hide();
+    constraintPanel->setFont(captionFont);
+    constraintPanel->setAutoFillBackground(true);
+    constraintPanel->hide();
 
     SetupViewControls(ws);
     SetupConstraintPanel(ws);
     SetupInteraction(ws);
     SetupExportButtons(ws);
     SetupObjectivePanel(ws);
-    SetupDecimalPanel(ws); // after the operation panel: it connects BitBtn12
+    SetupDecimalPanel(ws); // after the operation panel: it connects decimalsButton
     SetupProblemFiles(ws); // after the operation panel and the pop-up menu
     SetupKeyboard(ws);     // after every panel and menu item
 }
 
-int TForm2::Width() const { return frameGeometry().width(); }
-int TForm2::Height() const { return frameGeometry().height(); }
+int MainWindow::Width() const { return frameGeometry().width(); }
+int MainWindow::Height() const { return frameGeometry().height(); }
 
-void TForm2::SetOuterSize(int width, int height) {
+void MainWindow::SetOuterSize(int width, int height) {
     const QSize frameExtra = frameGeometry().size() - size();
     resize(width - frameExtra.width(), height - frameExtra.height());
 }
 
-bool TForm2::IsMinimised() const { return windowState() & Qt::WindowMinimized; }
+bool MainWindow::IsMinimised() const { return windowState() & Qt::WindowMinimized; }
 
-void TForm2::paintEvent(QPaintEvent* event) {
+void MainWindow::paintEvent(QPaintEvent* event) {
     // The window shows the off-screen picture; the child controls paint over it.
     QPainter painter(this);
     const QRect area = event->rect();
@@ -138,45 +137,45 @@ void TForm2::paintEvent(QPaintEvent* event) {
     painter.drawImage(area.topLeft(), ws.PlotBitmap, area);
 }
 
-void TForm2::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     // Qt reports a size change after the fact; the plot's rules want the size before and
     // the size requested, which are the old and the new outer size here.
     const QSize frameExtra = frameGeometry().size() - size();
     QSize before = event->oldSize();
     if (before.isValid()) {
         before += frameExtra;
-        FormCanResize(ws, before.width(), before.height(), Width(), Height());
-        FormResize(ws);
+        WindowCanResize(ws, before.width(), before.height(), Width(), Height());
+        OnWindowResized(ws);
     }
     QWidget::resizeEvent(event);
 }
 
-void TForm2::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (shownOnce_) return;
     shownOnce_ = true;
-    FormShow(ws);
-    if (ws.FirstSizing) FormCanResize(ws, Width(), Height(), Width(), Height());
+    ApplyStartPosition(ws);
+    if (ws.FirstSizing) WindowCanResize(ws, Width(), Height(), Width(), Height());
 }
 
 // The plot surface's own mouse events: Qt passes a child's unhandled events on to its
 // parent, but only presses and moves over the bare surface belong to the plot.
-void TForm2::mouseMoveEvent(QMouseEvent* event) {
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    if (!childAt(p)) FormMouseMove(ws, p.x(), p.y());
+    if (!childAt(p)) OnPlotMouseMove(ws, p.x(), p.y());
 }
 
-void TForm2::mousePressEvent(QMouseEvent* event) {
+void MainWindow::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     if (childAt(p))
         return;
     RecordChange(ws,
-                 [this, button = event->button(), p] { FormMouseDown(ws, button, p.x(), p.y()); });
+                 [this, button = event->button(), p] { OnPlotMouseDown(ws, button, p.x(), p.y()); });
 }
 
-void TForm2::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) { panelMenu->popup(event->globalPos()); }
 
-void TForm2::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (MayDiscardChanges(ws))
         event->accept();
     else
@@ -194,12 +193,12 @@ QString DroppedProblemFile(const QMimeData* data) {
 }
 } // namespace
 
-void TForm2::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (!DroppedProblemFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
-void TForm2::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
     const QString path = DroppedProblemFile(event->mimeData());
     if (path.isEmpty())
         return;
