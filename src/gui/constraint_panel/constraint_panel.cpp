@@ -28,7 +28,6 @@
 namespace {
 const QString kInputHint = QStringLiteral("(注意:输入时\"≤\"用<=代替，\"≥\"用>=代替)");
 const QString kErrorCaption = QStringLiteral("表达式错误");
-constexpr int kRowHeight = 25;
 
 QString AddPrompt() {
     return QStringLiteral("请输入二元一次不等式:") + QString(15, QChar(0x3000)) +
@@ -96,37 +95,6 @@ void CheckGridBox(Workspace& ws) {
     if (ws.GridVisible) return;
     ws.Window->gridCheck->setChecked(true);
     OnGridCheckClicked(ws);
-}
-
-void SyncConstraintListBox(Workspace& ws) {
-    QListWidget& list = *ws.Window->constraintList;
-    const int rows = static_cast<int>(ws.ConstraintList.size());
-    const auto textOf = [&ws](int i) {
-        return QString::fromStdString(ws.ConstraintList[static_cast<std::size_t>(i)].text);
-    };
-    if (list.count() == rows) {
-        // Texts changed in place (modify): the rows keep their selection and the current row.
-        for (int i = 0; i < rows; ++i)
-            if (list.item(i)->text() != textOf(i))
-                list.item(i)->setText(textOf(i));
-        return;
-    }
-    // Rows came or went: rebuild, and keep selected exactly the rows that were (by their
-    // text; the list holds no two equal rows). Nothing becomes selected by itself.
-    QStringList selected;
-    for (const QListWidgetItem* item : list.selectedItems())
-        selected << item->text();
-    const QString current = list.currentItem() ? list.currentItem()->text() : QString();
-    list.clear();
-    for (int i = 0; i < rows; ++i) {
-        auto* item = new QListWidgetItem(textOf(i), &list);
-        item->setSizeHint(QSize(0, kRowHeight));
-        if (selected.contains(item->text()))
-            item->setSelected(true);
-        if (!current.isNull() && item->text() == current)
-            list.selectionModel()->setCurrentIndex(list.indexFromItem(item),
-                                                   QItemSelectionModel::NoUpdate);
-    }
 }
 
 void OnAddClicked(Workspace& ws) {

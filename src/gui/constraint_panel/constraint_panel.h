@@ -9,8 +9,6 @@ struct Workspace;
 /// note-font sample and the grid check box.
 void SetupConstraintPanel(Workspace& ws);
 
-/// Brings constraintList's rows in step with the constraint list, keeping the current row.
-void SyncConstraintListBox(Workspace& ws);
 
 void OnAddClicked(Workspace& ws);      ///< add
 void OnModifyClicked(Workspace& ws);      ///< modify the current row

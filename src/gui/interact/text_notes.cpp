@@ -14,19 +14,6 @@
 #include <QString>
 
 namespace {
-constexpr int kDefaultNoteFontPixels = 16;
-} // namespace
-
-NoteAppearance CurrentNoteAppearance(const Workspace& ws) {
-    if (const QLabel* label = ws.Window->FontLabel)
-        return {label->font(), label->palette().color(QPalette::WindowText)};
-    QFont font(QStringLiteral("宋体"));
-    font.setPixelSize(kDefaultNoteFontPixels);
-    font.setBold(true);
-    return {font, Qt::black};
-}
-
-namespace {
 /// The text the dialog proposes: the last listed inequality's line equation, normally.
 QString ProposedNoteText(const Workspace& ws) {
     const auto& equations = ws.Intersections.boundaryEquations;

@@ -1,7 +1,9 @@
 #pragma once
 // The text tool: notes written onto the plot. A note keeps its place in grid steps from the
 // origin and belongs to the axis unit it was placed under; it is shown only in that unit.
-// The tool is armed exactly while textToolButton is disabled.
+// The tool is armed while the workspace is in the PlacingNote mode.
+
+#include "plot/plot_inputs.h"
 
 #include <QColor>
 #include <QFont>
@@ -9,14 +11,6 @@
 
 class QString;
 struct Workspace;
-
-/// Every note is written with FontLabel's font and text colour.
-struct NoteAppearance {
-    QFont font;
-    QColor colour;
-};
-
-NoteAppearance CurrentNoteAppearance(const Workspace& ws);
 
 /// Arms the tool: the next press on the bare plot places a note.
 void OnTextToolClicked(Workspace& ws);

@@ -73,12 +73,6 @@ QPushButton* MakeZoomButton(QWidget* panel, ButtonGlyph glyph, const char* hint)
 }
 } // namespace
 
-void PlaceOriginHandle(Workspace& ws) {
-    const PixelPoint topLeft =
-        OriginHandleTopLeft({ws.OriginX, ws.OriginY, ws.PixelsPerUnit}, kOriginHandleSize);
-    MoveOriginHandle(ws, {topLeft.x, topLeft.y});
-}
-
 void OnZoomInClicked(Workspace& ws) {
     const double g = GridStep(ws);
     if (g >= kZoomInLimit)

@@ -6,8 +6,6 @@ struct Workspace;
 /// Creates the zoom panel's and the scale panel's buttons.
 void SetupViewControls(Workspace& ws);
 
-/// Puts the origin handle where RedrawPlot derives the current origin from.
-void PlaceOriginHandle(Workspace& ws);
 
 void OnZoomInClicked(Workspace& ws);  ///< zoom in
 void OnZoomOutClicked(Workspace& ws);  ///< zoom out

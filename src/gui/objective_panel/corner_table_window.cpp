@@ -7,7 +7,7 @@
 #include "optimise/corner_table.h"
 #include "optimise/exact_adapter.h"
 #include "objective_panel/control_helpers.h"
-#include "objective_panel/objective_line.h"
+#include "plot/objective_line.h"
 #include "optimise/steps_for_rows.h"
 #include "plot/redraw.h"
 

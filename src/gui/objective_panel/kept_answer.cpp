@@ -5,7 +5,7 @@
 #include "window/workspace.h"
 #include "objective_panel/exact_result.h"
 #include "objective_panel/objective_entry.h"
-#include "objective_panel/objective_line.h"
+#include "plot/objective_line.h"
 #include "plot/redraw.h"
 
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 #include "model/number_format.h"
 #include "optimise/optimum_report.h"
 #include "objective_panel/control_helpers.h"
-#include "objective_panel/objective_line.h"
+#include "plot/objective_line.h"
 #include "objective_panel/objective_sweep.h"
 #include "objective_panel/panel_constants.h"
 #include "optimise/solve_problem.h"

@@ -13,7 +13,7 @@
 #include "objective_panel/control_helpers.h"
 #include "objective_panel/exact_result.h"
 #include "objective_panel/decimal_places.h"
-#include "objective_panel/objective_line.h"
+#include "plot/objective_line.h"
 #include "plot/plot_inputs.h"
 #include "objective_panel/panel_constants.h"
 #include "objective_panel/solve_ready.h"

@@ -7,7 +7,7 @@
 #include "model/view.h"
 #include "optimise/optimum_report.h"
 #include "objective_panel/control_helpers.h"
-#include "objective_panel/objective_line.h"
+#include "plot/objective_line.h"
 #include "plot/plot_inputs.h"
 #include "objective_panel/panel_constants.h"
 #include "optimise/sweep_plan.h"

@@ -5,6 +5,7 @@
 #include "window/workspace.h"
 #include "optimise/solve_problem.h"
 #include "constraint_panel/constraint_panel.h"
+#include "plot/constraint_list_sync.h"
 #include "objective_panel/control_helpers.h"
 #include "objective_panel/optimum_command.h"
 #include "optimise/whole_number_rows.h"

@@ -2,11 +2,11 @@
 
 #include "window/main_window.h"
 #include "window/workspace.h"
-#include "interact/text_notes.h"
-#include "objective_panel/objective_line.h"
-#include "objective_panel/panel_constants.h"
+#include "plot/objective_line.h"
 #include "plot/intersections.h"
 #include "colour.h"
+
+#include <QLabel>
 
 ProblemFile DrawnProblemOf(const Workspace& ws) {
     ProblemFile problem;
@@ -47,4 +47,14 @@ PlotOverlay PlotOverlayOf(const Workspace& ws) {
 void DrawObjectiveLineAt(Workspace& ws, double level) {
     DrawObjectiveLine(ws.PlotBitmap, PlotViewOf(ws), ObjectiveLineAt(ws, level), ws.PrecisionFactor);
     RecomputeIntersections(ws);
+}
+
+NoteAppearance CurrentNoteAppearance(const Workspace& ws) {
+    constexpr int kDefaultNoteFontPixels = 16;
+    if (const QLabel* label = ws.Window->FontLabel)
+        return {label->font(), label->palette().color(QPalette::WindowText)};
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(kDefaultNoteFontPixels);
+    font.setBold(true);
+    return {font, Qt::black};
 }

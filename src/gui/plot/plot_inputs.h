@@ -4,7 +4,18 @@
 #include "model/problem_file.h"
 #include "plot_renderer.h"
 
+#include <QColor>
+#include <QFont>
+
 struct Workspace;
+
+/// Every note is written with the font and text colour shown on the note font label.
+struct NoteAppearance {
+    QFont font;
+    QColor colour;
+};
+
+NoteAppearance CurrentNoteAppearance(const Workspace& ws);
 
 /// The rows with their colours, the accuracy and the grid: what the picture is drawn from.
 ProblemFile DrawnProblemOf(const Workspace& ws);

@@ -3,11 +3,10 @@
 #include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "window/workspace.h"
-#include "interact/text_notes.h"
 #include "model/number_format.h"
 #include "model/view.h"
-#include "constraint_panel/constraint_panel.h"
-#include "objective_panel/objective_line.h"
+#include "plot/constraint_list_sync.h"
+#include "plot/objective_line.h"
 #include "plot/intersections.h"
 #include "plot/plot_inputs.h"
 #include "plot/parsed_rows.h"
@@ -25,6 +24,12 @@ void DeriveOriginFromHandle(Workspace& ws) {
 void MoveOriginHandle(Workspace& ws, QPoint topLeft) {
     ws.OriginHandleAt = topLeft;
     ws.Window->originHandle->move(topLeft);
+}
+
+void PlaceOriginHandle(Workspace& ws) {
+    const PixelPoint topLeft =
+        OriginHandleTopLeft({ws.OriginX, ws.OriginY, ws.PixelsPerUnit}, kOriginHandleSize);
+    MoveOriginHandle(ws, {topLeft.x, topLeft.y});
 }
 
 void RedrawPlot(Workspace& ws) {

@@ -13,5 +13,7 @@ void ClearPlot(Workspace& ws);
 void ClearBitmap(Workspace& ws);
 /// Derives OriginX and OriginY from where the origin handle is (OriginHandleAt).
 void DeriveOriginFromHandle(Workspace& ws);
+/// Puts the origin handle where RedrawPlot derives the current origin from.
+void PlaceOriginHandle(Workspace& ws);
 /// Puts the origin handle's top-left at `topLeft`; the origin follows at the next redraw.
 void MoveOriginHandle(Workspace& ws, QPoint topLeft);

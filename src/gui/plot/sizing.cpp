@@ -3,7 +3,6 @@
 #include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "window/workspace.h"
-#include "interact/view_controls.h"
 #include "plot/redraw.h"
 
 #include <QTimer>

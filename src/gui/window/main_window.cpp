@@ -33,7 +33,6 @@
 
 namespace {
 constexpr int kTimerIntervalMs = 100;
-constexpr int kObjectiveHandleSize = 6;
 /// The top row ends left of the y axis's arrow and letter at the start-up origin (the
 /// window's middle, 400 pixels in at the smallest start-up size); the scale panel goes under
 /// the operation panel and the constraint panel under both.

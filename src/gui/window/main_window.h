@@ -24,6 +24,10 @@ struct Workspace;
 
 /// The origin handle is an invisible square grab area this many pixels wide.
 inline constexpr int kOriginHandleSize = 30;
+/// The objective handle is a red circle this many pixels wide; its centre lies
+/// kObjectiveHandleRadius pixels right of and below its left/top edge.
+inline constexpr int kObjectiveHandleSize = 6;
+inline constexpr int kObjectiveHandleRadius = 3;
 
 class MainWindow : public QWidget {
     Q_OBJECT

@@ -1,5 +1,5 @@
 #pragma once
-#include "objective_panel/objective_line.h"
+#include "plot/objective_line.h"
 #include "plot/intersections.h"
 // A laid-out window with helpers to put constraints and an objective on it directly.
 

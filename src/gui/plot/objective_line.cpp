@@ -1,11 +1,10 @@
-#include "objective_panel/objective_line.h"
+#include "plot/objective_line.h"
 
 #include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "window/workspace.h"
 #include "model/number_format.h"
 #include "optimise/optimum_report.h"
-#include "objective_panel/panel_constants.h"
 
 #include <QLabel>
 
