@@ -8,12 +8,14 @@
 #include "app/tooltip_time.h"
 #include "app/workspace.h"
 #include "export/export_buttons.h"
+#include "export/picture_menu.h"
 #include "interact/hover.h"
 #include "interact/panels.h"
 #include "interact/text_notes.h"
 #include "interact/view_controls.h"
 #include "model/panel/constraint_panel.h"
 #include "optimise/panel/objective_panel.h"
+#include "plot/plot_density.h"
 #include "plot/sizing.h"
 
 #include <QCloseEvent>
@@ -117,6 +119,7 @@ void TForm2::CreatePanels() {
     SetupObjectivePanel(ws);
     SetupDecimalPanel(ws); // after the operation panel: it connects BitBtn12
     SetupProblemFiles(ws); // after the operation panel and the pop-up menu
+    SetupPictureMenu(ws);  // after the problem file items
     SetupKeyboard(ws);     // after every panel and menu item
 }
 
@@ -132,10 +135,14 @@ bool TForm2::IsMinimised() const { return windowState() & Qt::WindowMinimized; }
 
 void TForm2::paintEvent(QPaintEvent* event) {
     // The window shows the off-screen picture; the child controls paint over it.
+    // On a screen of another density the picture is drawn again at that density first.
+    MatchPlotBitmapRatio(ws, devicePixelRatioF());
     QPainter painter(this);
     const QRect area = event->rect();
     painter.fillRect(area, Qt::white);
-    painter.drawImage(area.topLeft(), ws.PlotBitmap, area);
+    const qreal ratio = ws.PlotBitmap.devicePixelRatio();
+    painter.drawImage(QRectF(area), ws.PlotBitmap,
+                      QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
 void TForm2::resizeEvent(QResizeEvent* event) {

@@ -5,8 +5,8 @@
 #include "app/problem_files.h"
 #include "app/workspace.h"
 #include "interact/view_controls.h"
+#include "plot/plot_density.h"
 #include "plot/redraw.h"
-#include "render/text_painter.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -39,10 +39,7 @@ void Form2Create(Workspace& ws) {
 
 void MainFormCreate(Workspace& ws) {
     const QSize screen(ws.ScreenWidth, ws.ScreenHeight);
-    ws.PlotBitmap = QImage(screen, QImage::Format_RGB32);
-    ws.PlotBitmap.setDotsPerMeterX(kPlotDotsPerMeter);
-    ws.PlotBitmap.setDotsPerMeterY(kPlotDotsPerMeter);
-    ws.PlotBitmap.fill(Qt::white);
+    ws.PlotBitmap = NewPlotBitmap(screen, ws.Form2 ? ws.Form2->devicePixelRatioF() : 1.0);
     ws.PixelsPerUnit = screen.width() > kNarrowScreenWidth ? kWideScreenPixelsPerUnit
                                                            : kNarrowScreenPixelsPerUnit;
     ws.RestorePixelsPerUnit = ws.PixelsPerUnit;

@@ -7,6 +7,7 @@
 #include "optimise/panel/panel_constants.h"
 #include "plot/intersections.h"
 #include "render/colour.h"
+#include "render/plot_image_save.h"
 
 ProblemFile DrawnProblemOf(const Workspace& ws) {
     ProblemFile problem;
@@ -26,6 +27,15 @@ PlotView PlotViewOf(const Workspace& ws) {
     view.visible = ws.Form2->rect();
     view.axesShown = !ws.AxesSuppressed;
     return view;
+}
+
+PlotScene PlotSceneOf(const Workspace& ws) {
+    return {DrawnProblemOf(ws), PlotViewOf(ws), PlotOverlayOf(ws), ws.Form2->size()};
+}
+
+QImage PlotRasterForSave(const Workspace& ws, const PlotScene& scene) {
+    if (ws.PlotBitmap.devicePixelRatio() == 1) return PlotImageForSave(ws.PlotBitmap, scene.size);
+    return DrawPlotRaster(scene, ws.PlotBitmap.deviceIndependentSize().toSize());
 }
 
 ObjectiveLineOverlay ObjectiveLineAt(const Workspace& ws, double level) {
