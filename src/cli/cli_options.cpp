@@ -78,8 +78,12 @@ std::string ApplyValue(CliOptions& options, std::string_view name, const std::st
             options.format = CliPictureFormat::Jpeg;
         else if (value == "png")
             options.format = CliPictureFormat::Png;
+        else if (value == "svg")
+            options.format = CliPictureFormat::Svg;
+        else if (value == "pdf")
+            options.format = CliPictureFormat::Pdf;
         else
-            return "--format takes bmp, jpeg or png, not " + Quoted(value);
+            return "--format takes bmp, jpeg, png, svg or pdf, not " + Quoted(value);
     } else if (name == "--size") {
         if (!ParseSize(value, options))
             return "--size takes WxH, each side " + std::to_string(kCliMinSide) + " to " +
@@ -118,6 +122,10 @@ std::string_view FormatName(CliPictureFormat format) {
         return "jpeg";
     case CliPictureFormat::Png:
         return "png";
+    case CliPictureFormat::Svg:
+        return "svg";
+    case CliPictureFormat::Pdf:
+        return "pdf";
     case CliPictureFormat::ByName:
         break;
     }
@@ -164,6 +172,10 @@ CliParse ParseCliArguments(const std::vector<std::string>& arguments) {
             options.steps = true;
             continue;
         }
+        if (argument == "--page") {
+            options.page = true;
+            continue;
+        }
         std::string_view name = argument;
         std::optional<std::string> value;
         const std::size_t equals = argument.find('=');
@@ -191,13 +203,28 @@ CliParse ParseCliArguments(const std::vector<std::string>& arguments) {
     return result;
 }
 
+bool ExportsPdf(const CliOptions& options) {
+    if (options.format != CliPictureFormat::ByName)
+        return options.format == CliPictureFormat::Pdf;
+    const std::string& name = options.exportFile;
+    constexpr std::string_view kSuffix = ".pdf";
+    if (name.size() < kSuffix.size())
+        return false;
+    for (std::size_t i = 0; i < kSuffix.size(); ++i) {
+        const char c = name[name.size() - kSuffix.size() + i];
+        if ((c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c) != kSuffix[i])
+            return false;
+    }
+    return true;
+}
+
 std::string CheckCliCombination(const CliOptions& options) {
     if (!options.batchFile.empty()) {
         if (!options.constraints.empty() || options.objective || options.integer ||
             options.precisionFactor != 1 || options.decimalPlaces || !options.exportFile.empty() ||
             options.show != CliShow::None || !options.problemFile.empty() ||
             options.format != CliPictureFormat::ByName || options.fractions || options.corners ||
-            options.steps || options.parameter)
+            options.steps || options.parameter || options.page)
             return "--batch takes its problems from the file: no other option or constraint";
         return {};
     }
@@ -220,7 +247,9 @@ std::string CheckCliCombination(const CliOptions& options) {
     if (options.format != CliPictureFormat::ByName && options.exportFile.empty())
         return "--format needs --export";
     if (options.exportFile == kStandardStream && options.format == CliPictureFormat::ByName)
-        return "--export - needs --format bmp, jpeg or png";
+        return "--export - needs --format bmp, jpeg, png, svg or pdf";
+    if (options.page && !ExportsPdf(options))
+        return "--page needs --export of a PDF (a name ending in .pdf, or --format pdf)";
     if (options.constraints.empty())
         return "no constraint given";
     return {};
@@ -249,6 +278,8 @@ std::vector<std::string> CliArgumentsFor(const CliOptions& options) {
         arguments.insert(arguments.end(), {"--export", options.exportFile});
     if (options.format != CliPictureFormat::ByName)
         arguments.insert(arguments.end(), {"--format", std::string(FormatName(options.format))});
+    if (options.page)
+        arguments.emplace_back("--page");
     arguments.insert(arguments.end(), {"--size", std::to_string(options.width) + "x" +
                                                      std::to_string(options.height)});
     if (options.show != CliShow::None)
@@ -263,14 +294,17 @@ std::vector<std::string> CliArgumentsFor(const CliOptions& options) {
 
 std::string CliUsage() {
     return "usage: lumeqa-cli [--integer] [--accuracy 0.1|0.01] [--decimals 0..4] [--json]\n"
-           "                  [--export FILE|- [--format bmp|jpeg|png]] [--size WxH]\n"
-           "                  [--show min|max] [--file PROBLEM.lumeqa] [--fractions] [--corners]\n"
-           "                  [--steps] [--param LETTER=VALUE] [-z OBJECTIVE] [--] CONSTRAINT...\n"
+           "                  [--export FILE|- [--format bmp|jpeg|png|svg|pdf] [--page]]\n"
+           "                  [--size WxH] [--show min|max] [--file PROBLEM.lumeqa] [--fractions]\n"
+           "                  [--corners] [--steps] [--param LETTER=VALUE] [-z OBJECTIVE]\n"
+           "                  [--] CONSTRAINT...\n"
            "       lumeqa-cli --batch FILE|-\n"
            "Adds each CONSTRAINT as the window's add command does, then with -z solves for\n"
            "the objective (real solutions, or whole numbers with --integer) and reports the\n"
-           "minimum and maximum. --export writes the plot (BMP, JPEG or PNG by the name, or\n"
-           "as --format says; '-' is standard output, which then carries only the picture).\n"
+           "minimum and maximum. --export writes the plot (BMP, JPEG, PNG, SVG or PDF by the\n"
+           "name, or as --format says; '-' is standard output, which then carries only the\n"
+           "picture). With --page a PDF is the printed page: the plot, the rows, the objective\n"
+           "and the answer shown with --show, on A4.\n"
            "--fractions writes exact values as fractions; --corners adds the corner-point table\n"
            "(in JSON: \"corners\"); --steps adds the solution steps (in JSON: \"steps\").\n"
            "An objective may hold one parameter (\"ax+y\"): without --param the answer is given\n"

@@ -21,7 +21,7 @@ inline constexpr const char* kStandardStream = "-";
 enum class CliShow { None, Minimum, Maximum };
 
 /// A picture format asked for by --format.
-enum class CliPictureFormat { ByName, Bmp, Jpeg, Png };
+enum class CliPictureFormat { ByName, Bmp, Jpeg, Png, Svg, Pdf };
 
 struct CliOptions {
     bool integer = false;             ///< --integer: the integer command instead of the real one
@@ -34,6 +34,7 @@ struct CliOptions {
     std::optional<std::string> parameter; ///< --param a=2: the objective's parameter
     std::string exportFile; ///< --export; empty: no picture; "-": standard output
     CliPictureFormat format = CliPictureFormat::ByName; ///< --format
+    bool page = false; ///< --page: the PDF is the printed page (plot, rows, answer) on A4
     int width = kCliDefaultWidth;                       ///< --size, client area in pixels
     int height = kCliDefaultHeight;
     CliShow show = CliShow::None;
@@ -58,6 +59,10 @@ struct CliParse {
 /// ends the options, so that a constraint such as -x+y<=2 can follow it. Long options take
 /// their value as the next argument or after "=".
 CliParse ParseCliArguments(const std::vector<std::string>& arguments);
+
+/// True when --export writes a PDF: --format pdf, or no format and a name ending in ".pdf"
+/// (any case).
+bool ExportsPdf(const CliOptions& options);
 
 /// Checks the combinations the window itself would not allow or that have nothing to act on;
 /// run once the options are complete (after a problem file has filled them in). An error text,

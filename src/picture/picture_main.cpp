@@ -7,6 +7,8 @@
 #include "picture_scene.h"
 #include "fonts.h"
 #include "plot_image_save.h"
+#include "print_page.h"
+#include "vector_picture.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -27,7 +29,7 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-/// The format asked for, else the save button's rule, and PNG when the name asks for it.
+/// The format asked for, else the save button's rule (PNG, SVG or PDF when the name asks).
 ImageFormat PictureFormat(const CliOptions& options) {
     switch (options.format) {
     case CliPictureFormat::Bmp:
@@ -36,6 +38,10 @@ ImageFormat PictureFormat(const CliOptions& options) {
         return ImageFormat::Jpeg;
     case CliPictureFormat::Png:
         return ImageFormat::Png;
+    case CliPictureFormat::Svg:
+        return ImageFormat::Svg;
+    case CliPictureFormat::Pdf:
+        return ImageFormat::Pdf;
     case CliPictureFormat::ByName:
         break;
     }
@@ -49,10 +55,22 @@ void Fail(const QString& message) {
     std::fprintf(stderr, "lumeqa-cli: %s\n", message.toUtf8().constData());
 }
 
-int WritePicture(const QImage& picture, const CliOptions& options) {
+/// The file's bytes: vector formats drawn from the scene, the others encoded from its raster.
+EncodedImage EncodePicture(const PictureScene& scene, ImageFormat format, bool page) {
+    if (page) {
+        const PrintPage printed{PlotSceneOf(scene), scene.rows, scene.objective, scene.answer};
+        QByteArray bytes = PrintPagePdf(printed);
+        if (bytes.isEmpty()) return {{}, QStringLiteral("cannot start the PDF page")};
+        return {bytes, {}};
+    }
+    if (IsVectorFormat(format)) return DrawVectorPicture(PlotSceneOf(scene), format);
+    return EncodeImage(DrawScene(scene), format);
+}
+
+int WritePicture(const PictureScene& scene, const CliOptions& options) {
     const ImageFormat format = PictureFormat(options);
+    const EncodedImage encoded = EncodePicture(scene, format, options.page);
     if (options.exportFile == kStandardStream) {
-        const EncodedImage encoded = EncodeImage(picture, format);
         if (!encoded.ok()) {
             Fail(encoded.error);
             return kCliExitWriteFailed;
@@ -66,8 +84,10 @@ int WritePicture(const QImage& picture, const CliOptions& options) {
         }
         return kCliExitDone;
     }
-    const FileSaveResult saved =
-        SaveImage(picture, QString::fromStdString(options.exportFile), format);
+    const QString fileName = QString::fromStdString(options.exportFile);
+    const FileSaveResult saved = encoded.ok()
+                                     ? WriteFileSafely(fileName, encoded.bytes)
+                                     : FileSaveResult{SaveErrorText(fileName, encoded.error)};
     if (!saved.ok()) {
         Fail(saved.error);
         return kCliExitWriteFailed;
@@ -96,5 +116,5 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     InstallFontSubstitutions();
-    return WritePicture(DrawScene(scene), *parse.options);
+    return WritePicture(scene, *parse.options);
 }

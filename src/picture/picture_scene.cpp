@@ -10,8 +10,7 @@
 #include "optimise/solve_problem.h"
 #include "optimise/whole_number_rows.h"
 #include "colour.h"
-#include "plot_image_save.h"
-#include "text_painter.h"
+#include "print_page.h"
 
 #include <algorithm>
 
@@ -77,19 +76,27 @@ PictureScene SceneForOptions(const CliOptions& options) {
         if (options.show != CliShow::None && !points.empty()) {
             x = points[0].X / problem.precisionFactor;
             y = points[0].Y / problem.precisionFactor;
+            const OptimumKind kind =
+                options.show == CliShow::Minimum ? OptimumKind::Minimum : OptimumKind::Maximum;
+            const DisplayFactors factors{
+                DecimalFactorAfter(problem.precisionFactor, options.decimalPlaces),
+                problem.precisionFactor, options.fractions};
+            if (const auto report = ReportOptimum(kind, solved, objective, factors))
+                scene.answer = AnswerLinesOf(*report);
         }
+        scene.objective = objective;
         scene.overlay.objective = ObjectiveLineThrough(objective, x, y);
     }
+    scene.rows = rows;
     for (const std::string& row : rows)
         problem.rows.push_back({row, ColourFromValue(kDefaultLineColour).name().toStdString()});
     return scene;
 }
 
+PlotScene PlotSceneOf(const PictureScene& scene) {
+    return {scene.problem, scene.view, scene.overlay, scene.clientSize};
+}
+
 QImage DrawScene(const PictureScene& scene) {
-    const QSize screen = QSize(kHiddenScreenWidth, kHiddenScreenHeight).expandedTo(scene.clientSize);
-    QImage image(screen, QImage::Format_RGB32);
-    image.setDotsPerMeterX(kPlotDotsPerMeter);
-    image.setDotsPerMeterY(kPlotDotsPerMeter);
-    RenderPlot(image, scene.problem, scene.view, scene.overlay);
-    return PlotImageForSave(image, scene.clientSize);
+    return DrawPlotRaster(PlotSceneOf(scene), QSize(kHiddenScreenWidth, kHiddenScreenHeight));
 }

@@ -96,7 +96,7 @@ namespace {
 /// window the values of the far axis would otherwise be cut at the window's edge.
 bool ShowsWhole(const Canvas& canvas, int x, int y, int points, const QString& text) {
     const PixelPoint at = OffsetToPixel(canvas.view, {x, y});
-    const QRect cell = OpaqueTextCell(canvas.image, at.x, at.y,
+    const QRect cell = OpaqueTextCell(*canvas.painter.device(), at.x, at.y,
                                       LabelFont(kTickLabelFamily, points, false), text);
     return canvas.visible.contains(cell);
 }

@@ -30,6 +30,9 @@ EncodedImage EncodeImage(const QImage& image, ImageFormat format) {
         return EncodeWithQt(image, "PNG");
     case ImageFormat::Jpeg:
         return EncodeJpeg(image);
+    case ImageFormat::Svg:
+    case ImageFormat::Pdf:
+        break;
     }
-    return {{}, QStringLiteral("unknown image format")};
+    return {{}, QStringLiteral("not a raster image format")};
 }

@@ -13,7 +13,9 @@ class QImage;
 enum class ImageFormat {
     Bmp,  ///< Windows bitmap, written by Qt; 24 bits per pixel for an opaque picture.
     Jpeg, ///< baseline colour JPEG, written by libjpeg (jpeg_encoder.h).
-    Png,  ///< written by Qt; offered last by the save dialog.
+    Png,  ///< written by Qt; offered after BMP and JPEG by the save dialog.
+    Svg,  ///< a vector picture, drawn afresh (vector_picture.h), never encoded from a raster.
+    Pdf,  ///< as Svg: a one-page PDF.
 };
 
 /// The bytes of one image file, or the reason there are none.
@@ -24,5 +26,6 @@ struct EncodedImage {
     bool ok() const { return error.isEmpty(); }
 };
 
-/// Encodes `image` in `format`. A null image is an error, never an empty file.
+/// Encodes `image` in `format` (BMP, JPEG or PNG; the vector formats are an error here).
+/// A null image is an error, never an empty file.
 EncodedImage EncodeImage(const QImage& image, ImageFormat format);

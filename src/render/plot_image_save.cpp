@@ -1,10 +1,16 @@
 #include "plot_image_save.h"
 
+#include "vector_picture.h"
+
 #include <QPainter>
 
 ImageFormat SaveFormatForName(const QString& fileName) {
     if (fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         return ImageFormat::Png;
+    if (fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        return ImageFormat::Svg;
+    if (fileName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return ImageFormat::Pdf;
     return fileName.toUpper().contains(QLatin1String(".BMP")) ? ImageFormat::Bmp
                                                               : ImageFormat::Jpeg;
 }
@@ -23,6 +29,15 @@ QImage PlotImageForSave(const QImage& plotBitmap, QSize clientSize) {
 
 FileSaveResult SaveImage(const QImage& image, const QString& fileName, ImageFormat format) {
     const EncodedImage encoded = EncodeImage(image, format);
+    if (!encoded.ok())
+        return {SaveErrorText(fileName, encoded.error)};
+    return WriteFileSafely(fileName, encoded.bytes);
+}
+
+FileSaveResult SavePlotPicture(const PlotScene& scene, const QImage& raster,
+                               const QString& fileName, ImageFormat format) {
+    const EncodedImage encoded =
+        IsVectorFormat(format) ? DrawVectorPicture(scene, format) : EncodeImage(raster, format);
     if (!encoded.ok())
         return {SaveErrorText(fileName, encoded.error)};
     return WriteFileSafely(fileName, encoded.bytes);

@@ -6,14 +6,15 @@
 // under the window's client area is saved: that is the part the user has seen.
 
 #include "image_encoding.h"
+#include "plot_scene.h"
 #include "safe_file_write.h"
 
 #include <QImage>
 #include <QSize>
 #include <QString>
 
-/// The format the save button writes for a chosen name: PNG when the name ends in ".png" (any
-/// case); otherwise BMP when its upper-case form contains ".BMP" anywhere (so "a.bmp.jpg" is a
+/// The format the save button writes for a chosen name: PNG, SVG or PDF when the name ends in
+/// ".png", ".svg" or ".pdf" (any case); otherwise BMP when its upper-case form contains ".BMP" anywhere (so "a.bmp.jpg" is a
 /// BMP), JPEG for every other name ("plot" included). The dialog's filter entry plays no part.
 ImageFormat SaveFormatForName(const QString& fileName);
 
@@ -26,6 +27,11 @@ QImage PlotImageForSave(const QImage& plotBitmap, QSize clientSize);
 /// Encodes `image` in `format` and writes it to `fileName` with WriteFileSafely.
 /// Encoder errors are reported like write errors, naming the file.
 FileSaveResult SaveImage(const QImage& image, const QString& fileName, ImageFormat format);
+
+/// Writes the picture to `fileName` in `format`: the vector formats drawn from `scene`, the
+/// others encoded from `raster` (the scene's picture at one pixel per pixel).
+FileSaveResult SavePlotPicture(const PlotScene& scene, const QImage& raster,
+                               const QString& fileName, ImageFormat format);
 
 /// SaveImage in the format SaveFormatForName picks for `fileName`.
 FileSaveResult SavePlotImage(const QImage& image, const QString& fileName);

@@ -40,7 +40,7 @@ void DrawNotes(Canvas& canvas, const PlotOverlay& overlay, int axisUnit) {
         if (note.unit != axisUnit) continue;
         const PixelPoint at = OffsetToPixel(
             canvas.view, {RoundToInt(note.x * step), RoundToInt(note.y * step)});
-        DrawOpaqueText(canvas.image, at.x, at.y, overlay.noteFont, overlay.noteColour,
+        DrawOpaqueText(canvas.painter, at.x, at.y, overlay.noteFont, overlay.noteColour,
                        QString::fromStdString(note.text));
     }
 }
@@ -54,8 +54,30 @@ void Shade(Canvas& canvas, const ProblemFile& problem, ParsedRowCache& cache) {
     ShadeFeasibleRegion(canvas, parsed, problem.precisionFactor);
 }
 
-Canvas CanvasFor(QImage& image, const PlotView& view) {
-    return {image, view.transform, view.area, view.visible};
+Canvas CanvasFor(QPainter& painter, const PlotView& view) {
+    return {painter, view.transform, view.area, view.visible};
+}
+
+/// Everything the shading must leave white: axes, grid, boundary lines and notes.
+void DrawUnderShading(Canvas& canvas, const ProblemFile& problem, const PlotView& view,
+                      const PlotOverlay& overlay, ParsedRowCache& cache) {
+    if (view.axesShown) DrawAxes(canvas, view.axisUnit, problem.grid);
+    DrawRows(canvas, problem, cache);
+    DrawNotes(canvas, overlay, view.axisUnit);
+}
+
+void DrawObjectiveLine(QPainter& painter, const PlotView& view, const ObjectiveLineOverlay& line,
+                       int precisionFactor) {
+    Canvas canvas = CanvasFor(painter, view);
+    canvas.invert = true;
+    // Through search coordinates and back, exactly as a row's constant goes.
+    const double c = WorldConstant(line.level * precisionFactor, precisionFactor);
+    DrawBoundaryLine(canvas, line.a, line.b, c, line.relation, line.colour);
+}
+
+QSize LogicalSize(const QPaintDevice& device) {
+    const double ratio = device.devicePixelRatioF();
+    return {static_cast<int>(device.width() / ratio), static_cast<int>(device.height() / ratio)};
 }
 } // namespace
 
@@ -63,32 +85,56 @@ int ColourValueOf(const std::string& colourText) {
     return ValueFromColour(QColor(QString::fromStdString(colourText)));
 }
 
-void DrawObjectiveLine(QImage& image, const PlotView& view, const ObjectiveLineOverlay& line,
-                       int precisionFactor) {
-    Canvas canvas = CanvasFor(image, view);
-    canvas.invert = true;
-    // Through search coordinates and back, exactly as a row's constant goes.
-    const double c = WorldConstant(line.level * precisionFactor, precisionFactor);
-    DrawBoundaryLine(canvas, line.a, line.b, c, line.relation, line.colour);
+void DrawObjectiveLine(QPaintDevice& device, const PlotView& view,
+                       const ObjectiveLineOverlay& line, int precisionFactor) {
+    QPainter painter(&device);
+    DrawObjectiveLine(painter, view, line, precisionFactor);
 }
 
-void RenderPlot(QImage& image, const ProblemFile& problem, const PlotView& view,
-                const PlotOverlay& overlay, ParsedRowCache* cache) {
+QImage PlotCoverageImage(QSize pictureSize) {
+    QImage image(pictureSize, QImage::Format_RGB32);
+    image.setDotsPerMeterX(kPlotDotsPerMeter);
+    image.setDotsPerMeterY(kPlotDotsPerMeter);
+    image.fill(Qt::white);
+    return image;
+}
+
+void RenderPlot(QPainter& painter, QSize pictureSize, const ProblemFile& problem,
+                const PlotView& view, const PlotOverlay& overlay, ParsedRowCache* cache) {
     ParsedRowCache ownCache;
     ParsedRowCache& parses = cache ? *cache : ownCache;
-    image.fill(Qt::white);
-    Canvas canvas = CanvasFor(image, view);
-    if (view.axesShown) DrawAxes(canvas, view.axisUnit, problem.grid);
-    DrawRows(canvas, problem, parses);
-    DrawNotes(canvas, overlay, view.axisUnit);
+    painter.fillRect(QRect(QPoint(0, 0), pictureSize), Qt::white);
+    // The dots go on pixels left white. A raster at ratio 1 shows that itself; any other
+    // device is drawn once more into a picture of its own at ratio 1, so that every device
+    // gets the same dots.
+    QImage ownCoverage;
+    const QImage* coverage = nullptr;
+    if (PaintsPixelForPixel(painter)) {
+        coverage = static_cast<const QImage*>(painter.device());
+    } else {
+        ownCoverage = PlotCoverageImage(pictureSize);
+        QPainter coveragePainter(&ownCoverage);
+        Canvas plain = CanvasFor(coveragePainter, view);
+        DrawUnderShading(plain, problem, view, overlay, parses);
+        coverage = &ownCoverage;
+    }
+    Canvas canvas = CanvasFor(painter, view);
+    canvas.coverage = coverage;
+    DrawUnderShading(canvas, problem, view, overlay, parses);
     Shade(canvas, problem, parses);
     if (const auto& line = overlay.objective) {
-        DrawObjectiveLine(image, view, *line, problem.precisionFactor);
+        DrawObjectiveLine(painter, view, *line, problem.precisionFactor);
         // Two strokes on the same pixels would cancel in the inverting mode.
         if (line->level != 0) {
             ObjectiveLineOverlay throughOrigin = *line;
             throughOrigin.level = 0;
-            DrawObjectiveLine(image, view, throughOrigin, problem.precisionFactor);
+            DrawObjectiveLine(painter, view, throughOrigin, problem.precisionFactor);
         }
     }
+}
+
+void RenderPlot(QPaintDevice& device, const ProblemFile& problem, const PlotView& view,
+                const PlotOverlay& overlay, ParsedRowCache* cache) {
+    QPainter painter(&device);
+    RenderPlot(painter, LogicalSize(device), problem, view, overlay, cache);
 }

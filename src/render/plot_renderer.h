@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QRect>
 #include <QSize>
 
@@ -16,7 +17,8 @@
 #include <string>
 #include <vector>
 
-class QImage;
+class QPainter;
+class QPaintDevice;
 class ParsedRowCache;
 
 /// Where and how large the plot is shown.
@@ -56,16 +58,29 @@ struct PlotOverlay {
     std::optional<ObjectiveLineOverlay> objective;
 };
 
-/// Draws the picture into `image` (RGB32, at least `view.area`): white, the axes and grid,
-/// every row's boundary line, the notes of the current unit, the dotted feasible region and
-/// the objective lines. `cache`, when given, keeps the rows' parses between pictures.
-void RenderPlot(QImage& image, const ProblemFile& problem, const PlotView& view,
+/// Draws the picture through `painter`, which shows `pictureSize` pixels of the plot (one per
+/// logical pixel of its device): white, the axes and grid, every row's boundary line, the notes
+/// of the current unit, the dotted feasible region and the objective lines. On a raster image
+/// at ratio 1 the pixels are those the window has always shown; at other ratios and on vector
+/// devices the same strokes, texts and dots are drawn at the device's resolution, and the
+/// objective line, which cannot invert there, in its own colour. `cache`, when given, keeps
+/// the rows' parses between pictures.
+void RenderPlot(QPainter& painter, QSize pictureSize, const ProblemFile& problem,
+                const PlotView& view, const PlotOverlay& overlay,
+                ParsedRowCache* cache = nullptr);
+
+/// RenderPlot onto the whole of `device` (an image at any pixel ratio, an SVG or PDF file):
+/// the picture is the device's logical size.
+void RenderPlot(QPaintDevice& device, const ProblemFile& problem, const PlotView& view,
                 const PlotOverlay& overlay, ParsedRowCache* cache = nullptr);
 
-/// Draws the objective line at `overlay.level` once into `image`: a second call with the
-/// same values erases it again.
-void DrawObjectiveLine(QImage& image, const PlotView& view, const ObjectiveLineOverlay& line,
-                       int precisionFactor);
+/// Draws the objective line at `overlay.level` once onto `device`: on a raster, a second call
+/// with the same values erases it again.
+void DrawObjectiveLine(QPaintDevice& device, const PlotView& view,
+                       const ObjectiveLineOverlay& line, int precisionFactor);
+
+/// A white RGB32 picture of `pictureSize` at the plot's resolution (96 dots per inch).
+QImage PlotCoverageImage(QSize pictureSize);
 
 /// The constraint rows' colour in the pictures, from "#rrggbb".
 int ColourValueOf(const std::string& colourText);

@@ -3,6 +3,9 @@
 #include "optimise/point_test.h"
 #include "canvas.h"
 
+#include <QPainterPath>
+#include <QPen>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -65,22 +68,24 @@ ColumnDecision DecideColumn(const std::vector<ParsedConstraint>& world, double x
 }
 } // namespace
 
-void ShadeFeasibleRegion(Canvas& canvas, const std::vector<ParsedConstraint>& parsed,
-                         int precisionFactor) {
-    if (parsed.empty()) return;
+std::vector<QPoint> FeasibleRegionDots(const Canvas& canvas,
+                                       const std::vector<ParsedConstraint>& parsed,
+                                       int precisionFactor) {
+    std::vector<QPoint> dots;
+    if (parsed.empty() || !canvas.coverage) return dots;
     // "=" is met by no point: nothing can be shaded.
     for (const ParsedConstraint& c : parsed)
-        if (c.relation == Relation::Equal) return;
+        if (c.relation == Relation::Equal) return dots;
     const std::vector<ParsedConstraint> world = WithWorldConstants(parsed, precisionFactor);
 
     const View& view = canvas.view;
     const double P = view.pixelsPerUnit;
     const int originX = view.originX, originY = view.originY;
     const int width = canvas.area.width(), height = canvas.area.height();
-    QImage& bitmap = canvas.image;
-    const int bitmapWidth = bitmap.width(), bitmapHeight = bitmap.height();
-    uchar* bits = bitmap.bits();
-    const qsizetype bytesPerLine = bitmap.bytesPerLine();
+    const QImage& coverage = *canvas.coverage;
+    const int coverageWidth = coverage.width(), coverageHeight = coverage.height();
+    const uchar* bits = coverage.constBits();
+    const qsizetype bytesPerLine = coverage.bytesPerLine();
     const double step = kLatticeStep / P;
     const double xEnd = (width - originX) / P;
     const double yStart = (originY - height) / P;
@@ -93,11 +98,39 @@ void ShadeFeasibleRegion(Canvas& canvas, const std::vector<ParsedConstraint>& pa
         for (double y = yStart; y <= yEnd; y += step) {
             if (y < column.surelyAbove || y > column.surelyBelow) continue;
             const PixelPoint p = WorldToNearestPixel(view, x, y);
-            if (p.x < 0 || p.y < 0 || p.x >= bitmapWidth || p.y >= bitmapHeight) continue;
-            QRgb& pixel = reinterpret_cast<QRgb*>(bits + p.y * bytesPerLine)[p.x];
+            if (p.x < 0 || p.y < 0 || p.x >= coverageWidth || p.y >= coverageHeight) continue;
+            const QRgb pixel = reinterpret_cast<const QRgb*>(bits + p.y * bytesPerLine)[p.x];
             if (pixel != kWhite) continue;
             const bool inside = y > column.insideFrom && y < column.insideTo;
-            if (inside || SatisfiesAllConstraints(world, x, y)) pixel = kShadeBlue;
+            if (inside || SatisfiesAllConstraints(world, x, y)) dots.emplace_back(p.x, p.y);
         }
     }
+    // Two lattice points may round to one pixel; each dot is drawn once.
+    std::sort(dots.begin(), dots.end(), [](QPoint a, QPoint b) {
+        return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+    });
+    dots.erase(std::unique(dots.begin(), dots.end()), dots.end());
+    return dots;
+}
+
+void ShadeFeasibleRegion(Canvas& canvas, const std::vector<ParsedConstraint>& parsed,
+                         int precisionFactor) {
+    const std::vector<QPoint> dots = FeasibleRegionDots(canvas, parsed, precisionFactor);
+    if (dots.empty()) return;
+    QPainter& painter = canvas.painter;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (PaintsPixelForPixel(painter)) {
+        // One pixel per dot: the quickest way into a raster at ratio 1.
+        painter.setPen(QPen(QColor::fromRgb(kShadeBlue), 1));
+        painter.drawPoints(dots.data(), static_cast<int>(dots.size()));
+    } else {
+        // Each dot a square of one picture pixel: sharp at any pixel ratio, and one shape
+        // made of the same dots in a vector file.
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
+        for (const QPoint& dot : dots) path.addRect(dot.x(), dot.y(), 1, 1);
+        painter.fillPath(path, QColor::fromRgb(kShadeBlue));
+    }
+    painter.restore();
 }

@@ -3,20 +3,36 @@
 #include "canvas.h"
 #include "text_painter.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 
 namespace {
 void Segment(Canvas& canvas, int x1, int y1, int x2, int y2, int width, const QColor& colour,
              Qt::PenStyle style) {
-    QPainter painter(&canvas.image);
+    QPainter& painter = canvas.painter;
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setCompositionMode(canvas.invert ? QPainter::RasterOp_NotSourceXorDestination
-                                             : QPainter::CompositionMode_SourceOver);
+    // A device that cannot invert (a vector file) gets the line in its own colour: what the
+    // inverting mode shows on white.
+    const bool invert = canvas.invert &&
+                        painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+    painter.setCompositionMode(invert ? QPainter::RasterOp_NotSourceXorDestination
+                                      : QPainter::CompositionMode_SourceOver);
     QPen pen(colour, width, style, Qt::FlatCap, Qt::MiterJoin);
     painter.setPen(pen);
     const View& v = canvas.view;
-    painter.drawLine(v.originX + x1, v.originY - y1, v.originX + x2, v.originY - y2);
+    // On a raster at ratio 1 a line of odd width covers the pixels right of and below its
+    // coordinates; a device of finer resolution centres it on them. Half a pixel puts it
+    // where the screen has it.
+    if (!PaintsPixelForPixel(painter) && width % 2 == 1) {
+        constexpr double kHalf = 0.5;
+        painter.drawLine(QPointF(v.originX + x1 + kHalf, v.originY - y1 + kHalf),
+                         QPointF(v.originX + x2 + kHalf, v.originY - y2 + kHalf));
+    } else {
+        painter.drawLine(v.originX + x1, v.originY - y1, v.originX + x2, v.originY - y2);
+    }
+    painter.restore();
 }
 } // namespace
 
@@ -38,5 +54,11 @@ QFont LabelFont(const QString& family, int points, bool italic) {
 void DrawLabel(Canvas& canvas, int x, int y, const QColor& colour, int points,
                const QString& family, bool italic, const QString& text) {
     const PixelPoint at = OffsetToPixel(canvas.view, {x, y});
-    DrawOpaqueText(canvas.image, at.x, at.y, LabelFont(family, points, italic), colour, text);
+    DrawOpaqueText(canvas.painter, at.x, at.y, LabelFont(family, points, italic), colour, text);
+}
+
+bool PaintsPixelForPixel(const QPainter& painter) {
+    const QPaintDevice* device = painter.device();
+    return device && device->devType() == QInternal::Image && device->devicePixelRatioF() == 1 &&
+           painter.worldTransform().isIdentity();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -94,6 +95,11 @@ TEST(CliOptions, RefusesBadCommandLines) {
         {"format not offered", {"--export", "-", "--format", "gif", "x>=0"}, "--format"},
         {"standard output without format", {"--export", "-", "x>=0"}, "--format"},
         {"format without export", {"--format", "png", "x>=0"}, "--export"},
+        {"page without export", {"--page", "x>=0"}, "--page"},
+        {"page of a picture", {"--page", "--export", "a.png", "x>=0"}, "--page"},
+        {"page named pdf but formatted svg",
+         {"--page", "--export", "a.pdf", "--format", "svg", "x>=0"}, "--page"},
+        {"page in a batch", {"--batch", "-", "--page"}, "--batch"},
         {"batch with a constraint", {"--batch", "-", "x>=0"}, "--batch"},
         {"batch with an objective", {"--batch", "p.jsonl", "-z", "x"}, "--batch"},
     };
@@ -119,4 +125,31 @@ TEST(CliOptions, ArgumentsForOptionsReadBackAsTheSameOptions) {
     EXPECT_EQ(back.show, o.show);
     EXPECT_EQ(back.objective, o.objective);
     EXPECT_EQ(back.constraints, o.constraints);
+}
+
+TEST(CliOptions, EveryPictureFormatIsHandedOverByName) {
+    const std::pair<const char*, CliPictureFormat> formats[] = {
+        {"bmp", CliPictureFormat::Bmp}, {"jpeg", CliPictureFormat::Jpeg},
+        {"png", CliPictureFormat::Png}, {"svg", CliPictureFormat::Svg},
+        {"pdf", CliPictureFormat::Pdf}};
+    for (const auto& [name, format] : formats) {
+        SCOPED_TRACE(name);
+        const CliOptions o = Good({"--export", "-", "--format", name, "x>=0"});
+        EXPECT_EQ(o.format, format);
+        EXPECT_EQ(Good(CliArgumentsFor(o)).format, format);
+    }
+}
+
+TEST(CliOptions, PageIsAPdfByNameOrByFormat) {
+    const std::vector<std::vector<std::string>> accepted = {
+        {"--page", "--export", "a.pdf", "x>=0"},
+        {"--page", "--export", "Worksheet.PDF", "x>=0"},
+        {"--page", "--export", "-", "--format", "pdf", "x>=0"},
+        {"--page", "--export", "a.png", "--format", "pdf", "x>=0"}};
+    for (const auto& arguments : accepted) {
+        SCOPED_TRACE(arguments[2]);
+        const CliOptions o = Good(arguments);
+        EXPECT_TRUE(o.page);
+        EXPECT_TRUE(Good(CliArgumentsFor(o)).page);
+    }
 }

@@ -32,6 +32,7 @@ WindowRun RunInWindow(const CliOptions& options) {
     ProblemAnswer& answer = run.answer;
     answer.integer = options.integer || wholeRows;
     run.picture = session.Picture();
+    run.scene = session.Scene();
     if (options.objective) {
         // A parameter's value makes the objective that instance, as the tool's answer does.
         std::string objective = *options.objective;
@@ -54,14 +55,17 @@ WindowRun RunInWindow(const CliOptions& options) {
         answer.infimum = AnswerOpenBound(ws.LastSolve.exact.infimum, factors);
         answer.supremum = AnswerOpenBound(ws.LastSolve.exact.supremum, factors);
         run.picture = session.Picture();
+        run.scene = session.Scene();
         // Both reports are read; the optimum to be shown is slid to last.
         const bool maximumLast = options.show != CliShow::Minimum;
         std::optional<OptimumAnswer>& first = maximumLast ? answer.minimum : answer.maximum;
         std::optional<OptimumAnswer>& last = maximumLast ? answer.maximum : answer.minimum;
         first = ShowOptimum(session, !maximumLast);
         last = ShowOptimum(session, maximumLast);
-        if (options.show != CliShow::None && last)
+        if (options.show != CliShow::None && last) {
             run.picture = session.Picture();
+            run.scene = session.Scene();
+        }
     }
     answer.precisionFactor = session.ws().PrecisionFactor;
     answer.constraints = session.StoredRows();

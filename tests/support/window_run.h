@@ -6,6 +6,7 @@
 
 #include "cli_options.h"
 #include "optimise/solve_problem.h"
+#include "plot_scene.h"
 
 #include <QImage>
 
@@ -16,6 +17,7 @@ struct WindowRun {
     std::optional<std::string> error; ///< the first message the window showed, if refused
     ProblemAnswer answer;             ///< meaningful without an error
     QImage picture;                   ///< the plot under the client area
+    PlotScene scene;                  ///< what that picture is drawn from
 };
 
 WindowRun RunInWindow(const CliOptions& options);

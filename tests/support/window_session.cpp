@@ -5,6 +5,7 @@
 #include "plot_image_save.h"
 #include "interact/view_controls.h"
 #include "constraint_panel/constraint_panel.h"
+#include "plot/plot_inputs.h"
 #include "plot/sizing.h"
 
 #include <QTimer>
@@ -63,6 +64,8 @@ std::vector<std::string> WindowSession::StoredRows() const {
 QImage WindowSession::Picture() const {
     return PlotImageForSave(ws_->PlotBitmap, form_->size());
 }
+
+PlotScene WindowSession::Scene() const { return PlotSceneOf(*ws_); }
 
 std::vector<ScriptedDialogs::Asked> WindowSession::TakeMessages() {
     std::vector<ScriptedDialogs::Asked> fresh;

@@ -8,6 +8,7 @@
 #include "cli_problem.h"
 #include "window/scripted_dialogs.h"
 #include "window/workspace.h"
+#include "plot_scene.h"
 
 #include <QImage>
 #include <QSize>
@@ -47,6 +48,9 @@ class WindowSession {
 
     /// The picture the save button would save now: the plot under the client area.
     QImage Picture() const;
+
+    /// What the save button draws its pictures from now (the vector ones directly).
+    PlotScene Scene() const;
 
     /// Messages shown since the last call, in order; each is forgotten once taken.
     std::vector<ScriptedDialogs::Asked> TakeMessages();

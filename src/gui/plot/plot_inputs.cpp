@@ -7,6 +7,7 @@
 #include "colour.h"
 
 #include <QLabel>
+#include "plot_image_save.h"
 
 ProblemFile DrawnProblemOf(const Workspace& ws) {
     ProblemFile problem;
@@ -26,6 +27,15 @@ PlotView PlotViewOf(const Workspace& ws) {
     view.visible = ws.Window->rect();
     view.axesShown = !ws.AxesSuppressed;
     return view;
+}
+
+PlotScene PlotSceneOf(const Workspace& ws) {
+    return {DrawnProblemOf(ws), PlotViewOf(ws), PlotOverlayOf(ws), ws.Window->size()};
+}
+
+QImage PlotRasterForSave(const Workspace& ws, const PlotScene& scene) {
+    if (ws.PlotBitmap.devicePixelRatio() == 1) return PlotImageForSave(ws.PlotBitmap, scene.size);
+    return DrawPlotRaster(scene, ws.PlotBitmap.deviceIndependentSize().toSize());
 }
 
 ObjectiveLineOverlay ObjectiveLineAt(const Workspace& ws, double level) {

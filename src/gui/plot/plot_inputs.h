@@ -6,6 +6,8 @@
 
 #include <QColor>
 #include <QFont>
+#include "plot_scene.h"
+#include <QImage>
 
 struct Workspace;
 
@@ -25,6 +27,14 @@ PlotView PlotViewOf(const Workspace& ws);
 
 /// The notes in the note font, and the objective line at its level while its handle is shown.
 PlotOverlay PlotOverlayOf(const Workspace& ws);
+
+/// The picture the save button saves: problem, view and overlay, the client area's size.
+PlotScene PlotSceneOf(const Workspace& ws);
+
+/// The saved raster: the plot under the client area at one pixel per pixel. Taken from the
+/// window's picture at ratio 1; drawn afresh at ratio 1 from `scene` on a denser screen, so
+/// that a file is the same whatever screen it was saved on.
+QImage PlotRasterForSave(const Workspace& ws, const PlotScene& scene);
 
 /// The objective line at `level` (world units).
 ObjectiveLineOverlay ObjectiveLineAt(const Workspace& ws, double level);

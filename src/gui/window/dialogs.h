@@ -9,7 +9,14 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class QPainter;
+class QRectF;
+
+/// Draws a printed page through the painter into the printable area (device units).
+using PagePainter = std::function<void(QPainter&, const QRectF&)>;
 
 /// The picture a message box shows beside its text.
 enum class MessageIcon { None, Information };
@@ -47,4 +54,6 @@ public:
     virtual std::optional<QString> OpenFileName(FileKind kind, const QString& filter) = 0;
     /// Asks whether to save the changes to `documentName` before they would be lost.
     virtual UnsavedChoice AskUnsaved(const QString& documentName) = 0;
+    /// The print dialog with its preview of one A4 page drawn by `page`; true when printed.
+    virtual bool PrintPage(const PagePainter& page) = 0;
 };

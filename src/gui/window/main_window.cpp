@@ -8,12 +8,14 @@
 #include "window/tooltip_time.h"
 #include "window/workspace.h"
 #include "export/export_buttons.h"
+#include "export/picture_menu.h"
 #include "interact/hover.h"
 #include "interact/panels.h"
 #include "interact/text_notes.h"
 #include "interact/view_controls.h"
 #include "constraint_panel/constraint_panel.h"
 #include "objective_panel/objective_panel.h"
+#include "plot/plot_density.h"
 #include "plot/sizing.h"
 
 #include <QCloseEvent>
@@ -115,6 +117,7 @@ void MainWindow::CreatePanels() {
     SetupObjectivePanel(ws);
     SetupDecimalPanel(ws); // after the operation panel: it connects decimalsButton
     SetupProblemFiles(ws); // after the operation panel and the pop-up menu
+    SetupPictureMenu(ws);  // after the problem file items
     SetupKeyboard(ws);     // after every panel and menu item
 }
 
@@ -130,10 +133,14 @@ bool MainWindow::IsMinimised() const { return windowState() & Qt::WindowMinimize
 
 void MainWindow::paintEvent(QPaintEvent* event) {
     // The window shows the off-screen picture; the child controls paint over it.
+    // On a screen of another density the picture is drawn again at that density first.
+    MatchPlotBitmapRatio(ws, devicePixelRatioF());
     QPainter painter(this);
     const QRect area = event->rect();
     painter.fillRect(area, Qt::white);
-    painter.drawImage(area.topLeft(), ws.PlotBitmap, area);
+    const qreal ratio = ws.PlotBitmap.devicePixelRatio();
+    painter.drawImage(QRectF(area), ws.PlotBitmap,
+                      QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

@@ -7,7 +7,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QMarginsF>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QStringList>
 
@@ -109,4 +115,18 @@ UnsavedChoice QtDialogs::AskUnsaved(const QString& documentName) {
     default:
         return UnsavedChoice::Cancel;
     }
+}
+
+bool QtDialogs::PrintPage(const PagePainter& page) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    printer.setDocName(QStringLiteral("线性规划"));
+    QPrintPreviewDialog dialog(&printer, parent_);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&page](QPrinter* target) {
+                         QPainter painter(target);
+                         page(painter, QRectF(0, 0, target->width(), target->height()));
+                     });
+    return dialog.exec() == QDialog::Accepted;
 }

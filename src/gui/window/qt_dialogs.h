@@ -20,6 +20,7 @@ public:
                                         const QString& defaultExtension) override;
     std::optional<QString> OpenFileName(FileKind kind, const QString& filter) override;
     UnsavedChoice AskUnsaved(const QString& documentName) override;
+    bool PrintPage(const PagePainter& page) override;
 
     /// The text input stays within two thirds of the screen's width, however long the entry.
     static int InputDialogMaximumWidth(const QWidget* parent);

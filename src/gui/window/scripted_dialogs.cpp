@@ -1,5 +1,7 @@
 #include "window/scripted_dialogs.h"
 
+#include <QPainter>
+
 namespace {
 template <typename T> std::optional<T> Next(std::deque<std::optional<T>>& queue) {
     std::optional<T> answer;
@@ -57,4 +59,22 @@ std::vector<ScriptedDialogs::Asked> ScriptedDialogs::Messages() const {
     for (const auto& a : asked)
         if (a.kind == "message") out.push_back(a);
     return out;
+}
+
+bool ScriptedDialogs::PrintPage(const PagePainter& page) {
+    asked.push_back({"print", {}, {}, {}});
+    const bool printed = !printAnswers.empty() && printAnswers.front();
+    if (!printAnswers.empty()) printAnswers.pop_front();
+    if (!printed) return false;
+    // A4 less margins of 15 mm, at 96 dots per inch.
+    constexpr int kDotsPerMeter = 3780;
+    QImage sheet(QSize(680, 1008), QImage::Format_RGB32);
+    sheet.setDotsPerMeterX(kDotsPerMeter);
+    sheet.setDotsPerMeterY(kDotsPerMeter);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    page(painter, QRectF(0, 0, sheet.width(), sheet.height()));
+    painter.end();
+    printedPages.push_back(sheet);
+    return true;
 }

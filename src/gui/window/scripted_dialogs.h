@@ -4,13 +4,16 @@
 
 #include "window/dialogs.h"
 
+#include <QImage>
+
 #include <deque>
 #include <vector>
 
 class ScriptedDialogs final : public Dialogs {
 public:
     struct Asked {
-        QString kind;    ///< "input", "message", "colour", "font", "save", "open" or "unsaved"
+        QString kind;    ///< "input", "message", "colour", "font", "save", "open", "unsaved"
+                         ///< or "print"
         QString caption; ///< caption, or the filter for "save" and "open"
         QString text;    ///< prompt or message text, the initial name for "save", the
                          ///< document's name for "unsaved", the font family for "font"
@@ -26,6 +29,9 @@ public:
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<QString>> openAnswers;
     std::deque<UnsavedChoice> unsavedAnswers; ///< empty: Cancel
+    std::deque<bool> printAnswers;            ///< empty: cancelled
+    /// The pages printed: A4 at 96 dots per inch, margins of 15 mm.
+    std::vector<QImage> printedPages;
     std::vector<Asked> asked;
 
     std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
@@ -39,6 +45,7 @@ public:
                                         const QString& defaultExtension) override;
     std::optional<QString> OpenFileName(FileKind kind, const QString& filter) override;
     UnsavedChoice AskUnsaved(const QString& documentName) override;
+    bool PrintPage(const PagePainter& page) override;
 
     /// The messages shown so far, in order.
     std::vector<Asked> Messages() const;

@@ -5,8 +5,8 @@
 #include "window/problem_files.h"
 #include "window/workspace.h"
 #include "interact/view_controls.h"
+#include "plot/plot_density.h"
 #include "plot/redraw.h"
-#include "text_painter.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -39,10 +39,7 @@ void InitialiseWindowState(Workspace& ws) {
 
 void CreatePlotBitmap(Workspace& ws) {
     const QSize screen(ws.ScreenWidth, ws.ScreenHeight);
-    ws.PlotBitmap = QImage(screen, QImage::Format_RGB32);
-    ws.PlotBitmap.setDotsPerMeterX(kPlotDotsPerMeter);
-    ws.PlotBitmap.setDotsPerMeterY(kPlotDotsPerMeter);
-    ws.PlotBitmap.fill(Qt::white);
+    ws.PlotBitmap = NewPlotBitmap(screen, ws.Window ? ws.Window->devicePixelRatioF() : 1.0);
     ws.PixelsPerUnit = screen.width() > kNarrowScreenWidth ? kWideScreenPixelsPerUnit
                                                            : kNarrowScreenPixelsPerUnit;
     ws.RestorePixelsPerUnit = ws.PixelsPerUnit;

@@ -5,11 +5,13 @@
 #include "cli_options.h"
 #include "support/window_run.h"
 #include "image_encoding.h"
+#include "vector_picture.h"
 #include "support/file_bytes.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <elf.h>
@@ -103,7 +105,14 @@ CliOptions OptionsFor(const std::vector<std::string>& arguments) {
 /// The bytes today's window path gives for the picture of these options.
 QByteArray WindowPictureBytes(const std::vector<std::string>& arguments, ImageFormat format) {
     const WindowRun run = RunInWindow(OptionsFor(arguments));
+    if (IsVectorFormat(format)) return DrawVectorPicture(run.scene, format).bytes;
     return EncodeImage(run.picture, format).bytes;
+}
+
+/// A PDF without the moment it was made: the one part two writes of one picture differ in.
+QByteArray WithoutCreationDate(QByteArray pdf) {
+    static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[^)]*\\)"));
+    return QString::fromLatin1(pdf).replace(date, QStringLiteral("/CreationDate ()")).toLatin1();
 }
 
 QStringList ToQ(const std::vector<std::string>& arguments) {
@@ -177,6 +186,10 @@ TEST(CliProcess, ExportWritesTodaysPicture) {
         {"format named over the name", {"--format", "png"}, "key.jpeg", ImageFormat::Png},
         {"png to standard output", {"--format", "png", "--show", "max"}, nullptr, ImageFormat::Png},
         {"bmp to standard output", {"--format", "bmp"}, nullptr, ImageFormat::Bmp},
+        {"svg by name", {"--show", "max"}, "key.svg", ImageFormat::Svg},
+        {"svg to standard output", {"--format", "svg", "--show", "min"}, nullptr, ImageFormat::Svg},
+        {"pdf by name", {"--show", "max"}, "key.PDF", ImageFormat::Pdf},
+        {"pdf named over the name", {"--format", "pdf"}, "key.png", ImageFormat::Pdf},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,15 +199,37 @@ TEST(CliProcess, ExportWritesTodaysPicture) {
         arguments.insert(arguments.end(), problem.begin(), problem.end());
         const ProcessRun run = RunProcess(ToQ(arguments));
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
-        const QByteArray expected = WindowPictureBytes(arguments, c.format);
+        const auto comparable = [&](const QByteArray& bytes) {
+            return c.format == ImageFormat::Pdf ? WithoutCreationDate(bytes) : bytes;
+        };
+        const QByteArray expected = comparable(WindowPictureBytes(arguments, c.format));
         ASSERT_FALSE(expected.isEmpty());
         if (c.file) {
-            EXPECT_TRUE(ReadAll(QString::fromStdString(target)) == expected);
+            EXPECT_TRUE(comparable(ReadAll(QString::fromStdString(target))) == expected);
             EXPECT_TRUE(run.out.startsWith("{\"accuracy\":1,")) << run.out.toStdString();
         } else {
-            EXPECT_TRUE(run.out == expected) << "standard output carries the picture alone";
+            EXPECT_TRUE(comparable(run.out) == expected)
+                << "standard output carries the picture alone";
         }
     }
+}
+
+TEST(CliProcess, PageIsTheProblemAndItsAnswerOnA4) {
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("worksheet.pdf"));
+    const ProcessRun run =
+        RunProcess({QStringLiteral("--export"), page, QStringLiteral("--page"),
+                    QStringLiteral("--fractions"), QStringLiteral("-z"), QStringLiteral("x+y"),
+                    QStringLiteral("--show"), QStringLiteral("max"), QStringLiteral("x+2y<=8"),
+                    QStringLiteral("3x+2y<=11"), QStringLiteral("x>=0"), QStringLiteral("y>=0")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-enc"), QStringLiteral("UTF-8"), page, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* part : {"约束条件", "x+2y≤8", "3x+2y≤11", "z=x+y", "Zmax=19/4", "(3/2,13/4)"})
+        EXPECT_TRUE(words.contains(QString::fromUtf8(part))) << part << " in " << words.toStdString();
 }
 
 TEST(CliProcess, BatchOnStandardInput) {

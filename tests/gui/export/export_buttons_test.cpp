@@ -2,6 +2,9 @@
 #include "export/save_button.h"
 
 #include "support/jpeg_probe.h"
+#include "plot/plot_inputs.h"
+#include "plot/redraw.h"
+#include "vector_picture.h"
 #include "support/form_fixture.h"
 #include "support/file_bytes.h"
 
@@ -42,7 +45,7 @@ TEST_F(SaveButton, AsksWithTheDesignedDialogAndCancelWritesNothing) {
     ASSERT_EQ(dialogs.asked.size(), 1u);
     const auto& asked = dialogs.asked[0];
     EXPECT_EQ(asked.kind, "save");
-    EXPECT_EQ(asked.caption, "bmp文件|*.bmp|jpg文件|*.jpg|PNG图像|*.png");
+    EXPECT_EQ(asked.caption, "bmp文件|*.bmp|jpg文件|*.jpg|PNG图像|*.png|SVG矢量图|*.svg|PDF文档|*.pdf");
     EXPECT_EQ(asked.text, "函数图像");
     EXPECT_EQ(asked.initial, "*.bmp");
     EXPECT_TRUE(FilesInFolder().isEmpty());
@@ -65,6 +68,25 @@ TEST_F(SaveButton, SavesThePlotBitmapUnderTheClientArea) {
     const QPoint underPanel = form->operationPanel->geometry().center();
     ASSERT_TRUE(form->operationPanel->isVisible());
     EXPECT_EQ(saved.pixel(underPanel), ws->PlotBitmap.pixel(underPanel));
+}
+
+TEST_F(SaveButton, SvgAndPdfAreDrawnFromThePlotsProblemAndView) {
+    ws->ConstraintList = {{"x+y≤3", 0xFF0000}, {"x≥0", 0x00A000}, {"y≥0", 0x0000FF}};
+    RedrawPlot(*ws);
+    for (const char* name : {"plot.svg", "PLOT.PDF"}) {
+        SCOPED_TRACE(name);
+        dialogs.saveAnswers.push_back(PathOf(name));
+        OnSavePictureClicked(*ws);
+        ASSERT_TRUE(dialogs.Messages().empty());
+    }
+    const QByteArray svg = ReadAll(PathOf("plot.svg"));
+    EXPECT_EQ(svg, DrawVectorPicture(PlotSceneOf(*ws), ImageFormat::Svg).bytes);
+    EXPECT_TRUE(svg.contains("<svg"));
+    EXPECT_TRUE(svg.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"")
+                                 .arg(form->width())
+                                 .arg(form->height())
+                                 .toUtf8()));
+    EXPECT_TRUE(ReadAll(PathOf("PLOT.PDF")).startsWith("%PDF-"));
 }
 
 TEST_F(SaveButton, NameWithoutBmpIsSavedAsJpegUnderThatName) {

@@ -388,9 +388,9 @@ TEST_F(ProblemFiles, DroppedProblemFileOpens) {
 
 TEST_F(ProblemFiles, MenuAndOperationPanelOfferTheFileCommands) {
     QStringList captions;
-    for (QAction* a : form->panelMenu->actions().mid(0, 7))
+    for (QAction* a : form->panelMenu->actions().mid(0, 9))
         captions << (a->isSeparator() ? "-" : a->text());
-    EXPECT_EQ(captions.join('|'), QStringLiteral("打开…|保存…|另存为…|-|撤销|重做|-"));
+    EXPECT_EQ(captions.join('|'), QStringLiteral("打开…|保存…|另存为…|打印…|复制图形|-|撤销|重做|-"));
     EXPECT_FALSE(form->NUndo->isEnabled());
     EXPECT_FALSE(form->NRedo->isEnabled());
     EXPECT_EQ(form->NOpen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));

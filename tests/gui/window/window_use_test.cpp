@@ -405,7 +405,8 @@ const UseCase kCases[] = {
          } expected[] = {
              {"Ctrl+O", "打开…"},       {"Ctrl+S", "保存…"},       {"Ctrl+Z", "撤销"},
              {"Ctrl+Y", "重做"},        {"Ctrl+=", "放大坐标系"},  {"Ctrl+-", "缩小坐标系"},
-             {"Ctrl+0", "恢复坐标系"},  {"F1", "帮助"},
+             {"Ctrl+0", "恢复坐标系"},  {"F1", "帮助"},         {"Ctrl+P", "打印…"},
+             {"Ctrl+Shift+C", "复制图形"},
          };
          for (const auto& e : expected) {
              SCOPED_TRACE(e.keys);

@@ -1,0 +1,77 @@
+#include "export/picture_menu.h"
+
+#include "window/dialogs.h"
+#include "window/main_window.h"
+#include "window/workspace.h"
+#include "plot/objective_line.h"
+#include "optimise/solve_problem.h"
+#include "plot/plot_inputs.h"
+#include "vector_picture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMimeData>
+
+namespace {
+const QString kSvgMimeType = QStringLiteral("image/svg+xml");
+
+QAction* AddItemAfter(Workspace& ws, QAction* after, const QString& caption,
+                      const QString& role, const QKeySequence& keys) {
+    MainWindow& form = *ws.Window;
+    const QList<QAction*> items = form.panelMenu->actions();
+    const qsizetype at = items.indexOf(after);
+    QAction* before = at >= 0 ? items.value(at + 1) : nullptr;
+    auto* action = new QAction(caption, &form);
+    action->setObjectName(role);
+    action->setShortcut(keys);
+    action->setShortcutVisibleInContextMenu(true);
+    form.panelMenu->insertAction(before, action);
+    form.addAction(action); // the shortcut works while the menu is closed
+    return action;
+}
+} // namespace
+
+void SetupPictureMenu(Workspace& ws) {
+    MainWindow& form = *ws.Window;
+    QAction* print = AddItemAfter(ws, form.NSaveAs, QStringLiteral("打印…"),
+                                  QStringLiteral("printAction"), QKeySequence::Print);
+    QAction* copy = AddItemAfter(ws, print, QStringLiteral("复制图形"),
+                                 QStringLiteral("copyPictureAction"),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QObject::connect(print, &QAction::triggered, &form, [&ws] { PrintClick(ws); });
+    QObject::connect(copy, &QAction::triggered, &form, [&ws] { CopyPictureClick(ws); });
+}
+
+PrintPage PrintPageOf(const Workspace& ws) {
+    PrintPage page;
+    page.plot = PlotSceneOf(ws);
+    for (const ConstraintRow& row : ws.ConstraintList) page.constraints.push_back(row.text);
+    if (ObjectiveHandleShown(ws)) page.objective = ws.ObjectiveText;
+    const bool minimum = ws.ResultShown == ShownResult::Minimum;
+    if (minimum || ws.ResultShown == ShownResult::Maximum) {
+        const auto report =
+            ReportOptimum(minimum ? OptimumKind::Minimum : OptimumKind::Maximum, ws.LastSolve,
+                          ws.ObjectiveText,
+                          {ws.DecimalFactor, ws.PrecisionFactor, ws.FractionsShown});
+        if (report) page.answer = AnswerLinesOf(*report);
+    }
+    return page;
+}
+
+void PrintClick(Workspace& ws) {
+    const PrintPage page = PrintPageOf(ws);
+    ws.dialogs->PrintPage(
+        [&page](QPainter& painter, const QRectF& area) { DrawPrintPage(painter, area, page); });
+}
+
+void CopyPictureClick(Workspace& ws) {
+    const PlotScene scene = PlotSceneOf(ws);
+    auto* data = new QMimeData;
+    data->setImageData(PlotRasterForSave(ws, scene));
+    const EncodedImage svg = DrawVectorPicture(scene, ImageFormat::Svg);
+    if (svg.ok()) data->setData(kSvgMimeType, svg.bytes);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
