@@ -109,6 +109,8 @@ void DropNonCorners(std::vector<ClippedRegion::Vertex>& v) {
     }
 }
 
+} // namespace
+
 void FindShape(ClippedRegion& region) {
     const auto& v = region.vertices;
     if (v.empty()) return;
@@ -161,8 +163,6 @@ void FindShape(ClippedRegion& region) {
     region.shape = ClippedRegion::Shape::Line;
     region.along = Reduced(-first.b, first.a);
 }
-
-} // namespace
 
 Direction Reduced(mpz_class dx, mpz_class dy) {
     const mpz_class g = Gcd(dx, dy);

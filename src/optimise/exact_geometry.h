@@ -96,8 +96,13 @@ struct ClippedRegion {
     bool BoundedAcross(const mpz_class& wx, const mpz_class& wy) const;
 };
 
-/// Clips the box by every half-plane, strict ones as closed.
+/// Clips the box by every half-plane, strict ones as closed. The reference: one clip per row,
+/// in GMP throughout; `ClipRegionFast` (fast_region.h) answers first where it can.
 ClippedRegion ClipRegion(std::span<const HalfPlane> halfPlanes);
+
+/// Sets the shape, rays, direction and boundaries of a region from its vertices (counter-
+/// clockwise, every one a corner, box vertices marked).
+void FindShape(ClippedRegion& region);
 
 /// True when some strict half-plane holds with equality at every point of `points`
 /// and along every direction of `directions`: then none of them is in the open region.

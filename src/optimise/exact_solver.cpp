@@ -2,6 +2,7 @@
 
 #include "optimise/exact_geometry.h"
 #include "optimise/exact_lattice.h"
+#include "optimise/fast_region.h"
 
 #include <algorithm>
 #include <cmath>
@@ -262,13 +263,13 @@ ExactRegion DescribeRegion(const ClippedRegion& region, int scale) {
     return out;
 }
 
-} // namespace
-
-ExactSolution SolveExact(const ExactProblem& problem) {
+ExactSolution Solve(const ExactProblem& problem, bool fastRegion) {
     ExactSolution solution;
     const int scale = problem.lattice && problem.precisionFactor > 0 ? problem.precisionFactor : 1;
     const std::vector<HalfPlane> halfPlanes = ToHalfPlanes(problem.rows, scale);
-    const ClippedRegion region = ClipRegion(halfPlanes);
+    std::optional<ClippedRegion> fast;
+    if (fastRegion) fast = ClipRegionFast(halfPlanes);
+    const ClippedRegion region = fast ? std::move(*fast) : ClipRegion(halfPlanes);
     solution.region = DescribeRegion(region, scale);
     if (region.Empty() || (problem.objective.a == 0 && problem.objective.b == 0)) return solution;
 
@@ -287,3 +288,9 @@ ExactSolution SolveExact(const ExactProblem& problem) {
     }
     return solution;
 }
+
+} // namespace
+
+ExactSolution SolveExact(const ExactProblem& problem) { return Solve(problem, true); }
+
+ExactSolution SolveExactByClipping(const ExactProblem& problem) { return Solve(problem, false); }
