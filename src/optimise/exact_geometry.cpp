@@ -277,6 +277,31 @@ mpq_class DotValue(const mpz_class& cx, const mpz_class& cy, const HPoint& p) {
     return r;
 }
 
+int CompareDot(const mpz_class& cx, const mpz_class& cy, const HPoint& p, const HPoint& q) {
+    thread_local mpz_class left, right;
+    mpz_mul(left.get_mpz_t(), cx.get_mpz_t(), p.x.get_mpz_t());
+    mpz_addmul(left.get_mpz_t(), cy.get_mpz_t(), p.y.get_mpz_t());
+    mpz_mul(left.get_mpz_t(), left.get_mpz_t(), q.w.get_mpz_t());
+    mpz_mul(right.get_mpz_t(), cx.get_mpz_t(), q.x.get_mpz_t());
+    mpz_addmul(right.get_mpz_t(), cy.get_mpz_t(), q.y.get_mpz_t());
+    mpz_mul(right.get_mpz_t(), right.get_mpz_t(), p.w.get_mpz_t());
+    return mpz_cmp(left.get_mpz_t(), right.get_mpz_t());
+}
+
+namespace {
+int CompareCoordinate(const mpz_class& pv, const mpz_class& pw, const mpz_class& qv,
+                      const mpz_class& qw) {
+    thread_local mpz_class left, right;
+    mpz_mul(left.get_mpz_t(), pv.get_mpz_t(), qw.get_mpz_t());
+    mpz_mul(right.get_mpz_t(), qv.get_mpz_t(), pw.get_mpz_t());
+    return mpz_cmp(left.get_mpz_t(), right.get_mpz_t());
+}
+} // namespace
+
+int CompareY(const HPoint& p, const HPoint& q) { return CompareCoordinate(p.y, p.w, q.y, q.w); }
+
+int CompareX(const HPoint& p, const HPoint& q) { return CompareCoordinate(p.x, p.w, q.x, q.w); }
+
 bool ClippedRegion::UnboundedToward(const mpz_class& cx, const mpz_class& cy) const {
     switch (shape) {
     case Shape::Bounded:

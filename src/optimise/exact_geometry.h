@@ -57,6 +57,14 @@ HPoint FromExact(const ExactPoint& p);
 /// The point of h's line nearest the origin.
 HPoint NearestToOrigin(const HalfPlane& h);
 
+/// Sign of (cx, cy)·p − (cx, cy)·q: which of two points the direction prefers. No
+/// rational is made, so nothing is allocated once the scratch numbers have grown.
+int CompareDot(const mpz_class& cx, const mpz_class& cy, const HPoint& p, const HPoint& q);
+
+/// Sign of p.y − q.y, and of p.x − q.x.
+int CompareY(const HPoint& p, const HPoint& q);
+int CompareX(const HPoint& p, const HPoint& q);
+
 /// Value of (cx, cy)·p times p.w: same sign and order as the value for equal w.
 mpq_class DotValue(const mpz_class& cx, const mpz_class& cy, const HPoint& p);
 
