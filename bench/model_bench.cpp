@@ -2,6 +2,7 @@
 
 #include "model/affine_form.h"
 #include "model/evaluate_expression.h"
+#include "model/exact_inequality.h"
 #include "model/inequality_parser.h"
 #include "model/intersections.h"
 #include "model/parsed_row_cache.h"
@@ -47,6 +48,21 @@ void BM_ParseAffineForm(benchmark::State& state) {
         benchmark::DoNotOptimize(ParseAffineForm("2*x+3*y-12"));
 }
 BENCHMARK(BM_ParseAffineForm);
+
+// The exact reader of a stored row, as every solve reads its rows: the cost per row.
+void BM_ReadExactRow(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseExactInequality("70711x-70711y<=100000"));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReadExactRow);
+
+void BM_ReadExactRowDecimals(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseExactInequality("0.5x+1.25y>=3.75"));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReadExactRowDecimals);
 
 void BM_ParseAffineFormDecimals(benchmark::State& state) {
     for (auto _ : state)

@@ -6,11 +6,14 @@
 #include "window/translation.h"
 #include "window/workspace.h"
 
+#include <QHashSeed>
 #include <QApplication>
 #include <QScreen>
 
 int main(int argc, char** argv) {
     UseChineseLocale();
+    // Pictures are the same bytes in every run: Qt's PDF writer lists fonts in hash order.
+    QHashSeed::setDeterministicGlobalSeed();
     QApplication app(argc, argv);
     app.setStyle(new TooltipStyle);
     InstallFontSubstitutions();

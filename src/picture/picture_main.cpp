@@ -10,6 +10,7 @@
 #include "print_page.h"
 #include "vector_picture.h"
 
+#include <QHashSeed>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -97,6 +98,9 @@ int WritePicture(const PictureScene& scene, const CliOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Qt's PDF writer lists the fonts in hash order: a fixed seed makes the same picture
+    // the same bytes in every run (and the same as the window's save button writes).
+    QHashSeed::setDeterministicGlobalSeed();
     const bool handedOver = argc >= 2 && std::strcmp(argv[1], kPictureModeFlag) == 0;
     const std::vector<std::string> arguments(argv + std::min(argc, 2), argv + argc);
     const CliParse parse = ParseCliArguments(arguments);

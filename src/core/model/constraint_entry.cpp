@@ -13,12 +13,16 @@ ConstraintEntry CheckConstraintEntry(std::string_view entered, int precisionFact
     if (IsMembershipText(entry.cleaned)) {
         entry.accepted = true;
         entry.membership = true;
-        entry.rows.push_back({entry.cleaned, {}});
+        entry.rows.push_back({entry.cleaned, {}, {}});
         return entry;
     }
     for (const std::string& piece : SplitShorthand(NormaliseForParse(entry.cleaned))) {
         EntryRow row;
-        ParseInequality(piece, precisionFactor, row.parse);
+        ExactInequalityReading reading = ReadExactInequality(piece);
+        ApplyInequalityParse(InequalityParseOf(reading, precisionFactor), row.parse);
+        if (reading.reach == ExactInequalityReading::Reach::All &&
+            reading.status == kParseAccepted)
+            row.exact = std::move(reading.row);
         if (row.parse.status != kParseAccepted) {
             entry.refusal = ReadExactInequality(piece).refusal;
             entry.rows.clear();
@@ -42,7 +46,9 @@ EnteredConstraint EnterConstraint(std::string_view typed) {
         EnteredRow out;
         out.stored = std::move(row.text);
         out.membership = checked.membership;
-        if (!out.membership) {
+        if (!out.membership && row.exact && row.parse.status == kParseAccepted) {
+            out.row = std::move(row.exact);
+        } else if (!out.membership) {
             ExactInequalityParse exact = ParseExactInequality(out.stored);
             if (exact.status != kParseAccepted || !exact.row) {
                 Refusal refusal = ReadExactInequality(out.stored).refusal;

@@ -18,6 +18,9 @@
 struct EntryRow {
     std::string text;      ///< as the list stores it
     InequalityParse parse; ///< of an inequality (C in search coordinates); unset for membership
+    /// The exact row read on the way, when the parse accepted it: reading `text` again gives
+    /// the same row (its normalisation is done already and changes nothing a second time).
+    std::optional<ExactInequality> exact;
 };
 
 /// What the add command makes of one typed entry.

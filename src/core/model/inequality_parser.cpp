@@ -60,9 +60,13 @@ std::string LinearFormText(double a, double b) {
 }
 
 InequalityParseOutcome ComputeInequalityParse(std::string_view text, int precisionFactor) {
+    ExactInequalityReading exact = ReadExactInequality(text);
+    return InequalityParseOf(exact, precisionFactor);
+}
+
+InequalityParseOutcome InequalityParseOf(ExactInequalityReading& exact, int precisionFactor) {
     using Reach = InequalityParseOutcome::Reach;
     using ExactReach = ExactInequalityReading::Reach;
-    ExactInequalityReading exact = ReadExactInequality(text);
     InequalityParseOutcome out;
     InequalityParse& v = out.values;
     v.status = exact.status;

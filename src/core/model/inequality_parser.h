@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+struct ExactInequalityReading;
+
 /// Outputs of ParseInequality.
 struct InequalityParse {
     double A = 0; ///< coefficient of x
@@ -43,6 +45,10 @@ struct InequalityParseOutcome {
 
 /// Runs the parse of `text` with right-hand sides scaled by `precisionFactor`.
 InequalityParseOutcome ComputeInequalityParse(std::string_view text, int precisionFactor);
+
+/// The same parse from the exact reading of the text (ReadExactInequality), for a caller that
+/// keeps the exact row too; the reading's text is moved out.
+InequalityParseOutcome InequalityParseOf(ExactInequalityReading& exact, int precisionFactor);
 
 /// Writes the outputs `outcome` reached into `io`, leaving the others as they are.
 void ApplyInequalityParse(const InequalityParseOutcome& outcome, InequalityParse& io);

@@ -3,6 +3,7 @@
 #include "model/text_replace.h"
 #include "model/typed_look_alikes.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -51,6 +52,17 @@ std::string ExpandBracketProducts(std::string_view text) {
 
 std::string NormaliseForParse(std::string_view text) {
     std::string out(text);
+    // Plain ASCII, as nearly every typed row is, can only hold the ASCII patterns: the other
+    // rewrites (whole UTF-8 characters, and the signs "≤" "≥" put in are not among them) would
+    // search in vain.
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        for (const auto& [pattern, replacement] : kParseRewrites)
+            if (static_cast<unsigned char>(pattern.front()) < 0x80)
+                ReplaceAllInPlace(out, pattern, replacement);
+        return out;
+    }
     for (const auto& [pattern, replacement] : kParseRewrites)
         ReplaceAllInPlace(out, pattern, replacement);
     for (const auto& [pattern, replacement] : kMinusLookAlikes)

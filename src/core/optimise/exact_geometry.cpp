@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <numeric>
+#include <optional>
 
 namespace {
 
@@ -17,9 +19,26 @@ mpz_class Gcd(const mpz_class& a, const mpz_class& b) {
     return r;
 }
 
-/// a·x + b·y ≤ c scaled to primitive integers (the sign kept, so the side stays the same).
-HalfPlane Primitive(const mpq_class& a, const mpq_class& b, const mpq_class& c, bool strict,
-                    int line) {
+/// The value of q when it is a whole number that fits a long.
+std::optional<long> SmallWhole(const mpq_class& q) {
+    if (mpz_cmp_ui(q.get_den_mpz_t(), 1) != 0 || !mpz_fits_slong_p(q.get_num_mpz_t()))
+        return std::nullopt;
+    return mpz_get_si(q.get_num_mpz_t());
+}
+
+/// a·x + b·y ≤ c (turned round to −a·x − b·y ≤ −c when `flip`) scaled to primitive integers,
+/// the sign kept so that the side stays the same.
+HalfPlane Primitive(const mpq_class& a, const mpq_class& b, const mpq_class& c, bool flip,
+                    bool strict, int line) {
+    // Typed rows have small whole coefficients: their gcd needs no GMP temporaries.
+    if (const auto sa = SmallWhole(a), sb = SmallWhole(b), sc = SmallWhole(c);
+        sa && sb && sc && *sa != LONG_MIN && *sb != LONG_MIN && *sc != LONG_MIN) {
+        long g = std::gcd(std::gcd(*sa, *sb), *sc);
+        if (g == 0) g = 1;
+        if (flip) g = -g;
+        return {*sa / g, *sb / g, *sc / g, strict, line};
+    }
+    if (flip) return Primitive(-a, -b, -c, false, strict, line);
     const mpz_class l = Lcm(Lcm(a.get_den(), b.get_den()), c.get_den());
     HalfPlane h{a.get_num() * (l / a.get_den()), b.get_num() * (l / b.get_den()),
                 c.get_num() * (l / c.get_den()), strict, line};
@@ -109,6 +128,8 @@ void DropNonCorners(std::vector<ClippedRegion::Vertex>& v) {
     }
 }
 
+} // namespace
+
 void FindShape(ClippedRegion& region) {
     const auto& v = region.vertices;
     if (v.empty()) return;
@@ -162,8 +183,6 @@ void FindShape(ClippedRegion& region) {
     region.along = Reduced(-first.b, first.a);
 }
 
-} // namespace
-
 Direction Reduced(mpz_class dx, mpz_class dy) {
     const mpz_class g = Gcd(dx, dy);
     if (g > 1) {
@@ -176,23 +195,24 @@ Direction Reduced(mpz_class dx, mpz_class dy) {
 std::vector<HalfPlane> ToHalfPlanes(std::span<const ExactRow> rows, int scale) {
     std::vector<HalfPlane> out;
     out.reserve(rows.size() + 4);
-    const mpq_class s(scale);
+    mpq_class scaled;
     for (const ExactRow& row : rows) {
         const ExactInequality& q = row.inequality;
         if (q.A == 0 && q.B == 0) continue;
-        const mpq_class c = q.C * s;
+        if (scale != 1) scaled = q.C * scale;
+        const mpq_class& c = scale != 1 ? scaled : q.C;
         switch (q.relation) {
         case Relation::LessEqual:
         case Relation::Less:
-            out.push_back(Primitive(q.A, q.B, c, q.relation == Relation::Less, row.line));
+            out.push_back(Primitive(q.A, q.B, c, false, q.relation == Relation::Less, row.line));
             break;
         case Relation::GreaterEqual:
         case Relation::Greater:
-            out.push_back(Primitive(-q.A, -q.B, -c, q.relation == Relation::Greater, row.line));
+            out.push_back(Primitive(q.A, q.B, c, true, q.relation == Relation::Greater, row.line));
             break;
         case Relation::Equal:
-            out.push_back(Primitive(q.A, q.B, c, false, row.line));
-            out.push_back(Primitive(-q.A, -q.B, -c, false, row.line));
+            out.push_back(Primitive(q.A, q.B, c, false, false, row.line));
+            out.push_back(Primitive(q.A, q.B, c, true, false, row.line));
             break;
         }
     }
@@ -256,6 +276,31 @@ mpq_class DotValue(const mpz_class& cx, const mpz_class& cy, const HPoint& p) {
     r.canonicalize();
     return r;
 }
+
+int CompareDot(const mpz_class& cx, const mpz_class& cy, const HPoint& p, const HPoint& q) {
+    thread_local mpz_class left, right;
+    mpz_mul(left.get_mpz_t(), cx.get_mpz_t(), p.x.get_mpz_t());
+    mpz_addmul(left.get_mpz_t(), cy.get_mpz_t(), p.y.get_mpz_t());
+    mpz_mul(left.get_mpz_t(), left.get_mpz_t(), q.w.get_mpz_t());
+    mpz_mul(right.get_mpz_t(), cx.get_mpz_t(), q.x.get_mpz_t());
+    mpz_addmul(right.get_mpz_t(), cy.get_mpz_t(), q.y.get_mpz_t());
+    mpz_mul(right.get_mpz_t(), right.get_mpz_t(), p.w.get_mpz_t());
+    return mpz_cmp(left.get_mpz_t(), right.get_mpz_t());
+}
+
+namespace {
+int CompareCoordinate(const mpz_class& pv, const mpz_class& pw, const mpz_class& qv,
+                      const mpz_class& qw) {
+    thread_local mpz_class left, right;
+    mpz_mul(left.get_mpz_t(), pv.get_mpz_t(), qw.get_mpz_t());
+    mpz_mul(right.get_mpz_t(), qv.get_mpz_t(), pw.get_mpz_t());
+    return mpz_cmp(left.get_mpz_t(), right.get_mpz_t());
+}
+} // namespace
+
+int CompareY(const HPoint& p, const HPoint& q) { return CompareCoordinate(p.y, p.w, q.y, q.w); }
+
+int CompareX(const HPoint& p, const HPoint& q) { return CompareCoordinate(p.x, p.w, q.x, q.w); }
 
 bool ClippedRegion::UnboundedToward(const mpz_class& cx, const mpz_class& cy) const {
     switch (shape) {

@@ -57,6 +57,14 @@ HPoint FromExact(const ExactPoint& p);
 /// The point of h's line nearest the origin.
 HPoint NearestToOrigin(const HalfPlane& h);
 
+/// Sign of (cx, cy)·p − (cx, cy)·q: which of two points the direction prefers. No
+/// rational is made, so nothing is allocated once the scratch numbers have grown.
+int CompareDot(const mpz_class& cx, const mpz_class& cy, const HPoint& p, const HPoint& q);
+
+/// Sign of p.y − q.y, and of p.x − q.x.
+int CompareY(const HPoint& p, const HPoint& q);
+int CompareX(const HPoint& p, const HPoint& q);
+
 /// Value of (cx, cy)·p times p.w: same sign and order as the value for equal w.
 mpq_class DotValue(const mpz_class& cx, const mpz_class& cy, const HPoint& p);
 
@@ -96,8 +104,13 @@ struct ClippedRegion {
     bool BoundedAcross(const mpz_class& wx, const mpz_class& wy) const;
 };
 
-/// Clips the box by every half-plane, strict ones as closed.
+/// Clips the box by every half-plane, strict ones as closed. The reference: one clip per row,
+/// in GMP throughout; `ClipRegionFast` (fast_region.h) answers first where it can.
 ClippedRegion ClipRegion(std::span<const HalfPlane> halfPlanes);
+
+/// Sets the shape, rays, direction and boundaries of a region from its vertices (counter-
+/// clockwise, every one a corner, box vertices marked).
+void FindShape(ClippedRegion& region);
 
 /// True when some strict half-plane holds with equality at every point of `points`
 /// and along every direction of `directions`: then none of them is in the open region.

@@ -2,6 +2,7 @@
 
 #include "optimise/exact_geometry.h"
 #include "optimise/exact_lattice.h"
+#include "optimise/fast_region.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,17 +111,15 @@ std::optional<RealFace> BestRealPoints(std::span<const HalfPlane> halfPlanes,
     }
 
     std::vector<std::size_t> optimal;
-    mpq_class best;
     for (std::size_t i = 0; i < region.vertices.size(); ++i) {
         const auto& v = region.vertices[i];
         if (v.onBox) continue;
-        const mpq_class value = DotValue(dx, dy, v.point);
-        if (optimal.empty() || value > best) {
+        const int order =
+            optimal.empty() ? 1 : CompareDot(dx, dy, v.point, region.vertices[optimal.front()].point);
+        if (order > 0)
             optimal.assign(1, i);
-            best = value;
-        } else if (value == best) {
+        else if (order == 0)
             optimal.push_back(i);
-        }
     }
     std::vector<HPoint> ends;
     for (std::size_t i : optimal) ends.push_back(region.vertices[i].point);
@@ -239,8 +238,8 @@ ExactRegion DescribeRegion(const ClippedRegion& region, int scale) {
     for (std::size_t k = 1; k < corners.size(); ++k) {
         const HPoint& p = region.vertices[corners[k]].point;
         const HPoint& s = region.vertices[corners[start]].point;
-        const mpq_class py = YOf(p), sy = YOf(s);
-        if (py < sy || (py == sy && XOf(p) < XOf(s))) start = k;
+        const int y = CompareY(p, s);
+        if (y < 0 || (y == 0 && CompareX(p, s) < 0)) start = k;
     }
     std::rotate(corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(start),
                 corners.end());
@@ -262,13 +261,13 @@ ExactRegion DescribeRegion(const ClippedRegion& region, int scale) {
     return out;
 }
 
-} // namespace
-
-ExactSolution SolveExact(const ExactProblem& problem) {
+ExactSolution Solve(const ExactProblem& problem, bool fastRegion) {
     ExactSolution solution;
     const int scale = problem.lattice && problem.precisionFactor > 0 ? problem.precisionFactor : 1;
     const std::vector<HalfPlane> halfPlanes = ToHalfPlanes(problem.rows, scale);
-    const ClippedRegion region = ClipRegion(halfPlanes);
+    std::optional<ClippedRegion> fast;
+    if (fastRegion) fast = ClipRegionFast(halfPlanes);
+    const ClippedRegion region = fast ? std::move(*fast) : ClipRegion(halfPlanes);
     solution.region = DescribeRegion(region, scale);
     if (region.Empty() || (problem.objective.a == 0 && problem.objective.b == 0)) return solution;
 
@@ -287,3 +286,9 @@ ExactSolution SolveExact(const ExactProblem& problem) {
     }
     return solution;
 }
+
+} // namespace
+
+ExactSolution SolveExact(const ExactProblem& problem) { return Solve(problem, true); }
+
+ExactSolution SolveExactByClipping(const ExactProblem& problem) { return Solve(problem, false); }

@@ -125,3 +125,7 @@ struct ExactSolution {
 };
 
 ExactSolution SolveExact(const ExactProblem& problem);
+
+/// The same answer with the region clipped row by row in GMP only: the reference the faster
+/// region is checked against.
+ExactSolution SolveExactByClipping(const ExactProblem& problem);

@@ -250,3 +250,27 @@ TEST(NumberSets, EachRowNamesItsSet) {
     const std::vector<std::string> none{"x+y\u22644", "x,y\u2208R"};
     EXPECT_EQ(NumberSetOfRows(none), NumberSet::Reals);
 }
+
+// The entry keeps the exact row it read from the typed text instead of reading the stored text
+// again: both readings must agree, whatever look-alikes, blanks and shorthand the text holds.
+TEST(TypedText, EnteredRowIsTheStoredTextsRow) {
+    const char* const typed[] = {
+        "2x+3y<=12",         "2 x + 3 y ≤ 12",   "２ｘ＋３ｙ＜＝１２", "x - y >= -4",
+        "x−y≧−4",            "0≤x≤3",            "x,y≥0",              "0.5x+1.25y=3.75",
+        "(x+1)/2 < y",       "2(x+y)>=1e-3",     "3x＞＝y",            "x=<y+1",
+        "-x =>  -2y",        "1e300x+y<=1",      "  x　+　y  <  7 ",   "x+y=>=3",
+    };
+    for (const char* text : typed) {
+        SCOPED_TRACE(text);
+        const EnteredConstraint entered = EnterConstraint(text);
+        for (const EnteredRow& row : entered.rows) {
+            const ExactInequalityParse again = ParseExactInequality(row.stored);
+            ASSERT_EQ(again.row.has_value(), row.row.has_value()) << row.stored;
+            if (!row.row) continue;
+            EXPECT_EQ(row.row->A, again.row->A);
+            EXPECT_EQ(row.row->B, again.row->B);
+            EXPECT_EQ(row.row->C, again.row->C);
+            EXPECT_EQ(row.row->relation, again.row->relation);
+        }
+    }
+}
