@@ -6,6 +6,7 @@
 #include "model/utf8.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -481,6 +482,23 @@ mpq_class ParsedObjective::RationalValue(const mpq_class& x, const mpq_class& y)
         return abs(mpq_class(a * x + b * y + constant));
     }
     return 0;
+}
+
+std::optional<double> ParsedObjective::ValueAt(double x, double y) const {
+    const double dx = x - p.get_d(), dy = y - q.get_d();
+    switch (kind) {
+    case ObjectiveKind::Linear:
+        return a.get_d() * x + b.get_d() * y + constant.get_d();
+    case ObjectiveKind::Slope:
+        if (dx == 0)
+            return std::nullopt;
+        return factor.get_d() * dy / dx + constant.get_d();
+    case ObjectiveKind::Distance:
+        return root ? std::hypot(dx, dy) : dx * dx + dy * dy + constant.get_d();
+    case ObjectiveKind::Abs:
+        return std::fabs(a.get_d() * x + b.get_d() * y + constant.get_d());
+    }
+    return std::nullopt;
 }
 
 ParsedObjective ParseObjective(std::string_view objectiveText) {

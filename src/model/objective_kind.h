@@ -12,6 +12,7 @@
 
 #include <gmpxx.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,9 @@ struct ParsedObjective {
     /// The value at a point where it is defined (slope: x ≠ p); distance with root: the
     /// square of the value.
     mpq_class RationalValue(const mpq_class& x, const mpq_class& y) const;
+    /// The value at a point of the plot, in doubles (distance with a root: the root itself);
+    /// nothing where the slope is undefined.
+    std::optional<double> ValueAt(double x, double y) const;
 };
 
 /// Reads an objective as typed (with or without "z="). Linear texts are read exactly as
