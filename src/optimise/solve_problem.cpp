@@ -110,7 +110,7 @@ std::optional<std::string> ObjectiveEntryRefusal(std::string_view typed, bool wh
     const std::string objective = LowerObjectiveLetters(typed);
     if (IsBlankObjective(objective))
         return std::nullopt;
-    const ExactObjectiveParse parsed = ParseExactObjective(objective);
+    const ParsedObjective parsed = ParseObjective(objective);
     if (parsed.status == 0)
         return std::nullopt;
     const std::string body(ObjectiveBody(objective));

@@ -3,12 +3,15 @@
 #include "app/form2.h"
 #include "app/shape_widget.h"
 #include "app/workspace.h"
+#include "optimise/panel/objective_curve.h"
 
 void RecomputeIntersections(Workspace& ws) {
     IntersectionInputs in;
     in.rows.reserve(ws.ConstraintList.size());
     for (const ConstraintRow& row : ws.ConstraintList) in.rows.push_back(row.text);
-    in.objectiveShown = ws.Form2 && !ws.Form2->Shape1->isHidden();
+    // A slope, distance or absolute-value objective has no line to cross the rows with.
+    in.objectiveShown =
+        ws.Form2 && !ws.Form2->Shape1->isHidden() && !CurveObjectiveSolved(ws);
     if (in.objectiveShown) in.objective = {ws.ObjectiveText, ws.ObjectiveLevel, ws.ObjectiveOffset};
     in.precisionFactor = ws.PrecisionFactor;
     in.originX = ws.OriginX;

@@ -3,6 +3,7 @@
 #include "app/form2.h"
 #include "app/workspace.h"
 #include "interact/text_notes.h"
+#include "optimise/panel/objective_curve.h"
 #include "optimise/panel/objective_line.h"
 #include "optimise/panel/panel_constants.h"
 #include "plot/intersections.h"
@@ -40,7 +41,9 @@ PlotOverlay PlotOverlayOf(const Workspace& ws) {
     overlay.notes.reserve(ws.TextNotes.size());
     for (const TextNote& note : ws.TextNotes)
         overlay.notes.push_back({note.X, note.Y, note.Text, note.Unit});
-    if (ObjectiveHandleShown(ws)) overlay.objective = ObjectiveLineAt(ws, ws.ObjectiveLevel);
+    if (ObjectiveHandleShown(ws) && !CurveObjectiveSolved(ws))
+        overlay.objective = ObjectiveLineAt(ws, ws.ObjectiveLevel);
+    overlay.curve = ObjectiveCurveOf(ws);
     return overlay;
 }
 

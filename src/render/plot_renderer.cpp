@@ -91,4 +91,6 @@ void RenderPlot(QImage& image, const ProblemFile& problem, const PlotView& view,
             DrawObjectiveLine(image, view, throughOrigin, problem.precisionFactor);
         }
     }
+    if (overlay.curve)
+        DrawObjectiveCurves(image, view, *overlay.curve);
 }

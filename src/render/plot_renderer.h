@@ -6,6 +6,7 @@
 #include "model/problem_file.h"
 #include "model/relation.h"
 #include "model/view.h"
+#include "render/objective_curves.h"
 
 #include <QColor>
 #include <QFont>
@@ -51,6 +52,8 @@ struct PlotOverlay {
     QColor noteColour;
     /// The line at its level and, when that is not 0, the reference line through the origin.
     std::optional<ObjectiveLineOverlay> objective;
+    /// A slope, distance or absolute-value objective: its level curve and fixed point.
+    std::optional<ObjectiveCurveOverlay> curve;
 };
 
 /// Draws the picture into `image` (RGB32, at least `view.area`): white, the axes and grid,

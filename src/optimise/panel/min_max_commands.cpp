@@ -8,6 +8,7 @@
 #include "model/number_format.h"
 #include "optimise/optimum_report.h"
 #include "optimise/panel/control_helpers.h"
+#include "optimise/panel/objective_curve.h"
 #include "optimise/panel/objective_line.h"
 #include "optimise/panel/objective_sweep.h"
 #include "optimise/panel/panel_constants.h"
@@ -27,6 +28,18 @@ void ShowOptimum(Workspace& ws, OptimumKind kind) {
     TForm2& f = *ws.Form2;
     const double wx = points[0].X / ws.PrecisionFactor;
     const double wy = points[0].Y / ws.PrecisionFactor;
+    if (CurveObjectiveSolved(ws)) {
+        // The level curve is put through the optimum at once, with the report.
+        MoveCurveHandle(ws, wx, wy);
+        f.ComboBox1->clear();
+        const OptimumReport report = WriteOptimumReport(ws, kind);
+        if (report.showFaceMessage)
+            ws.dialogs->Message(ToQ(report.handleHint), QStringLiteral("提示"),
+                                MessageIcon::Information);
+        f.ComboBox1->setVisible(report.showPointList);
+        RedrawPlot(ws);
+        return;
+    }
 
     const int startX = f.Shape1->x() + kObjectiveHandleRadius;
     const int startY = f.Shape1->y() + kObjectiveHandleRadius;

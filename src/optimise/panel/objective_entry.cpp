@@ -1,3 +1,4 @@
+#include "model/objective_kind.h"
 #include "optimise/panel/objective_entry.h"
 
 #include "app/dialogs.h"
@@ -94,6 +95,20 @@ bool SetUpObjective(Workspace& ws) {
     const std::string text = f.Edit1->text().toStdString();
     // Only an affine form with a variable and no relation sign of its own is an objective:
     // "1/x+y" and "x+y=5" are refused, not solved as some other function.
+    if (const ParsedObjective kind = ParseObjective(text);
+        kind.status == kParseAccepted && kind.kind != ObjectiveKind::Linear) {
+        // No line: the handle waits for the minimum or maximum, which draw the level curve.
+        ws.ObjectiveText = std::string(ObjectiveBody(text));
+        ws.ObjectiveA = ws.ObjectiveB = 0;
+        ws.ObjectiveExpression.clear();
+        ws.ObjectiveOffset = 0;
+        ws.ObjectiveLevel = 0;
+        ws.ObjectiveExact = {};
+        f.Labelcx->setEnabled(true);
+        f.Label3->setEnabled(true);
+        f.Shape1->hide();
+        return true;
+    }
     ExactObjectiveParse parse = ParseExactObjective(text);
     if (parse.status != kParseAccepted) {
         ws.ObjectiveExpression.clear();
