@@ -79,7 +79,11 @@ PictureScene SceneForOptions(const CliOptions& options) {
             x = points[0].X / problem.precisionFactor;
             y = points[0].Y / problem.precisionFactor;
         }
-        scene.overlay.objective = ObjectiveLineThrough(objective, x, y);
+        if (solved.objectiveAccepted && solved.parsed.kind != ObjectiveKind::Linear)
+            scene.overlay.curve =
+                CurveThrough(solved.parsed, x, y, options.show != CliShow::None && !points.empty());
+        else
+            scene.overlay.objective = ObjectiveLineThrough(objective, x, y);
     }
     for (const std::string& row : rows)
         problem.rows.push_back({row, ColourFromValue(kDefaultLineColour).name().toStdString()});

@@ -1,5 +1,7 @@
 #include "render/objective_curves.h"
 
+#include "model/number_format.h"
+#include "model/objective_kind.h"
 #include "render/plot_renderer.h"
 
 #include <QImage>
@@ -30,7 +32,40 @@ void DrawWorldLine(QPainter& painter, const View& v, const QRectF& world, double
     painter.drawLine(Pixel(v, x0 - dx, y0 - dy), Pixel(v, x0 + dx, y0 + dy));
 }
 
+QString Coordinate(double v) { return QString::fromStdString(FormatGeneral(v)); }
+
 } // namespace
+
+std::optional<ObjectiveCurveOverlay> CurveThrough(const ParsedObjective& o, double x, double y,
+                                                  bool through) {
+    ObjectiveCurveOverlay curve;
+    curve.colour = QColor(0, 0, 255);
+    curve.px = o.p.get_d();
+    curve.py = o.q.get_d();
+    switch (o.kind) {
+    case ObjectiveKind::Slope:
+        curve.kind = ObjectiveCurveOverlay::Kind::Slope;
+        curve.level = through && x != curve.px ? (y - curve.py) / (x - curve.px) : NAN;
+        break;
+    case ObjectiveKind::Distance:
+        curve.kind = ObjectiveCurveOverlay::Kind::Circle;
+        curve.level = through ? std::hypot(x - curve.px, y - curve.py) : 0;
+        break;
+    case ObjectiveKind::Abs:
+        curve.kind = ObjectiveCurveOverlay::Kind::ParallelPair;
+        curve.a = o.a.get_d();
+        curve.b = o.b.get_d();
+        curve.c = o.constant.get_d();
+        curve.level = through ? std::fabs(curve.a * x + curve.b * y + curve.c) : 0;
+        break;
+    case ObjectiveKind::Linear:
+        return std::nullopt;
+    }
+    if (o.kind != ObjectiveKind::Abs)
+        curve.fixedLabel = QStringLiteral("P(") + Coordinate(curve.px) + QStringLiteral(",") +
+                           Coordinate(curve.py) + QStringLiteral(")");
+    return curve;
+}
 
 void DrawObjectiveCurves(QImage& image, const PlotView& view, const ObjectiveCurveOverlay& curve) {
     const View& v = view.transform;

@@ -6,8 +6,11 @@
 #include <QColor>
 #include <QString>
 
+#include <optional>
+
 class QImage;
 struct PlotView;
+struct ParsedObjective;
 
 struct ObjectiveCurveOverlay {
     enum class Kind { Slope, Circle, ParallelPair } kind = Kind::Circle;
@@ -24,6 +27,11 @@ struct ObjectiveCurveOverlay {
     QString fixedLabel; ///< "P(2,1)"; empty: no fixed point to mark
     QColor colour;
 };
+
+/// The curve of a slope, distance or absolute-value objective through the world point (x, y)
+/// (with `through` false: the fixed point only); nothing for a linear objective.
+std::optional<ObjectiveCurveOverlay> CurveThrough(const ParsedObjective& objective, double x,
+                                                  double y, bool through);
 
 /// Draws the curve at its level and marks the fixed point.
 void DrawObjectiveCurves(QImage& image, const PlotView& view, const ObjectiveCurveOverlay& curve);

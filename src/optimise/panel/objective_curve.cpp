@@ -23,36 +23,8 @@ bool CurveObjectiveSolved(const Workspace& ws) {
 std::optional<ObjectiveCurveOverlay> ObjectiveCurveOf(const Workspace& ws) {
     if (!CurveObjectiveSolved(ws))
         return std::nullopt;
-    const ParsedObjective& o = ws.LastSolve.parsed;
-    ObjectiveCurveOverlay curve;
-    curve.colour = QColor(0, 0, 255);
-    curve.px = o.p.get_d();
-    curve.py = o.q.get_d();
-    const double hx = ws.ObjectiveHandleX, hy = ws.ObjectiveHandleY;
-    const bool handle = ObjectiveHandleShown(ws);
-    switch (o.kind) {
-    case ObjectiveKind::Slope:
-        curve.kind = ObjectiveCurveOverlay::Kind::Slope;
-        curve.level = handle && hx != curve.px ? (hy - curve.py) / (hx - curve.px) : NAN;
-        break;
-    case ObjectiveKind::Distance:
-        curve.kind = ObjectiveCurveOverlay::Kind::Circle;
-        curve.level = handle ? std::hypot(hx - curve.px, hy - curve.py) : 0;
-        break;
-    case ObjectiveKind::Abs:
-        curve.kind = ObjectiveCurveOverlay::Kind::ParallelPair;
-        curve.a = o.a.get_d();
-        curve.b = o.b.get_d();
-        curve.c = o.constant.get_d();
-        curve.level = handle ? std::fabs(curve.a * hx + curve.b * hy + curve.c) : 0;
-        break;
-    case ObjectiveKind::Linear:
-        return std::nullopt;
-    }
-    if (o.kind != ObjectiveKind::Abs)
-        curve.fixedLabel = QStringLiteral("P(") + Coordinate(curve.px) + QStringLiteral(",") +
-                           Coordinate(curve.py) + QStringLiteral(")");
-    return curve;
+    return CurveThrough(ws.LastSolve.parsed, ws.ObjectiveHandleX, ws.ObjectiveHandleY,
+                        ObjectiveHandleShown(ws));
 }
 
 void MoveCurveHandle(Workspace& ws, double x, double y) {
