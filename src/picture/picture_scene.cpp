@@ -85,7 +85,11 @@ PictureScene SceneForOptions(const CliOptions& options) {
                 scene.answer = AnswerLinesOf(*report);
         }
         scene.objective = objective;
-        scene.overlay.objective = ObjectiveLineThrough(objective, x, y);
+        if (solved.objectiveAccepted && solved.parsed.kind != ObjectiveKind::Linear)
+            scene.overlay.curve =
+                CurveThrough(solved.parsed, x, y, options.show != CliShow::None && !points.empty());
+        else
+            scene.overlay.objective = ObjectiveLineThrough(objective, x, y);
     }
     scene.rows = rows;
     for (const std::string& row : rows)

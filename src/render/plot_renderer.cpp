@@ -131,6 +131,8 @@ void RenderPlot(QPainter& painter, QSize pictureSize, const ProblemFile& problem
             DrawObjectiveLine(painter, view, throughOrigin, problem.precisionFactor);
         }
     }
+    if (overlay.curve)
+        DrawObjectiveCurves(painter, view, *overlay.curve);
 }
 
 void RenderPlot(QPaintDevice& device, const ProblemFile& problem, const PlotView& view,

@@ -6,6 +6,7 @@
 #include "model/problem_file.h"
 #include "model/relation.h"
 #include "model/view.h"
+#include "objective_curves.h"
 
 #include <QColor>
 #include <QFont>
@@ -56,6 +57,8 @@ struct PlotOverlay {
     QColor noteColour;
     /// The line at its level and, when that is not 0, the reference line through the origin.
     std::optional<ObjectiveLineOverlay> objective;
+    /// A slope, distance or absolute-value objective: its level curve and fixed point.
+    std::optional<ObjectiveCurveOverlay> curve;
 };
 
 /// Draws the picture through `painter`, which shows `pictureSize` pixels of the plot (one per

@@ -41,7 +41,7 @@ TEST(RunCli, ErrorsLeaveStandardOutputEmpty) {
         {"objective not linear",
          {"-z", "1/x+y", "x+y<=4"},
          kCliExitBadInput,
-         "目标函数错误!含有不是一次的项“1/x”。\n"},
+         "目标函数错误!含有不是一次的项“1/x”。目标函数可以是ax+by+c、(y-b)/(x-a)、(x-a)²+(y-b)²、√((x-a)²+(y-b)²)或|ax+by+c|。\n"},
         {"objective with an equation",
          {"-z", "x+y=5", "x+y<=4"},
          kCliExitBadInput,

@@ -52,8 +52,9 @@ WindowRun RunInWindow(const CliOptions& options) {
             ChooseDecimalPlaces(session, *options.decimalPlaces);
         const Workspace& ws = session.ws();
         const DisplayFactors factors{ws.DecimalFactor, ws.PrecisionFactor, ws.FractionsShown};
-        answer.infimum = AnswerOpenBound(ws.LastSolve.exact.infimum, factors);
-        answer.supremum = AnswerOpenBound(ws.LastSolve.exact.supremum, factors);
+        answer.kind = std::string(ObjectiveKindName(ws.LastSolve.parsed.kind));
+        answer.infimum = AnswerInfimum(ws.LastSolve, factors);
+        answer.supremum = AnswerSupremum(ws.LastSolve, factors);
         run.picture = session.Picture();
         run.scene = session.Scene();
         // Both reports are read; the optimum to be shown is slid to last.

@@ -57,11 +57,18 @@ std::string RefusalReasonText(const Refusal& refusal) {
         return ExpressionFaultText(refusal.fault, refusal.detail);
     case Refusal::Kind::ObjectiveRelation:
         return "目标函数中不能有不等号或等号（可写作z=2x+y）";
+    case Refusal::Kind::ObjectiveForm:
+        if (refusal.fault != ExpressionFault::None)
+            return ExpressionFaultText(refusal.fault, refusal.detail);
+        return "不是能求解的目标函数";
     }
     return {};
 }
 
 namespace {
+constexpr std::string_view kObjectiveFormsText =
+    "目标函数可以是ax+by+c、(y-b)/(x-a)、(x-a)²+(y-b)²、√((x-a)²+(y-b)²)或|ax+by+c|。";
+
 std::string WithReason(std::string message, const Refusal& refusal) {
     const std::string reason = RefusalReasonText(refusal);
     if (!reason.empty()) {
@@ -83,5 +90,8 @@ std::string ObjectiveRefusalMessage(const Refusal& refusal) {
     // The objective has no sides: an empty one is simply missing ("z=").
     if (refusal.kind == Refusal::Kind::Side && refusal.fault == ExpressionFault::Empty)
         return "目标函数错误!目标函数是空的。";
-    return WithReason("目标函数错误!", refusal);
+    std::string message = WithReason("目标函数错误!", refusal);
+    if (refusal.kind == Refusal::Kind::ObjectiveForm)
+        message += kObjectiveFormsText;
+    return message;
 }

@@ -17,6 +17,9 @@ struct Refusal {
         NoVariable,        ///< neither x nor y is left: "x-x≤1", "3"
         Side,              ///< a side is not a linear expression: see fault
         ObjectiveRelation, ///< an objective with a relation sign of its own: "x+y=5"
+        /// An objective in x and y of none of the kinds that are solved; the fault and detail,
+        /// when set, name the term at fault. The message names the accepted forms.
+        ObjectiveForm,
     };
     Kind kind = Kind::None;
     ExpressionFault fault = ExpressionFault::None; ///< with Kind::Side

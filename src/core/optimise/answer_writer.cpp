@@ -232,10 +232,17 @@ void AppendCornersJson(std::string& out, const std::vector<CornerAnswer>& corner
         AppendExactPairJson(out, c.exact);
         out += ",\"point\":";
         AppendNumberPairJson(out, c.point);
+        // An empty exact value: the objective is undefined at the corner (a slope on x = p).
         out += ",\"z\":";
-        AppendJsonNumber(out, c.z);
+        if (c.zExact.empty())
+            out += "null";
+        else
+            AppendJsonNumber(out, c.z);
         out += ",\"z_exact\":";
-        AppendJsonString(out, c.zExact);
+        if (c.zExact.empty())
+            out += "null";
+        else
+            AppendJsonString(out, c.zExact);
         out += '}';
     }
     out += ']';
@@ -319,6 +326,10 @@ void AppendAnswerJson(std::string& out, const ProblemAnswer& answer, std::string
     if (answer.infimum) {
         out += ",\"infimum\":";
         AppendJsonString(out, answer.infimum->exact);
+    }
+    if (!answer.kind.empty()) {
+        out += ",\"kind\":";
+        AppendJsonString(out, answer.kind);
     }
     out += ",\"maximum\":";
     AppendOptimumJson(out, answer.maximum);

@@ -21,9 +21,10 @@ void AppendAnswerText(std::string& out, const ProblemAnswer& answer);
 inline constexpr unsigned long kMaxJsonPoints = 1'000'000;
 
 /// One JSON object on one line, ending in a line feed. Keys in this order:
-/// {"accuracy", "constraints", "corners"?, "infimum"?, "maximum", "minimum", "mode",
+/// {"accuracy", "constraints", "corners"?, "infimum"?, "kind"?, "maximum", "minimum", "mode",
 /// "parametric"?, "result", "steps"?, "supremum"?}; "result" is null without an objective and
-/// a missing optimum is null; "infimum" ("supremum") is the exact bound beside a missing
+/// a missing optimum is null; "kind" (with an objective) is "linear", "slope", "distance" or
+/// "abs"; a corner's "z" and "z_exact" are null where the objective is undefined; "infimum" ("supremum") is the exact bound beside a missing
 /// minimum (maximum) that the values approach but never reach. An optimum is {"count"?,
 /// "direction"?, "exact", "face", "infinite", "points", "points_exact", "progression"?,
 /// "sentence"?, "text", "truncated"?, "value"}: a run of lattice points longer than the

@@ -6,6 +6,10 @@
 #include "model/view.h"
 #include "optimise/decimal_settings.h"
 #include "optimise/exact_adapter.h"
+#include "optimise/fraction_text.h"
+#include "optimise/kind_corner_table.h"
+#include "optimise/kind_solver.h"
+#include "optimise/root_text.h"
 #include "optimise/optimum_face_text.h"
 #include "optimise/parametric_objective.h"
 #include "optimise/result_text.h"
@@ -41,11 +45,11 @@ bool IsBlankObjective(std::string_view text) {
                        [](char c) { return static_cast<unsigned char>(c) <= 32; });
 }
 
-ExactOptimumTexts TextsOf(const ExactOptimum& optimum) {
+ExactOptimumTexts TextsOf(const ExactOptimum& optimum, bool root = false) {
     ExactOptimumTexts texts;
     if (!optimum.exists)
         return texts;
-    texts.value = ExactText(optimum.value);
+    texts.value = KindValueText(optimum.value, root);
     texts.points.reserve(optimum.points.size());
     texts.worldPoints.reserve(optimum.points.size());
     for (const ExactPoint& p : optimum.points) {
@@ -54,13 +58,59 @@ ExactOptimumTexts TextsOf(const ExactOptimum& optimum) {
     }
     return texts;
 }
+/// The slope, distance and absolute-value objectives: solved by their own solvers, then kept
+/// in the same form as a linear answer (values of a root objective as doubles of the root).
+SolveOutcome SolveOtherKind(const ExactProblem& problem, SolveOutcome outcome) {
+    KindSolution solved = SolveKind(problem, outcome.parsed);
+    const bool root = outcome.parsed.root;
+    outcome.exact = std::move(solved.exact);
+    outcome.kindInfimum = std::move(solved.infimum);
+    outcome.kindSupremum = std::move(solved.supremum);
+    outcome.undecided = std::move(solved.undecided);
+    outcome.result = ToOptimumResult(outcome.exact, problem.precisionFactor);
+    if (outcome.result.HasMinimum) {
+        outcome.result.BestMinValue = KindValueDouble(outcome.exact.minimum.value, root);
+        outcome.minimum = TextsOf(outcome.exact.minimum, root);
+    }
+    if (outcome.result.HasMaximum) {
+        outcome.result.BestMaxValue = KindValueDouble(outcome.exact.maximum.value, root);
+        outcome.maximum = TextsOf(outcome.exact.maximum, root);
+    }
+    return outcome;
+}
+
+std::optional<OpenBoundAnswer> AnswerKindBound(const std::optional<KindBound>& bound, bool root,
+                                               DisplayFactors factors) {
+    if (!bound)
+        return std::nullopt;
+    std::string sentence =
+        JoinTexts({"Z 可无限接近 ",
+                   KindDisplayedValue(bound->value, root, factors.decimalFactor, factors.fractions),
+                   "，但取不到"});
+    if (bound->boundary)
+        sentence += JoinTexts({"（边界 ", LineEquationText(*bound->boundary, factors), " 为虚线）"});
+    return OpenBoundAnswer{KindValueText(bound->value, root), std::move(sentence)};
+}
+
 } // namespace
+
+std::optional<OpenBoundAnswer> AnswerInfimum(const SolveOutcome& outcome, DisplayFactors factors) {
+    if (outcome.parsed.kind != ObjectiveKind::Linear)
+        return AnswerKindBound(outcome.kindInfimum, outcome.parsed.root, factors);
+    return AnswerOpenBound(outcome.exact.infimum, factors);
+}
+
+std::optional<OpenBoundAnswer> AnswerSupremum(const SolveOutcome& outcome, DisplayFactors factors) {
+    if (outcome.parsed.kind != ObjectiveKind::Linear)
+        return AnswerKindBound(outcome.kindSupremum, outcome.parsed.root, factors);
+    return AnswerOpenBound(outcome.exact.supremum, factors);
+}
 
 std::optional<std::string> ObjectiveEntryRefusal(std::string_view typed, bool wholeNumbers) {
     const std::string objective = LowerObjectiveLetters(typed);
     if (IsBlankObjective(objective))
         return std::nullopt;
-    const ExactObjectiveParse parsed = ParseExactObjective(objective);
+    const ParsedObjective parsed = ParseObjective(objective);
     if (parsed.status == 0)
         return std::nullopt;
     const std::string body(ObjectiveBody(objective));
@@ -79,15 +129,17 @@ SolveOutcome SolveStoredRows(const SolveRequest& request) {
     outcome.result.Sentence = ResultSentence(false, false);
     if (IsBlankObjective(request.objective))
         return outcome;
-    const ExactObjectiveParse objective = ParseExactObjective(request.objective);
+    const ParsedObjective objective = ParseObjective(request.objective);
     if (objective.status != 0) {
         outcome.objectiveRefusal = objective.refusal;
         return outcome;
     }
     outcome.objectiveAccepted = true;
+    outcome.parsed = objective;
 
     ExactProblem problem;
-    problem.objective = {objective.a, objective.b, objective.constant};
+    if (objective.kind == ObjectiveKind::Linear)
+        problem.objective = {objective.a, objective.b, objective.constant};
     problem.lattice = outcome.latticeMode;
     problem.precisionFactor = request.precisionFactor;
     problem.window = request.window;
@@ -117,6 +169,8 @@ SolveOutcome SolveStoredRows(const SolveRequest& request) {
                 {ExactInequality{a, 1 - a, 0, Relation::GreaterEqual}, line++});
     }
 
+    if (objective.kind != ObjectiveKind::Linear)
+        return SolveOtherKind(problem, std::move(outcome));
     outcome.exact = SolveExact(problem);
     outcome.objective = problem.objective;
     const ExactSolution& solution = outcome.exact;
@@ -142,8 +196,19 @@ std::optional<OptimumReport> ReportOptimum(OptimumKind kind, const SolveOutcome&
         return std::nullopt;
     const double value = minimum ? result.BestMinValue : result.BestMaxValue;
     const ExactOptimum& exact = minimum ? outcome.exact.minimum : outcome.exact.maximum;
-    return BuildOptimumReport(kind, points, value, objectiveText, outcome.latticeMode, factors,
-                              &exact);
+    OptimumReport report = BuildOptimumReport(kind, points, value, objectiveText,
+                                              outcome.latticeMode, factors, &exact);
+    if (outcome.parsed.root && factors.fractions) {
+        // The report wrote the square as a fraction; the value is its root.
+        const std::string square = FractionOr(exact.value, RoundedText(value, factors.decimalFactor));
+        const std::string rootText = RootText(exact.value);
+        const std::string caption = minimum ? "最小值 Zmin=" : "最大值 Zmax=";
+        report.valueCaption = caption + rootText;
+        const std::string was = "=" + square + ",";
+        if (const std::size_t at = report.handleHint.find(was); at != std::string::npos)
+            report.handleHint.replace(at, was.size(), "=" + rootText + ",");
+    }
+    return report;
 }
 
 std::optional<OptimumAnswer> AnswerOptimum(OptimumKind kind, const SolveOutcome& outcome,
@@ -281,14 +346,21 @@ ProblemOutcome SolveProblem(const Problem& problem) {
         return outcome;
     }
     answer.solved = true;
-    answer.sentence = std::string(solved.result.Sentence);
+    answer.kind = std::string(ObjectiveKindName(solved.parsed.kind));
+    answer.sentence =
+        solved.undecided.empty() ? std::string(solved.result.Sentence) : solved.undecided;
     const DisplayFactors factors{DecimalFactorAfter(problem.precisionFactor, problem.decimalPlaces),
                                  problem.precisionFactor, problem.fractions};
     answer.minimum = AnswerOptimum(OptimumKind::Minimum, solved, objective, factors);
     answer.maximum = AnswerOptimum(OptimumKind::Maximum, solved, objective, factors);
-    answer.infimum = AnswerOpenBound(solved.exact.infimum, factors);
-    answer.supremum = AnswerOpenBound(solved.exact.supremum, factors);
-    if (problem.corners) {
+    answer.infimum = AnswerInfimum(solved, factors);
+    answer.supremum = AnswerSupremum(solved, factors);
+    if (problem.corners && solved.parsed.kind != ObjectiveKind::Linear) {
+        answer.cornerTable = CornerTableTsv(BuildKindCornerTable(
+            solved.exact, solved.parsed, objective, solved.latticeMode,
+            {factors.decimalFactor, factors.fractions}));
+        answer.corners = KindCornerAnswers(solved.exact, solved.parsed);
+    } else if (problem.corners) {
         const CornerTable table =
             BuildCornerTable(solved.exact, solved.objective, objective, solved.latticeMode,
                              {factors.decimalFactor, factors.fractions}, lines);

@@ -10,6 +10,7 @@
 
 #include "optimise/corner_table.h"
 #include "optimise/exact_solver.h"
+#include "optimise/kind_solution.h"
 #include "optimise/optimum_report.h"
 #include "optimise/optimum_result.h"
 #include "optimise/steps_for_rows.h"
@@ -54,6 +55,14 @@ struct SolveOutcome {
     /// and the objective it was found for.
     ExactSolution exact;
     ExactObjective objective;
+    /// The objective as read: its kind and, for the non-linear kinds, its fixed point or line.
+    ParsedObjective parsed;
+    /// Non-linear kinds: the bounds approached but not reached (exact.infimum and
+    /// exact.supremum are for linear objectives), and why a whole-number search on an
+    /// unbounded region decided nothing.
+    std::optional<KindBound> kindInfimum;
+    std::optional<KindBound> kindSupremum;
+    std::string undecided;
 };
 
 /// Decides the objective and, when it is accepted, solves exactly. Membership rows only
@@ -105,6 +114,10 @@ struct OpenBoundAnswer {
 std::optional<OpenBoundAnswer> AnswerOpenBound(const std::optional<OpenBound>& bound,
                                                DisplayFactors factors);
 
+/// The open bounds of a solve, whatever the objective's kind: "Z 可无限接近 …，但取不到".
+std::optional<OpenBoundAnswer> AnswerInfimum(const SolveOutcome& outcome, DisplayFactors factors);
+std::optional<OpenBoundAnswer> AnswerSupremum(const SolveOutcome& outcome, DisplayFactors factors);
+
 /// The texts of one optimum of a solve at the given decimal places, as the minimum and
 /// maximum commands show them; nothing when the solve found no such optimum.
 std::optional<OptimumReport> ReportOptimum(OptimumKind kind, const SolveOutcome& outcome,
@@ -122,6 +135,7 @@ void DescribeFace(OptimumAnswer& answer, const ExactOptimum& optimum);
 /// Everything the tool reports of one problem.
 struct ProblemAnswer {
     bool solved = false;                  ///< an objective was given and accepted
+    std::string kind; ///< with an objective: "linear", "slope", "distance" or "abs"
     std::string sentence;                 ///< "有最小值和最大值" and the like
     bool integer = false; ///< a lattice search of whole numbers: the integer command, or a row
     int precisionFactor = 1;              ///< 1, 10 or 100

@@ -1,5 +1,8 @@
 #include "optimise/steps_for_rows.h"
 
+#include "model/objective_kind.h"
+#include "optimise/kind_steps.h"
+
 #include "optimise/equation_text.h"
 #include "optimise/solution_steps.h"
 #include "optimise/whole_number_rows.h"
@@ -80,9 +83,15 @@ std::vector<std::string> StepsForStoredRows(std::span<const std::string> storedR
                      std::make_move_iterator(table.end()));
         return steps;
     }
-    const ExactObjectiveParse parse = ParseExactObjective(objective);
+    const ParsedObjective parse = ParseObjective(objective);
     if (parse.status != 0)
         return {};
+    if (parse.kind != ObjectiveKind::Linear) {
+        const bool lattice = LatticeModeOf(storedRows, precisionFactor);
+        return KindSteps(lines.texts, lines.rows, std::string(objective), parse, lattice,
+                         precisionFactor,
+                         lattice && NumberSetOfRows(storedRows) == NumberSet::Naturals);
+    }
     const StepsProblem problem{lines.texts,
                                lines.rows,
                                {parse.a, parse.b, parse.constant},

@@ -2,6 +2,7 @@
 
 #include "window/main_window.h"
 #include "window/shape_widget.h"
+#include "objective_panel/objective_curve.h"
 #include "window/workspace.h"
 #include "interact/interact_limits.h"
 #include "interact/objective_drag_texts.h"
@@ -27,8 +28,12 @@ double SnappedHundredths(double units) {
 /// follows it, erased at its old level and drawn at the new one (both in not-xor mode).
 void MoveObjectiveHandle(Workspace& ws, int X, int Y) {
     MainWindow& form = *ws.Window;
-    form.objectiveHandle->move(X, Y);
     const WorldPoint at = ObjectiveHandlePosition(ws, X, Y);
+    if (CurveObjectiveSolved(ws)) { // the level curve follows the handle
+        MoveCurveHandle(ws, at.x, at.y);
+        return;
+    }
+    form.objectiveHandle->move(X, Y);
     ws.ObjectiveHandleX = at.x;
     ws.ObjectiveHandleY = at.y;
     int error = kEvalOk;

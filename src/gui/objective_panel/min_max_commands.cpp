@@ -8,6 +8,7 @@
 #include "model/number_format.h"
 #include "optimise/optimum_report.h"
 #include "objective_panel/control_helpers.h"
+#include "objective_panel/objective_curve.h"
 #include "plot/objective_line.h"
 #include "objective_panel/objective_sweep.h"
 #include "objective_panel/panel_constants.h"
@@ -27,6 +28,18 @@ void ShowOptimum(Workspace& ws, OptimumKind kind) {
     MainWindow& f = *ws.Window;
     const double wx = points[0].X / ws.PrecisionFactor;
     const double wy = points[0].Y / ws.PrecisionFactor;
+    if (CurveObjectiveSolved(ws)) {
+        // The level curve is put through the optimum at once, with the report.
+        MoveCurveHandle(ws, wx, wy);
+        f.optimumPointsCombo->clear();
+        const OptimumReport report = WriteOptimumReport(ws, kind);
+        if (report.showFaceMessage)
+            ws.dialogs->Message(ToQ(report.handleHint), QStringLiteral("提示"),
+                                MessageIcon::Information);
+        f.optimumPointsCombo->setVisible(report.showPointList);
+        RedrawPlot(ws);
+        return;
+    }
 
     const int startX = f.objectiveHandle->x() + kObjectiveHandleRadius;
     const int startY = f.objectiveHandle->y() + kObjectiveHandleRadius;

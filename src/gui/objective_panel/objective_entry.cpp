@@ -1,3 +1,4 @@
+#include "model/objective_kind.h"
 #include "objective_panel/objective_entry.h"
 
 #include "window/dialogs.h"
@@ -94,6 +95,20 @@ bool SetUpObjective(Workspace& ws) {
     const std::string text = ws.ObjectiveEntry;
     // Only an affine form with a variable and no relation sign of its own is an objective:
     // "1/x+y" and "x+y=5" are refused, not solved as some other function.
+    if (const ParsedObjective kind = ParseObjective(text);
+        kind.status == kParseAccepted && kind.kind != ObjectiveKind::Linear) {
+        // No line: the handle waits for the minimum or maximum, which draw the level curve.
+        ws.ObjectiveText = std::string(ObjectiveBody(text));
+        ws.ObjectiveA = ws.ObjectiveB = 0;
+        ws.ObjectiveExpression.clear();
+        ws.ObjectiveOffset = 0;
+        ws.ObjectiveLevel = 0;
+        ws.ObjectiveExact = {};
+        f.objectiveLineLabel->setEnabled(true);
+        f.resultLabel->setEnabled(true);
+        f.objectiveHandle->hide();
+        return true;
+    }
     ExactObjectiveParse parse = ParseExactObjective(text);
     if (parse.status != kParseAccepted) {
         ws.ObjectiveExpression.clear();

@@ -132,12 +132,13 @@ std::string OpenBoundsText(const Workspace& ws) {
     const SolveOutcome& solve = ws.LastSolve;
     const DisplayFactors factors{ws.DecimalFactor, ws.PrecisionFactor, ws.FractionsShown};
     std::string text;
-    for (const std::optional<OpenBound>* bound : {&solve.exact.infimum, &solve.exact.supremum}) {
-        if (!*bound)
+    for (const std::optional<OpenBoundAnswer>& bound :
+         {AnswerInfimum(solve, factors), AnswerSupremum(solve, factors)}) {
+        if (!bound)
             continue;
         if (!text.empty())
             text += "；";
-        text += OpenBoundSentence(**bound, factors);
+        text += bound->sentence;
     }
     return text;
 }

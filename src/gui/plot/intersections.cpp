@@ -3,12 +3,14 @@
 #include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "window/workspace.h"
+#include "objective_panel/objective_curve.h"
 
 void RecomputeIntersections(Workspace& ws) {
     IntersectionInputs in;
     in.rows.reserve(ws.ConstraintList.size());
     for (const ConstraintRow& row : ws.ConstraintList) in.rows.push_back(row.text);
-    in.objectiveShown = ws.ObjectiveLineShown;
+    // A slope, distance or absolute-value objective has no line to cross the rows with.
+    in.objectiveShown = ws.ObjectiveLineShown && !CurveObjectiveSolved(ws);
     if (in.objectiveShown) in.objective = {ws.ObjectiveText, ws.ObjectiveLevel, ws.ObjectiveOffset};
     in.precisionFactor = ws.PrecisionFactor;
     in.originX = ws.OriginX;

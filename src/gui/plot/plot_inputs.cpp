@@ -3,6 +3,9 @@
 #include "window/main_window.h"
 #include "window/workspace.h"
 #include "plot/objective_line.h"
+#include "interact/text_notes.h"
+#include "objective_panel/objective_curve.h"
+#include "objective_panel/panel_constants.h"
 #include "plot/intersections.h"
 #include "colour.h"
 
@@ -50,7 +53,9 @@ PlotOverlay PlotOverlayOf(const Workspace& ws) {
     overlay.notes.reserve(ws.TextNotes.size());
     for (const TextNote& note : ws.TextNotes)
         overlay.notes.push_back({note.X, note.Y, note.Text, note.Unit});
-    if (ObjectiveHandleShown(ws)) overlay.objective = ObjectiveLineAt(ws, ws.ObjectiveLevel);
+    if (ObjectiveHandleShown(ws) && !CurveObjectiveSolved(ws))
+        overlay.objective = ObjectiveLineAt(ws, ws.ObjectiveLevel);
+    overlay.curve = ObjectiveCurveOf(ws);
     return overlay;
 }
 

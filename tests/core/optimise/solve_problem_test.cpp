@@ -55,6 +55,7 @@ TEST(SolveProblem, EveryRefusedRowHasTheWindowsMessageAndNothingIsSolved) {
 
 TEST(SolveProblem, ObjectivesTheSetUpRefuses) {
     const std::string relation = "目标函数错误!目标函数中不能有不等号或等号（可写作z=2x+y）。";
+    const std::string kForms = "目标函数可以是ax+by+c、(y-b)/(x-a)、(x-a)²+(y-b)²、√((x-a)²+(y-b)²)或|ax+by+c|。";
     const struct {
         const char* objective;
         std::string message;
@@ -65,7 +66,8 @@ TEST(SolveProblem, ObjectivesTheSetUpRefuses) {
         {"7", "目标函数错误!不含x和y。"},
         {"", "目标函数错误!"}, // nothing typed: nothing to explain
         {"  ", "目标函数错误!"},
-        {"x*y", "目标函数错误!含有不是一次的项“x*y”。"},
+        // Read as an expression in x and y: the forms that are solved are named.
+        {"x*y", "目标函数错误!含有不是一次的项“x*y”。" + kForms},
         // One letter besides x and y is a parameter; a second one is not read.
         {"2x+a+b", "目标函数错误!含有不认识的字母或符号“a”，只能用x和y。"},
     };
@@ -149,7 +151,7 @@ TEST(SolveProblem, JsonCarriesTheExactAnswerBesideTheDouble) {
     AppendAnswerJson(json, o.answer);
     EXPECT_EQ(json,
               "{\"accuracy\":1,\"constraints\":[\"x+y\u22644\",\"x\u22650\",\"y\u22650\","
-              "\"x-y\u22641\"],\"maximum\":{\"exact\":\"13/2\",\"face\":\"point\","
+              "\"x-y\u22641\"],\"kind\":\"linear\",\"maximum\":{\"exact\":\"13/2\",\"face\":\"point\","
               "\"infinite\":false,\"points\":[[2.5,1.5]],"
               "\"points_exact\":[[\"5/2\",\"3/2\"]],\"text\":\"6.5\",\"value\":6.5},"
               "\"minimum\":{\"exact\":\"0\",\"face\":\"point\",\"infinite\":false,"

@@ -351,7 +351,7 @@ TEST(WholeAnswerJson, FacesDirectionsAndBounds) {
     open.constraints = {"x+y<4", "x>-1", "y>=0"};
     open.objective = "x+y";
     const std::string json = Json(open);
-    EXPECT_THAT(json, ::testing::HasSubstr(",\"infimum\":\"-1\",\"maximum\":null,"));
+    EXPECT_THAT(json, ::testing::HasSubstr(",\"infimum\":\"-1\",\"kind\":\"linear\",\"maximum\":null,"));
     EXPECT_THAT(json, ::testing::HasSubstr("\"minimum\":null"));
     EXPECT_THAT(json, ::testing::EndsWith(",\"supremum\":\"4\"}\n"));
 }

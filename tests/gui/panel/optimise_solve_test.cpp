@@ -157,5 +157,8 @@ TEST_F(OptimiseFixture, ObjectiveRefusalsSayWhy) {
     OnSolveRealClicked(*ws);
     const auto messages = dialogs.Messages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, QStringLiteral("目标函数错误!含有不是一次的项“x*y”。"));
+    // Read as an expression in x and y: the forms that are solved are named.
+    EXPECT_EQ(messages[0].text,
+              QStringLiteral("目标函数错误!含有不是一次的项“x*y”。目标函数可以是ax+by+c、(y-b)/"
+                             "(x-a)、(x-a)²+(y-b)²、√((x-a)²+(y-b)²)或|ax+by+c|。"));
 }

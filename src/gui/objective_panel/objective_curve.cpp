@@ -1,0 +1,50 @@
+#include "objective_panel/objective_curve.h"
+
+#include "window/main_window.h"
+#include "window/shape_widget.h"
+#include "window/workspace.h"
+#include "model/number_format.h"
+#include "plot/objective_line.h"
+#include "optimise/result_text.h"
+#include "plot/redraw.h"
+
+#include <QLabel>
+
+#include <cmath>
+
+namespace {
+QString Coordinate(double v) { return QString::fromStdString(FormatGeneral(v)); }
+} // namespace
+
+bool CurveObjectiveSolved(const Workspace& ws) {
+    return ws.LastSolve.objectiveAccepted && ws.LastSolve.parsed.kind != ObjectiveKind::Linear;
+}
+
+std::optional<ObjectiveCurveOverlay> ObjectiveCurveOf(const Workspace& ws) {
+    if (!CurveObjectiveSolved(ws))
+        return std::nullopt;
+    return CurveThrough(ws.LastSolve.parsed, ws.ObjectiveHandleX, ws.ObjectiveHandleY,
+                        ObjectiveHandleShown(ws));
+}
+
+void MoveCurveHandle(Workspace& ws, double x, double y) {
+    MainWindow& f = *ws.Window;
+    PlaceObjectiveHandle(ws, x, y);
+    ws.ObjectiveHandleX = x;
+    ws.ObjectiveHandleY = y;
+    ws.ObjectiveHandleLastX = f.objectiveHandle->x();
+    ws.ObjectiveHandleLastY = f.objectiveHandle->y();
+    const std::optional<double> z = ws.LastSolve.parsed.ValueAt(x, y);
+    const QString value =
+        z ? QString::fromStdString(RoundedText(*z, ws.DecimalFactor)) : QStringLiteral("无意义");
+    const QString point = QStringLiteral("通过点:(") + Coordinate(x) + QStringLiteral(",") +
+                          Coordinate(y) + QStringLiteral(")");
+    const QString caption =
+        QStringLiteral("z=") + QString::fromStdString(ws.ObjectiveText) + QStringLiteral("= ") + value;
+    f.objectiveLineLabel->setText(caption);
+    f.objectiveLineLabel->setToolTip(caption);
+    f.resultLabel->setText(point);
+    f.objectiveHandle->setToolTip(QStringLiteral("拖动目标函数") + caption + point);
+    f.objectiveHandle->show();
+    RedrawPlot(ws);
+}

@@ -1,0 +1,72 @@
+// The window on slope, distance and absolute-value objectives: the objective box takes them,
+// "最小值" and "最大值" report the answer with the linear texts and put the handle on the
+// optimum, the level curve and the fixed point are drawn.
+
+#include "objective_panel/min_max_commands.h"
+#include "objective_panel/solve_commands.h"
+#include "gui/panel/optimise_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct WindowCase {
+    const char* name;
+    std::vector<const char*> rows;
+    const char* objective;
+    bool maximum;
+    const char* caption;
+    const char* point;
+    QPoint handle; ///< world units of the optimum
+};
+
+class KindWindow : public OptimiseFixture, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(KindWindow, ReportsTheOptimumAndMovesTheHandle) {
+    const WindowCase& c = GetParam();
+    for (const char* row : c.rows)
+        Add({row});
+    Objective(QString::fromUtf8(c.objective));
+    OnSolveRealClicked(*ws);
+    for (const auto& message : dialogs.Messages())
+        ADD_FAILURE() << c.name << ": " << message.text.toStdString();
+    if (c.maximum)
+        OnMaximumClicked(*ws);
+    else
+        OnMinimumClicked(*ws);
+    EXPECT_EQ(form->objectiveLineLabel->text(), QString::fromUtf8(c.caption)) << c.name;
+    EXPECT_EQ(form->resultLabel->text(), QString::fromUtf8(c.point)) << c.name;
+    const int unit = static_cast<int>(ws->PixelsPerUnit);
+    EXPECT_EQ(HandleCentre(),
+              QPoint(ws->OriginX + c.handle.x() * unit, ws->OriginY - c.handle.y() * unit));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, KindWindow,
+    ::testing::Values(
+        WindowCase{"slope", {"x+y<=4", "x>=0", "y>=0"}, "(y-1)/(x+1)", true, "最大值 Zmax=3",
+                   "通过点:(0,4)", {0, 4}},
+        WindowCase{"distance", {"x+y>=2", "x<=2", "y<=2"}, "x^2+y^2", false, "最小值 Zmin=2",
+                   "通过点:(1,1)", {1, 1}},
+        WindowCase{"absolute value", {"x+y<=4", "x>=0", "y>=0"}, "|x+y-6|", true,
+                   "最大值 Zmax=6", "通过点:(0,0)", {0, 0}}));
+
+TEST_F(OptimiseFixture, FixedPointIsMarked) {
+    Add({"x+y<=4", "x>=0", "y>=0"});
+    Objective(QStringLiteral("(y-1)/(x+1)"));
+    OnSolveRealClicked(*ws);
+    OnMaximumClicked(*ws);
+    const int unit = static_cast<int>(ws->PixelsPerUnit);
+    // P(-1,1) in the curves' blue.
+    EXPECT_EQ(Pixel(ws->OriginX - unit, ws->OriginY - unit), 0x0000FFu);
+}
+
+TEST_F(OptimiseFixture, OtherNonLinearObjectivesNameTheAcceptedForms) {
+    Add({"x+y<=4", "x>=0", "y>=0"});
+    Objective(QStringLiteral("x*y"));
+    OnSolveRealClicked(*ws);
+    ASSERT_FALSE(dialogs.Messages().empty());
+    EXPECT_TRUE(dialogs.Messages().front().text.contains(QStringLiteral("(y-b)/(x-a)")));
+}
+
+} // namespace
