@@ -97,7 +97,8 @@ namespace {
 bool ShowsWhole(const Canvas& canvas, int x, int y, int points, const QString& text) {
     const PixelPoint at = OffsetToPixel(canvas.view, {x, y});
     const QRect cell = OpaqueTextCell(*canvas.painter.device(), at.x, at.y,
-                                      LabelFont(kTickLabelFamily, points, false), text);
+                                      LabelFont(kTickLabelFamily, points, false, canvas.emphasis),
+                                      text);
     return canvas.visible.contains(cell);
 }
 

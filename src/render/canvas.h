@@ -17,6 +17,7 @@ struct Canvas {
     QSize area;           ///< pixels the plot's rules measure: the window's outer size
     QRect visible;        ///< pixels the viewer sees (a tick value must fit whole)
     bool invert = false;  ///< strokes in not-xor mode: the objective line erases itself
+    double emphasis = 1;  ///< line widths and label sizes multiplied by this (the "大字" view)
     /// What has been drawn so far, one pixel per picture pixel: the shading dots only white
     /// pixels of it. On a raster device at ratio 1 this is the device itself.
     const QImage* coverage = nullptr;

@@ -55,7 +55,9 @@ void Shade(Canvas& canvas, const ProblemFile& problem, ParsedRowCache& cache) {
 }
 
 Canvas CanvasFor(QPainter& painter, const PlotView& view) {
-    return {painter, view.transform, view.area, view.visible};
+    Canvas canvas{painter, view.transform, view.area, view.visible};
+    canvas.emphasis = view.emphasis;
+    return canvas;
 }
 
 /// Everything the shading must leave white: axes, grid, boundary lines and notes.

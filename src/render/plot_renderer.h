@@ -29,7 +29,13 @@ struct PlotView {
     QSize area;            ///< pixels the plot's rules measure (the window's outer size)
     QRect visible;         ///< pixels the viewer sees: the client area
     bool axesShown = true; ///< false only before the window's first layout
+    /// Line widths and label sizes are multiplied by this: 1, or kLargePrintScale in the
+    /// "大字" view for a projector.
+    double emphasis = 1;
 };
+
+/// How much larger lines and labels are drawn in the "大字" view.
+inline constexpr double kLargePrintScale = 1.5;
 
 /// A note written with the text tool.
 struct PlotNote {

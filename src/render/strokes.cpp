@@ -20,8 +20,18 @@ void Segment(Canvas& canvas, int x1, int y1, int x2, int y2, int width, const QC
     painter.setCompositionMode(invert ? QPainter::RasterOp_NotSourceXorDestination
                                       : QPainter::CompositionMode_SourceOver);
     QPen pen(colour, width, style, Qt::FlatCap, Qt::MiterJoin);
-    painter.setPen(pen);
     const View& v = canvas.view;
+    if (canvas.emphasis != 1) {
+        // Wider strokes for a projector: centred on the line, whatever the device.
+        pen.setWidthF(width * canvas.emphasis);
+        painter.setPen(pen);
+        constexpr double kHalf = 0.5;
+        painter.drawLine(QPointF(v.originX + x1 + kHalf, v.originY - y1 + kHalf),
+                         QPointF(v.originX + x2 + kHalf, v.originY - y2 + kHalf));
+        painter.restore();
+        return;
+    }
+    painter.setPen(pen);
     // On a raster at ratio 1 a line of odd width covers the pixels right of and below its
     // coordinates; a device of finer resolution centres it on them. Half a pixel puts it
     // where the screen has it.
@@ -44,9 +54,12 @@ void DashedSegment(Canvas& canvas, int x1, int y1, int x2, int y2, const QColor&
     Segment(canvas, x1, y1, x2, y2, 1, colour, Qt::DashLine);
 }
 
-QFont LabelFont(const QString& family, int points, bool italic) {
+QFont LabelFont(const QString& family, int points, bool italic, double emphasis) {
     QFont font(family);
-    font.setPointSize(points);
+    if (emphasis == 1)
+        font.setPointSize(points);
+    else
+        font.setPointSizeF(points * emphasis);
     font.setItalic(italic);
     return font;
 }
@@ -54,7 +67,8 @@ QFont LabelFont(const QString& family, int points, bool italic) {
 void DrawLabel(Canvas& canvas, int x, int y, const QColor& colour, int points,
                const QString& family, bool italic, const QString& text) {
     const PixelPoint at = OffsetToPixel(canvas.view, {x, y});
-    DrawOpaqueText(canvas.painter, at.x, at.y, LabelFont(family, points, italic), colour, text);
+    DrawOpaqueText(canvas.painter, at.x, at.y, LabelFont(family, points, italic, canvas.emphasis),
+                   colour, text);
 }
 
 bool PaintsPixelForPixel(const QPainter& painter) {

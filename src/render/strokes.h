@@ -14,7 +14,7 @@ void SolidSegment(Canvas& canvas, int x1, int y1, int x2, int y2, int width, con
 void DashedSegment(Canvas& canvas, int x1, int y1, int x2, int y2, const QColor& colour);
 
 /// The font of the axis and tick labels: "family" at "points" size.
-QFont LabelFont(const QString& family, int points, bool italic);
+QFont LabelFont(const QString& family, int points, bool italic, double emphasis = 1);
 
 /// Writes text with its top-left corner at the origin-relative offset (x, y), on an opaque
 /// white cell. The font is "family" at "points" size.

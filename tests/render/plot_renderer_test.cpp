@@ -99,3 +99,22 @@ TEST_F(PlotRenderer, ObjectiveLineDrawnTwiceErasesItself) {
 }
 
 } // namespace
+
+TEST_F(PlotRenderer, LargePrintWidensTheLinesByHalf) {
+    // Green pixels are the boundary lines alone; at 1.5 times the width there are about half
+    // as many again (a little less or more where lines cross and at the picture's edge).
+    const auto greenPixels = [](const QImage& image) {
+        long count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == qRgb(0, 255, 0)) ++count;
+        return count;
+    };
+    const long usual = greenPixels(Render());
+    view.emphasis = kLargePrintScale;
+    const long large = greenPixels(Render());
+    ASSERT_GT(usual, 0);
+    const double ratio = static_cast<double>(large) / static_cast<double>(usual);
+    EXPECT_GT(ratio, 1.3);
+    EXPECT_LT(ratio, 1.7);
+}

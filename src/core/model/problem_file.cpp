@@ -257,6 +257,8 @@ void ReadView(const Json& root, ProblemFile& file) {
         file.view.originX = GetInt((*origin)[0], what, -kMaxOriginPixels, kMaxOriginPixels);
         file.view.originY = GetInt((*origin)[1], what, -kMaxOriginPixels, kMaxOriginPixels);
     }
+    if (const Json* large = Member(*view, "largePrint"))
+        file.view.largePrint = GetBool(*large, where + Quoted("largePrint"));
 }
 
 void ReadNotes(const Json& root, ProblemFile& file) {
@@ -379,6 +381,9 @@ std::string WriteProblemFile(const ProblemFile& file) {
         view["pixelsPerUnit"] = *file.view.pixelsPerUnit;
     if (file.view.originX && file.view.originY)
         view["origin"] = OrderedJson::array({*file.view.originX, *file.view.originY});
+    // Written only when on, so that files of the usual view read as they always did.
+    if (file.view.largePrint)
+        view["largePrint"] = true;
     root["view"] = std::move(view);
     OrderedJson notes = OrderedJson::array();
     for (const ProblemNote& note : file.notes)

@@ -50,6 +50,7 @@ struct ProblemView {
     int unit = 1;                        ///< axis unit: 1, 10, 100, 1000 or 10000
     std::optional<double> pixelsPerUnit; ///< pixels per world unit, > 0
     std::optional<int> originX, originY; ///< pixels of the client area
+    bool largePrint = false;             ///< the "大字" view: lines and labels 1.5 times
     bool operator==(const ProblemView&) const = default;
 };
 

@@ -1,4 +1,6 @@
 #include "export/picture_menu.h"
+#include "plot/redraw.h"
+#include "window/problem_history.h"
 
 #include "window/dialogs.h"
 #include "window/main_window.h"
@@ -41,8 +43,21 @@ void SetupPictureMenu(Workspace& ws) {
     QAction* copy = AddItemAfter(ws, print, QStringLiteral("复制图形"),
                                  QStringLiteral("copyPictureAction"),
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    QObject::connect(print, &QAction::triggered, &form, [&ws] { PrintClick(ws); });
-    QObject::connect(copy, &QAction::triggered, &form, [&ws] { CopyPictureClick(ws); });
+    QObject::connect(print, &QAction::triggered, &form, [&ws] { OnPrintClicked(ws); });
+    QObject::connect(copy, &QAction::triggered, &form, [&ws] { OnCopyPictureClicked(ws); });
+    form.largePrintAction = AddItemAfter(ws, copy, QStringLiteral("大字"),
+                                         QStringLiteral("largePrintAction"), QKeySequence());
+    form.largePrintAction->setCheckable(true);
+    // Undoable like the grid switch: it belongs to how the problem is shown on paper.
+    QObject::connect(form.largePrintAction, &QAction::triggered, &form, [&ws](bool on) {
+        RecordChange(ws, [&ws, on] { SetLargePrint(ws, on); });
+    });
+}
+
+void SetLargePrint(Workspace& ws, bool on) {
+    ws.LargePrint = on;
+    if (QAction* action = ws.Window->largePrintAction) action->setChecked(on);
+    RedrawPlot(ws);
 }
 
 PrintPage PrintPageOf(const Workspace& ws) {
@@ -61,13 +76,13 @@ PrintPage PrintPageOf(const Workspace& ws) {
     return page;
 }
 
-void PrintClick(Workspace& ws) {
+void OnPrintClicked(Workspace& ws) {
     const PrintPage page = PrintPageOf(ws);
     ws.dialogs->PrintPage(
         [&page](QPainter& painter, const QRectF& area) { DrawPrintPage(painter, area, page); });
 }
 
-void CopyPictureClick(Workspace& ws) {
+void OnCopyPictureClicked(Workspace& ws) {
     const PlotScene scene = PlotSceneOf(ws);
     auto* data = new QMimeData;
     data->setImageData(PlotRasterForSave(ws, scene));

@@ -7,15 +7,19 @@
 
 struct Workspace;
 
-/// Adds both items to the pop-up menu and the window (for their shortcuts).
+/// Adds both items and the "大字" switch to the pop-up menu and the window (for their shortcuts).
 void SetupPictureMenu(Workspace& ws);
 
 /// The page as printed now: the plot, the constraint list, the objective while it is shown
 /// and the optimum shown, at the decimal places chosen and in fractions when "分数" is ticked.
 PrintPage PrintPageOf(const Workspace& ws);
 
+/// The "大字" view for a projector: lines and labels of the plot 1.5 times as large. Its menu
+/// item follows; the plot is redrawn.
+void SetLargePrint(Workspace& ws, bool on);
+
 /// Opens the print dialog with its preview of the page.
-void PrintClick(Workspace& ws);
+void OnPrintClicked(Workspace& ws);
 
 /// Puts the plot on the clipboard: the picture the save button saves, and the same as SVG.
-void CopyPictureClick(Workspace& ws);
+void OnCopyPictureClicked(Workspace& ws);

@@ -45,6 +45,6 @@ void MoveCurveHandle(Workspace& ws, double x, double y) {
     f.objectiveLineLabel->setToolTip(caption);
     f.resultLabel->setText(point);
     f.objectiveHandle->setToolTip(QStringLiteral("拖动目标函数") + caption + point);
-    f.objectiveHandle->show();
+    ShowObjectiveHandle(ws, true);
     RedrawPlot(ws);
 }

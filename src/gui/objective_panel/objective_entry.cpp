@@ -106,7 +106,7 @@ bool SetUpObjective(Workspace& ws) {
         ws.ObjectiveExact = {};
         f.objectiveLineLabel->setEnabled(true);
         f.resultLabel->setEnabled(true);
-        f.objectiveHandle->hide();
+        ShowObjectiveHandle(ws, false);
         return true;
     }
     ExactObjectiveParse parse = ParseExactObjective(text);

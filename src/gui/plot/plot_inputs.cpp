@@ -29,6 +29,7 @@ PlotView PlotViewOf(const Workspace& ws) {
     view.area = {ws.Window->Width(), ws.Window->Height()};
     view.visible = ws.Window->rect();
     view.axesShown = !ws.AxesSuppressed;
+    view.emphasis = ws.LargePrint ? kLargePrintScale : 1;
     return view;
 }
 

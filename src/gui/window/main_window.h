@@ -137,6 +137,7 @@ public:
     QAction* NRedo = nullptr;   ///< Ctrl+Y, Ctrl+Shift+Z
     QAction* cornerTableAction = nullptr; ///< corner-point table
     QAction* stepsAction = nullptr; ///< solution steps
+    QAction* largePrintAction = nullptr; ///< "大字": the plot's lines and labels larger
     QAction* separatorBeforeTables = nullptr; ///< separator
     // Timers.
     QTimer* firstLayoutTimer = nullptr;        ///< deferred first layout

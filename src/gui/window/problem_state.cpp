@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QAction>
 #include <QSignalBlocker>
 
 #include <array>
@@ -133,6 +134,7 @@ ProblemFile CaptureUndoableProblem(const Workspace& ws) {
     problem.precisionFactor = ws.PrecisionFactor;
     problem.decimals = PlacesOf(ws.DecimalFactor);
     problem.grid = ws.GridVisible;
+    problem.view.largePrint = ws.LargePrint; // undoable like the grid
     problem.fractions = ws.FractionsShown;
     const std::string font = f.FontLabel->font().toString().toStdString();
     const std::string colour =
@@ -156,6 +158,8 @@ void ApplyProblem(Workspace& ws, const ProblemFile& problem, bool withView) {
         f.gridCheck->setChecked(problem.grid);
     }
     ws.GridVisible = problem.grid;
+    ws.LargePrint = problem.view.largePrint;
+    if (f.largePrintAction) f.largePrintAction->setChecked(ws.LargePrint);
     ApplyNotes(ws, problem.notes);
     if (withView)
         ApplyView(ws, problem.view);

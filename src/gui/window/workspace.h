@@ -132,6 +132,7 @@ struct Workspace {
     std::vector<TextNote> TextNotes; ///< at most kTextNoteCapacity
 
     InteractionMode Mode = InteractionMode::Idle;
+    bool LargePrint = false; ///< the "大字" view: the plot's lines and labels kLargePrintScale times
     DragArmedFlags DragArmed;
 
     LineHoverTable LineHover;

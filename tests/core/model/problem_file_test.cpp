@@ -18,6 +18,7 @@ ProblemFile FullProblem() {
     f.fractions = true;
     f.grid = true;
     f.view = {10, 4.5, 412, -37};
+    f.view.largePrint = true;
     f.notes = {{"最优解在这里", 2.25, -3.125, 10, "宋体,16,-1,5,700,0,0,0,0,0", "#123abc"},
                {"\"quoted\" \\ text", 0.1, 1e-7, 1, "", "#000000"}};
     return f;
@@ -40,6 +41,17 @@ TEST(ProblemFile, WrittenTextIsReadableByHand) {
     EXPECT_THAT(text, HasSubstr("\"accuracy\": 0.1"));
     EXPECT_THAT(text, HasSubstr("\"origin\": ["));
     EXPECT_THAT(text, HasSubstr("\"fractions\": true"));
+    EXPECT_THAT(text, HasSubstr("\"largePrint\": true"));
+}
+
+TEST(ProblemFile, UsualViewWritesNoLargePrintKey) {
+    ProblemFile f = FullProblem();
+    f.view.largePrint = false;
+    const std::string text = WriteProblemFile(f);
+    EXPECT_EQ(text.find("largePrint"), std::string::npos);
+    const ProblemFileRead read = ReadProblemFile(text, "usual.lumeqa");
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(*read.file, f);
 }
 
 TEST(ProblemFile, FractionsOffWritesTheFileAsBeforeTheKeyExisted) {

@@ -5,6 +5,7 @@
 #include "objective_panel/min_max_commands.h"
 #include "objective_panel/solve_commands.h"
 #include "gui/panel/optimise_fixture.h"
+#include "plot/objective_line.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,9 @@ TEST_P(KindWindow, ReportsTheOptimumAndMovesTheHandle) {
     const int unit = static_cast<int>(ws->PixelsPerUnit);
     EXPECT_EQ(HandleCentre(),
               QPoint(ws->OriginX + c.handle.x() * unit, ws->OriginY - c.handle.y() * unit));
+    // The level curve is drawn through the shown handle, not the fixed point alone.
+    EXPECT_TRUE(ObjectiveHandleShown(*ws)) << c.name;
+    EXPECT_FALSE(form->objectiveHandle->isHidden()) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -230,6 +230,7 @@ TEST_F(ProblemFiles, UndoAndRedoWalkBackAndForthThroughExactStates) {
     step([&] { Add("x+y<=4"); });
     step([&] { Add("x>=0"); });
     step([&] { Add("y>=0"); });
+    step([&] { form->largePrintAction->trigger(); }); // the "大字" view, undoable like the grid
     step([&] { Recolour(0, 0x00FF00); });
     step([&] { form->objectiveCheck->click(); });
     step([&] { form->objectiveEdit->setText("x+3y"); });
@@ -388,9 +389,9 @@ TEST_F(ProblemFiles, DroppedProblemFileOpens) {
 
 TEST_F(ProblemFiles, MenuAndOperationPanelOfferTheFileCommands) {
     QStringList captions;
-    for (QAction* a : form->panelMenu->actions().mid(0, 9))
+    for (QAction* a : form->panelMenu->actions().mid(0, 10))
         captions << (a->isSeparator() ? "-" : a->text());
-    EXPECT_EQ(captions.join('|'), QStringLiteral("打开…|保存…|另存为…|打印…|复制图形|-|撤销|重做|-"));
+    EXPECT_EQ(captions.join('|'), QStringLiteral("打开…|保存…|另存为…|打印…|复制图形|大字|-|撤销|重做|-"));
     EXPECT_FALSE(form->NUndo->isEnabled());
     EXPECT_FALSE(form->NRedo->isEnabled());
     EXPECT_EQ(form->NOpen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
