@@ -101,6 +101,46 @@ TEST(SourceLayout, LayersIncludeOnlyTheLayersBelowThem) {
     }
 }
 
+// The window layer's folders still include one another (every panel uses the main window's
+// declarations, and the window's assembly calls every panel); outside it none may.
+TEST(SourceLayout, NoIncludeCycleBetweenFoldersBelowTheWindow) {
+    std::map<std::string, std::set<std::string>> uses;
+    std::map<std::pair<std::string, std::string>, std::string> example;
+    for (const auto& include : IncludesOfSrc()) {
+        const std::string from = FolderOf(include.from), to = FolderOf(include.to);
+        if (from == to || LayerOf(include.from) == "gui") continue;
+        uses[from].insert(to);
+        example.emplace(std::make_pair(from, to),
+                        fs::relative(include.from, kSourceRoot).generic_string() + " -> " +
+                            fs::relative(include.to, kSourceRoot).generic_string());
+    }
+    // Depth-first search; a folder met again while still on the path closes a cycle.
+    std::map<std::string, int> state; // 0 new, 1 on the path, 2 done
+    std::vector<std::string> path;
+    std::string cycle;
+    auto visit = [&](auto&& self, const std::string& folder) -> void {
+        state[folder] = 1;
+        path.push_back(folder);
+        for (const auto& next : uses[folder]) {
+            if (!cycle.empty()) return;
+            if (state[next] == 1) {
+                auto start = std::find(path.begin(), path.end(), next);
+                for (auto it = start; it != path.end(); ++it) {
+                    const auto& to = (it + 1 == path.end()) ? next : *(it + 1);
+                    cycle += example[{*it, to}] + "\n";
+                }
+                return;
+            }
+            if (state[next] == 0) self(self, next);
+        }
+        path.pop_back();
+        state[folder] = 2;
+    };
+    for (const auto& [folder, unused] : uses)
+        if (state[folder] == 0 && cycle.empty()) visit(visit, folder);
+    EXPECT_EQ(cycle, "") << "folders of src/ include one another in a circle";
+}
+
 TEST(SourceLayout, CoreAndCommandLineUseNoQt) {
     static const std::regex qtInclude(R"re(#\s*include\s*<Q)re");
     for (const char* layer : {"src/core", "src/cli"})
