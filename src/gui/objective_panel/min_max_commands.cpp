@@ -29,7 +29,15 @@ void ShowOptimum(Workspace& ws, OptimumKind kind) {
     const double wx = points[0].X / ws.PrecisionFactor;
     const double wy = points[0].Y / ws.PrecisionFactor;
     if (CurveObjectiveSolved(ws)) {
-        // The level curve is put through the optimum at once, with the report.
+        // The level curve slides to the optimum from where the handle is (from the origin
+        // the first time, as the line does), then the report.
+        const bool shown = ObjectiveHandleShown(ws);
+        const int startX = shown ? f.objectiveHandle->x() + kObjectiveHandleRadius : ws.OriginX;
+        const int startY = shown ? f.objectiveHandle->y() + kObjectiveHandleRadius : ws.OriginY;
+        const int endX = RoundToInt(wx * ws.PixelsPerUnit + ws.OriginX);
+        const int endY = RoundToInt(ws.OriginY - wy * ws.PixelsPerUnit);
+        if (!SweepObjectiveCurve(ws, startX, startY, endX, endY))
+            return;
         MoveCurveHandle(ws, wx, wy);
         f.optimumPointsCombo->clear();
         const OptimumReport report = WriteOptimumReport(ws, kind);

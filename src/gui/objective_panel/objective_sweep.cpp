@@ -7,6 +7,7 @@
 #include "model/view.h"
 #include "optimise/optimum_report.h"
 #include "objective_panel/control_helpers.h"
+#include "objective_panel/objective_curve.h"
 #include "plot/objective_line.h"
 #include "plot/plot_inputs.h"
 #include "objective_panel/panel_constants.h"
@@ -114,6 +115,23 @@ bool SweepObjectiveLine(Workspace& ws, int startX, int startY, int endX, int end
 
         ShowObjectiveLineTexts(ws, z);
 
+        PauseWithMessages(ws.SweepPauseMs);
+        if (!lock.WindowAlive()) return false;
+    }
+    return true;
+}
+
+bool SweepObjectiveCurve(Workspace& ws, int startX, int startY, int endX, int endY) {
+    if (ws.SweepRunning || !ws.Window) return false;
+    ControlLock lock(ws);
+    // Each step redraws the whole plot with the curve through the handle, so the path is
+    // walked in at most kCurveSweepSteps steps rather than pixel by pixel.
+    constexpr std::size_t kCurveSweepSteps = 40;
+    const std::vector<PixelPoint> path = PlanSweep({startX, startY}, {endX, endY});
+    const std::size_t stride = std::max<std::size_t>(1, path.size() / kCurveSweepSteps);
+    for (std::size_t i = 0; i < path.size(); i += stride) {
+        const View view{ws.OriginX, ws.OriginY, ws.PixelsPerUnit};
+        MoveCurveHandle(ws, PixelToWorldX(view, path[i].x), PixelToWorldY(view, path[i].y));
         PauseWithMessages(ws.SweepPauseMs);
         if (!lock.WindowAlive()) return false;
     }

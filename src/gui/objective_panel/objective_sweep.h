@@ -11,6 +11,11 @@ struct Workspace;
 /// sweep: the caller then stops and touches no control.
 bool SweepObjectiveLine(Workspace& ws, int startX, int startY, int endX, int endY);
 
+/// The same slide for a slope, distance or absolute-value objective: the handle walks the
+/// same path and the level curve is redrawn through it at each step (at most forty steps).
+/// It ends short of the optimum; the caller puts the curve there.
+bool SweepObjectiveCurve(Workspace& ws, int startX, int startY, int endX, int endY);
+
 /// When milliseconds is positive, waits that long while the window's events are handled,
 /// then handles what is still pending.
 void PauseWithMessages(int milliseconds);

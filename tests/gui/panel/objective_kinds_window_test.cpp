@@ -7,7 +7,13 @@
 #include "gui/panel/optimise_fixture.h"
 #include "plot/objective_line.h"
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -74,3 +80,30 @@ TEST_F(OptimiseFixture, OtherNonLinearObjectivesNameTheAcceptedForms) {
 }
 
 } // namespace
+
+TEST_F(OptimiseFixture, LevelCurveSlidesToTheOptimum) {
+    Add({"x+y<=4", "x>=1", "y>=0"});
+    Objective(QStringLiteral("(x-5)^2+(y-3)^2"));
+    OnSolveRealClicked(*ws);
+    ws->SweepPauseMs = 2; // the window's events run between the steps
+    std::vector<QPoint> seen;
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (ws->SweepRunning) seen.push_back(HandleCentre());
+    });
+    watch.start();
+    OnMinimumClicked(*ws);
+    watch.stop();
+    const int unit = static_cast<int>(ws->PixelsPerUnit);
+    const QPoint optimum(ws->OriginX + 3 * unit, ws->OriginY - 1 * unit); // the foot (3,1)
+    EXPECT_EQ(HandleCentre(), optimum);
+    // The handle was seen on its way from the origin, at more than one place short of the end.
+    std::sort(seen.begin(), seen.end(), [](QPoint a, QPoint b) {
+        return std::pair(a.x(), a.y()) < std::pair(b.x(), b.y());
+    });
+    seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+    seen.erase(std::remove(seen.begin(), seen.end(), optimum), seen.end());
+    EXPECT_GE(seen.size(), 2u);
+    EXPECT_FALSE(ws->SweepRunning);
+}
