@@ -1,20 +1,10 @@
 #include "optimise/exact_lattice.h"
 
+#include "optimise/exact_rounding.h"
+
 #include <algorithm>
 
 namespace {
-
-mpz_class FloorDiv(const mpz_class& n, const mpz_class& d) {
-    mpz_class q;
-    mpz_fdiv_q(q.get_mpz_t(), n.get_mpz_t(), d.get_mpz_t());
-    return q;
-}
-
-mpz_class CeilDiv(const mpz_class& n, const mpz_class& d) {
-    mpz_class q;
-    mpz_cdiv_q(q.get_mpz_t(), n.get_mpz_t(), d.get_mpz_t());
-    return q;
-}
 
 /// The lattice lines (px, py)·p = m: p = m·(u, v) + t·(dx, dy).
 struct Levels {

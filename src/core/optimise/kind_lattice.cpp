@@ -1,20 +1,10 @@
 #include "optimise/kind_lattice.h"
 
+#include "optimise/exact_rounding.h"
+
 #include <algorithm>
 
 namespace {
-
-mpz_class Floor(const mpq_class& v) {
-    mpz_class out;
-    mpz_fdiv_q(out.get_mpz_t(), v.get_num_mpz_t(), v.get_den_mpz_t());
-    return out;
-}
-
-mpz_class Ceil(const mpq_class& v) {
-    mpz_class out;
-    mpz_cdiv_q(out.get_mpz_t(), v.get_num_mpz_t(), v.get_den_mpz_t());
-    return out;
-}
 
 /// The lattice rows Y (y = Y / factor) of one column inside the region; empty when lo > hi.
 struct Column {
@@ -51,10 +41,10 @@ std::optional<Column> ColumnAt(const RegionPolygon& region, const mpq_class& x, 
         return std::nullopt; // a bounded region bounds every column
     Column c;
     const mpq_class scaledLo = *lo * factor, scaledHi = *hi * factor;
-    c.lo = Ceil(scaledLo);
+    c.lo = CeilOf(scaledLo);
     if (loStrict && scaledLo.get_den() == 1)
         c.lo += 1;
-    c.hi = Floor(scaledHi);
+    c.hi = FloorOf(scaledHi);
     if (hiStrict && scaledHi.get_den() == 1)
         c.hi -= 1;
     if (c.lo > c.hi)
@@ -93,7 +83,7 @@ KindSolution SolveKindLattice(const RegionPolygon& region, const ParsedObjective
         xmax = std::max(xmax, v.point.x);
     }
     const int f = precisionFactor;
-    const mpz_class first = Ceil(xmin * f), last = Floor(xmax * f);
+    const mpz_class first = CeilOf(xmin * f), last = FloorOf(xmax * f);
     if (last - first > kKindLatticeColumns) {
         out.undecided = "可行域太宽，无法在合理时间内判定整数最优解";
         return out;
@@ -117,7 +107,7 @@ KindSolution SolveKindLattice(const RegionPolygon& region, const ParsedObjective
             lowest = -(o.a * x + o.constant) / o.b;
         if (lowest) {
             const mpq_class scaled = *lowest * f;
-            for (const mpz_class& Y : {Floor(scaled), Ceil(scaled)})
+            for (const mpz_class& Y : {FloorOf(scaled), CeilOf(scaled)})
                 if (Y >= column->lo && Y <= column->hi)
                     rows.push_back(Y);
         }

@@ -3,20 +3,11 @@
 #include "optimise/corner_edges.h"
 #include "optimise/equation_text.h"
 #include "optimise/result_text.h"
+#include "optimise/exact_rounding.h"
 
 #include <optional>
 
 namespace {
-mpz_class FloorOf(const mpq_class& v) {
-    mpz_class r;
-    mpz_fdiv_q(r.get_mpz_t(), v.get_num_mpz_t(), v.get_den_mpz_t());
-    return r;
-}
-mpz_class CeilOf(const mpq_class& v) {
-    mpz_class r;
-    mpz_cdiv_q(r.get_mpz_t(), v.get_num_mpz_t(), v.get_den_mpz_t());
-    return r;
-}
 
 std::string PairText(const ExactPoint& p) {
     return JoinTexts({"(", Exact(p.x), ",", Exact(p.y), ")"});
