@@ -1,7 +1,7 @@
 // Opening a problem file: the file reader alone, and the whole open in the window, which
 // must stay well under a second for 400 rows.
 
-#include "window/problem_files.h"
+#include "app/problem_files.h"
 #include "bench_form.h"
 #include "model/problem_file.h"
 #include "support/file_bytes.h"

@@ -101,14 +101,14 @@ TEST(SourceLayout, LayersIncludeOnlyTheLayersBelowThem) {
     }
 }
 
-// The window layer's folders still include one another (every panel uses the main window's
-// declarations, and the window's assembly calls every panel); outside it none may.
-TEST(SourceLayout, NoIncludeCycleBetweenFoldersBelowTheWindow) {
+// Folders stack as the layers do, inside the window layer too: window/ (declarations and the
+// session) at the bottom, app/ (which builds the window from every panel) at the top.
+TEST(SourceLayout, NoIncludeCycleBetweenFolders) {
     std::map<std::string, std::set<std::string>> uses;
     std::map<std::pair<std::string, std::string>, std::string> example;
     for (const auto& include : IncludesOfSrc()) {
         const std::string from = FolderOf(include.from), to = FolderOf(include.to);
-        if (from == to || LayerOf(include.from) == "gui") continue;
+        if (from == to) continue;
         uses[from].insert(to);
         example.emplace(std::make_pair(from, to),
                         fs::relative(include.from, kSourceRoot).generic_string() + " -> " +

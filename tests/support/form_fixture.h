@@ -3,7 +3,7 @@
 
 #include "window/main_window.h"
 #include "window/scripted_dialogs.h"
-#include "window/startup.h"
+#include "app/startup.h"
 #include "window/workspace.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "support/window_session.h"
 
 #include "window/main_window.h"
-#include "window/startup.h"
+#include "app/startup.h"
 #include "plot_image_save.h"
 #include "interact/view_controls.h"
 #include "constraint_panel/constraint_panel.h"

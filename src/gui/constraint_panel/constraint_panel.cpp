@@ -194,17 +194,20 @@ void OnColourSwatchClicked(Workspace& ws) {
     ShowSwatch(ws);
 }
 
-void FontLabelClick(Workspace& ws) {
-    QLabel& label = *ws.Window->FontLabel;
-    const auto chosen =
-        ws.dialogs->PickNoteFont(label.font(), label.palette().color(QPalette::WindowText));
-    if (!chosen)
-        return;
+void SetNoteAppearance(Workspace& ws, const QFont& font, const QColor& colour) {
+    ws.NoteFont = font;
+    ws.NoteColour = colour;
     // The sample shows what every note is written with (interact/text_notes.cpp).
-    label.setFont(chosen->font);
+    QLabel& label = *ws.Window->FontLabel;
+    label.setFont(font);
     QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, chosen->colour);
+    palette.setColor(QPalette::WindowText, colour);
     label.setPalette(palette);
+}
+
+void FontLabelClick(Workspace& ws) {
+    if (const auto chosen = ws.dialogs->PickNoteFont(ws.NoteFont, ws.NoteColour))
+        SetNoteAppearance(ws, chosen->font, chosen->colour);
 }
 
 void OnGridCheckClicked(Workspace& ws) {
@@ -248,10 +251,7 @@ void SetupConstraintPanel(Workspace& ws) {
     form.FontLabel->setGeometry(174, 122, 60, 24);
     form.FontLabel->setToolTip(QStringLiteral("设置文字色彩"));
     form.FontLabel->setCursor(Qt::PointingHandCursor);
-    QFont sampleFont(QStringLiteral("宋体"));
-    sampleFont.setPixelSize(16);
-    sampleFont.setBold(true);
-    form.FontLabel->setFont(sampleFont);
+    SetNoteAppearance(ws, ws.NoteFont, ws.NoteColour);
     form.gridCheck = new QCheckBox(QStringLiteral("显示网格"), form.constraintListArea);
     form.gridCheck->setGeometry(238, 64, 100, 22);
     ShowSwatch(ws);

@@ -1,6 +1,8 @@
 #pragma once
 // The constraint panel: the list of inequalities and the commands that edit it.
 
+#include <QColor>
+#include <QFont>
 #include <QString>
 
 struct Workspace;
@@ -17,6 +19,8 @@ void OnClearClicked(Workspace& ws);      ///< clear
 void OnConstraintListMouseDown(Workspace& ws); ///< the swatch takes the current row's colour
 void OnColourSwatchClicked(Workspace& ws);       ///< pick the line colour
 void FontLabelClick(Workspace& ws);    ///< pick the text-note font
+/// The one font and colour of the notes, shown on the sample label.
+void SetNoteAppearance(Workspace& ws, const QFont& font, const QColor& colour);
 void OnGridCheckClicked(Workspace& ws);    ///< grid on or off
 /// Turns the grid on, as a click on its check box would; nothing when it is on already.
 void CheckGridBox(Workspace& ws);

@@ -3,6 +3,7 @@
 #include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "objective_panel/objective_curve.h"
+#include "plot/objective_line.h"
 #include "window/workspace.h"
 #include "interact/interact_limits.h"
 #include "interact/objective_drag_texts.h"

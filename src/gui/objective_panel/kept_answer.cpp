@@ -19,7 +19,6 @@ SolvedProblem CurrentSolvedProblem(const Workspace& ws) {
     problem.rows.reserve(ws.ConstraintList.size());
     for (const ConstraintRow& row : ws.ConstraintList)
         problem.rows.push_back(row.text);
-    const MainWindow& f = *ws.Window;
     problem.objectiveText = ws.ObjectiveEntry;
     problem.objectiveOn = ws.ObjectiveEnabled;
     problem.precisionFactor = ws.PrecisionFactor;

@@ -4,6 +4,8 @@
 // compares it with the problem as it now stands and, when they differ, retires the answer
 // so that nothing shows a result of another problem.
 
+#include "window/solved_problem.h"
+
 #include <QPalette>
 #include <QString>
 #include <QStringList>
@@ -14,16 +16,6 @@
 struct Workspace;
 enum class ShownResult;
 
-/// What a solve's answer depends on: the rows as stored (a row with "∈N" asks for whole
-/// numbers), the objective's text and switch, and the accuracy. Colours, decimal places,
-/// fractions, the grid, notes and the view are not part of it.
-struct SolvedProblem {
-    std::vector<std::string> rows;
-    std::string objectiveText;
-    bool objectiveOn = false;
-    int precisionFactor = 1;
-    bool operator==(const SolvedProblem&) const = default;
-};
 
 /// The window's problem as it stands now.
 SolvedProblem CurrentSolvedProblem(const Workspace& ws);

@@ -11,7 +11,6 @@
 #include "objective_panel/objective_curve.h"
 #include "plot/objective_line.h"
 #include "objective_panel/objective_sweep.h"
-#include "objective_panel/panel_constants.h"
 #include "optimise/solve_problem.h"
 #include "plot/redraw.h"
 

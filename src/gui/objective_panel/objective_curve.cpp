@@ -16,17 +16,6 @@ namespace {
 QString Coordinate(double v) { return QString::fromStdString(FormatGeneral(v)); }
 } // namespace
 
-bool CurveObjectiveSolved(const Workspace& ws) {
-    return ws.LastSolve.objectiveAccepted && ws.LastSolve.parsed.kind != ObjectiveKind::Linear;
-}
-
-std::optional<ObjectiveCurveOverlay> ObjectiveCurveOf(const Workspace& ws) {
-    if (!CurveObjectiveSolved(ws))
-        return std::nullopt;
-    return CurveThrough(ws.LastSolve.parsed, ws.ObjectiveHandleX, ws.ObjectiveHandleY,
-                        ObjectiveHandleShown(ws));
-}
-
 void MoveCurveHandle(Workspace& ws, double x, double y) {
     MainWindow& f = *ws.Window;
     PlaceObjectiveHandle(ws, x, y);

@@ -16,7 +16,6 @@
 #include "objective_panel/decimal_places.h"
 #include "plot/objective_line.h"
 #include "plot/plot_inputs.h"
-#include "objective_panel/panel_constants.h"
 #include "objective_panel/solve_ready.h"
 #include "plot/redraw.h"
 

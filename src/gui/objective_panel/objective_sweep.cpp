@@ -10,7 +10,6 @@
 #include "objective_panel/objective_curve.h"
 #include "plot/objective_line.h"
 #include "plot/plot_inputs.h"
-#include "objective_panel/panel_constants.h"
 #include "optimise/sweep_plan.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "window/workspace.h"
-#include "objective_panel/objective_curve.h"
+#include "plot/objective_line.h"
 
 void RecomputeIntersections(Workspace& ws) {
     IntersectionInputs in;

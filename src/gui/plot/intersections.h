@@ -1,6 +1,7 @@
 #pragma once
 // The crossing points of the plotted lines, recomputed after every line drawn.
 
+#include "window/intersection_inputs.h"
 #include "model/intersections.h"
 
 #include <optional>
@@ -9,25 +10,6 @@
 
 struct Workspace;
 
-/// What the intersection table was last computed from; a recomputation from equal inputs
-/// gives the same table and is skipped.
-struct IntersectionInputs {
-    std::vector<std::string> rows;
-    bool objectiveShown = false;
-    ObjectiveLine objective;
-    int precisionFactor = 1;
-    int originX = 0, originY = 0;
-    double pixelsPerUnit = 0;
-
-    bool operator==(const IntersectionInputs& o) const {
-        return rows == o.rows && objectiveShown == o.objectiveShown &&
-               (!objectiveShown || (objective.text == o.objective.text &&
-                                    objective.level == o.objective.level &&
-                                    objective.offset == o.objective.offset)) &&
-               precisionFactor == o.precisionFactor && originX == o.originX &&
-               originY == o.originY && pixelsPerUnit == o.pixelsPerUnit;
-    }
-};
 
 /// Recomputes the intersection table from the constraint list and, while the objective
 /// handle is shown, the objective line.

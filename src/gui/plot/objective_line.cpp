@@ -8,6 +8,17 @@
 
 #include <QLabel>
 
+bool CurveObjectiveSolved(const Workspace& ws) {
+    return ws.LastSolve.objectiveAccepted && ws.LastSolve.parsed.kind != ObjectiveKind::Linear;
+}
+
+std::optional<ObjectiveCurveOverlay> ObjectiveCurveOf(const Workspace& ws) {
+    if (!CurveObjectiveSolved(ws))
+        return std::nullopt;
+    return CurveThrough(ws.LastSolve.parsed, ws.ObjectiveHandleX, ws.ObjectiveHandleY,
+                        ObjectiveHandleShown(ws));
+}
+
 bool ObjectiveHandleShown(const Workspace& ws) { return ws.ObjectiveLineShown; }
 
 void ShowObjectiveHandle(Workspace& ws, bool shown) {

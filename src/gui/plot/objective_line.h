@@ -1,10 +1,23 @@
 #pragma once
-// The objective line on the plot and the handle that marks the point it passes through.
+// The objective on the plot: its line (or, for a slope, distance or absolute-value objective,
+// its level curve) and the handle that marks the point it passes through.
 //
 // The line is drawn in the inverting (not-xor) pen mode, so drawing it a second time at the
 // same level erases it; the set-up and the sweep move it that way between full redraws.
 
+#include "objective_curves.h"
+
+#include <optional>
+
 struct Workspace;
+
+/// The last solve was of a slope, distance or absolute-value objective: no objective line,
+/// the level curve through the handle instead.
+bool CurveObjectiveSolved(const Workspace& ws);
+
+/// The curve through the handle and the fixed point, when the last solve's objective has
+/// them; nothing for a linear objective.
+std::optional<ObjectiveCurveOverlay> ObjectiveCurveOf(const Workspace& ws);
 
 /// True while the objective handle objectiveHandle is shown (set, whether or not the window is).
 bool ObjectiveHandleShown(const Workspace& ws);

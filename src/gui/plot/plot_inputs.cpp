@@ -3,13 +3,9 @@
 #include "window/main_window.h"
 #include "window/workspace.h"
 #include "plot/objective_line.h"
-#include "interact/text_notes.h"
-#include "objective_panel/objective_curve.h"
-#include "objective_panel/panel_constants.h"
 #include "plot/intersections.h"
 #include "colour.h"
 
-#include <QLabel>
 #include "plot_image_save.h"
 
 ProblemFile DrawnProblemOf(const Workspace& ws) {
@@ -66,11 +62,5 @@ void DrawObjectiveLineAt(Workspace& ws, double level) {
 }
 
 NoteAppearance CurrentNoteAppearance(const Workspace& ws) {
-    constexpr int kDefaultNoteFontPixels = 16;
-    if (const QLabel* label = ws.Window->FontLabel)
-        return {label->font(), label->palette().color(QPalette::WindowText)};
-    QFont font(QStringLiteral("宋体"));
-    font.setPixelSize(kDefaultNoteFontPixels);
-    font.setBold(true);
-    return {font, Qt::black};
+    return {ws.NoteFont, ws.NoteColour};
 }

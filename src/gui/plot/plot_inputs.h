@@ -11,7 +11,7 @@
 
 struct Workspace;
 
-/// Every note is written with the font and text colour shown on the note font label.
+/// Every note is written in the session's one note font and text colour.
 struct NoteAppearance {
     QFont font;
     QColor colour;

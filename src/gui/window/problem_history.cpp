@@ -1,8 +1,6 @@
 #include "window/problem_history.h"
 
-#include "window/problem_state.h"
 #include "window/workspace.h"
-#include "objective_panel/kept_answer.h"
 
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -13,7 +11,9 @@
 namespace {
 class ProblemHistory final : public QUndoStack {
   public:
-    using QUndoStack::QUndoStack;
+    ProblemHistory(QObject* owner, ProblemHistorySteps lent)
+        : QUndoStack(owner), steps(std::move(lent)) {}
+    const ProblemHistorySteps steps;
     /// A change is being recorded or an undo step applied: changes made meanwhile belong to
     /// that one step.
     bool busy = false;
@@ -73,7 +73,7 @@ class ProblemChange final : public QUndoCommand {
   private:
     void Apply(const ProblemFile& state) {
         const BusyScope busy(ws_.History);
-        ApplyProblem(ws_, state, false);
+        HistoryOf(ws_).steps.apply(ws_, state);
         HistoryOf(ws_).Remember(state);
     }
 
@@ -84,25 +84,21 @@ class ProblemChange final : public QUndoCommand {
 };
 } // namespace
 
-QUndoStack* CreateProblemHistory(Workspace& ws, QObject* owner) {
-    auto* history = new ProblemHistory(owner);
+QUndoStack* CreateProblemHistory(Workspace& ws, QObject* owner, ProblemHistorySteps steps) {
+    auto* history = new ProblemHistory(owner, std::move(steps));
     ws.History = history;
-    history->Remember(CaptureUndoableProblem(ws));
+    history->Remember(history->steps.capture(ws));
     return history;
 }
 
 void RecordChange(Workspace& ws, const std::function<void()>& change, ChangeKind kind) {
-    if (!ws.History) {
-        change();
-        RetireAnswerIfStale(ws);
-        return;
-    }
-    if (HistoryOf(ws).busy) {
+    // Without a history (a window still being built) there is nothing to record.
+    if (!ws.History || HistoryOf(ws).busy) {
         change();
         return;
     }
     ProblemHistory& history = HistoryOf(ws);
-    ProblemFile before = CaptureUndoableProblem(ws);
+    ProblemFile before = history.steps.capture(ws);
     before.objectiveText = history.objectiveText;
     before.objectiveOn = history.objectiveOn;
     {
@@ -110,8 +106,8 @@ void RecordChange(Workspace& ws, const std::function<void()>& change, ChangeKind
         change();
     }
     // Whatever the change was, an answer of another problem must not stay on screen.
-    RetireAnswerIfStale(ws);
-    ProblemFile after = CaptureUndoableProblem(ws);
+    history.steps.afterChange(ws);
+    ProblemFile after = history.steps.capture(ws);
     history.Remember(after);
     if (after == before)
         return;
@@ -121,7 +117,7 @@ void RecordChange(Workspace& ws, const std::function<void()>& change, ChangeKind
 void ResetProblemHistory(Workspace& ws) {
     if (!ws.History)
         return;
-    HistoryOf(ws).Remember(CaptureUndoableProblem(ws));
+    HistoryOf(ws).Remember(HistoryOf(ws).steps.capture(ws));
     ws.History->clear();
     ws.History->setClean();
 }

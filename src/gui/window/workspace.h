@@ -1,6 +1,6 @@
 #pragma once
 // The one workspace every handler reads and writes. One instance lives for the program's
-// run (see app/main.cpp); tests make their own and reset it by making a new one.
+// run (see gui/main.cpp); tests make their own and reset it by making a new one.
 //
 // Coordinate spaces used throughout:
 //   pixels        - integers on Window's client area, origin top-left, y downward;
@@ -16,11 +16,11 @@
 #include "optimise/exact_solver.h"
 #include "optimise/optimum_result.h"
 #include "optimise/solve_problem.h"
-#include "objective_panel/kept_answer.h"
-#include "objective_panel/panel_constants.h"
-#include "plot/intersections.h"
+#include "window/intersection_inputs.h"
+#include "window/solved_problem.h"
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QStringList>
@@ -66,6 +66,17 @@ struct DragArmedFlags {
 };
 
 inline constexpr int kTextNoteCapacity = 255;
+
+/// The note font before the user picks one: 宋体, 16 pixels, bold.
+inline QFont DefaultNoteFont() {
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(16);
+    font.setBold(true);
+    return font;
+}
+/// Pause after each step of the objective sweep, in milliseconds. The window keeps painting
+/// and answering meanwhile.
+inline constexpr int kSweepPauseMs = 20;
 /// How long a tooltip stays up from start-up until the hover read-outs set another time.
 inline constexpr int kHintDisplayMs = 5000;
 
@@ -130,6 +141,9 @@ struct Workspace {
 
     // Text notes.
     std::vector<TextNote> TextNotes; ///< at most kTextNoteCapacity
+    /// Every note is written in this one font and colour; the sample label shows them.
+    QFont NoteFont = DefaultNoteFont();
+    QColor NoteColour = Qt::black;
 
     InteractionMode Mode = InteractionMode::Idle;
     bool LargePrint = false; ///< the "大字" view: the plot's lines and labels kLargePrintScale times
@@ -168,7 +182,7 @@ struct Workspace {
     /// false until an objective has been solved, and again once the objective is edited.
     bool ExactResultCurrent = false;
     /// The problem the last accepted solve answered; the answer is retired once the problem
-    /// differs (optimise/panel/kept_answer.h).
+    /// differs (objective_panel/kept_answer.h).
     std::optional<SolvedProblem> AnswerSolvedFor;
 
     // How results are written and which one the labels show.

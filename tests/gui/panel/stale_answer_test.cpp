@@ -2,8 +2,8 @@
 // accuracy change, by a command, undo, redo or an opened file, nothing on screen may still
 // show it; a change that leaves the problem equal keeps it.
 
-#include "window/problem_files.h"
-#include "window/problem_state.h"
+#include "app/problem_files.h"
+#include "app/problem_state.h"
 #include "window/shape_widget.h"
 #include "interact/text_notes.h"
 #include "model/problem_file.h"

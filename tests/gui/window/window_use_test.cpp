@@ -5,7 +5,7 @@
 // starts tooltips, as for a user's mouse.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "window/problem_files.h"
+#include "app/problem_files.h"
 #include "interact/hover.h"
 #include "interact/panels.h"
 #include "interact/view_controls.h"

@@ -1,6 +1,6 @@
 // Qt's own dialogs and texts: Chinese, within the screen, and how long tooltips stay up.
 
-#include "window/qt_dialogs.h"
+#include "app/qt_dialogs.h"
 #include "window/translation.h"
 #include "interact/hover.h"
 #include "interact/interact_limits.h"

@@ -1,9 +1,10 @@
-#include "window/problem_state.h"
+#include "app/problem_state.h"
 
 #include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "window/workspace.h"
 #include "interact/view_controls.h"
+#include "constraint_panel/constraint_panel.h"
 #include "optimise/decimal_settings.h"
 #include "objective_panel/corner_table_window.h"
 #include "objective_panel/kept_answer.h"
@@ -95,14 +96,11 @@ void ApplyNotes(Workspace& ws, const std::vector<ProblemNote>& notes) {
         ws.TextNotes.push_back({note.x, note.y, note.text, note.unit});
     if (notes.empty())
         return;
-    // The window writes every note in one font and colour: the note font of FontLabel.
-    QLabel& label = *ws.Window->FontLabel;
-    QFont font = label.font();
-    if (!notes.front().font.empty() && font.fromString(QString::fromStdString(notes.front().font)))
-        label.setFont(font);
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, QColor(QString::fromStdString(notes.front().colour)));
-    label.setPalette(palette);
+    // The window writes every note in one font and colour: the first note's.
+    QFont font = ws.NoteFont;
+    if (!notes.front().font.empty() && !font.fromString(QString::fromStdString(notes.front().font)))
+        font = ws.NoteFont;
+    SetNoteAppearance(ws, font, QColor(QString::fromStdString(notes.front().colour)));
 }
 
 void ApplyView(Workspace& ws, const ProblemView& view) {
@@ -125,7 +123,6 @@ ProblemFile CaptureProblem(const Workspace& ws) {
 }
 
 ProblemFile CaptureUndoableProblem(const Workspace& ws) {
-    const MainWindow& f = *ws.Window;
     ProblemFile problem;
     for (const ConstraintRow& row : ws.ConstraintList)
         problem.rows.push_back({row.text, ColourFromValue(row.colour).name().toStdString()});
@@ -136,9 +133,8 @@ ProblemFile CaptureUndoableProblem(const Workspace& ws) {
     problem.grid = ws.GridVisible;
     problem.view.largePrint = ws.LargePrint; // undoable like the grid
     problem.fractions = ws.FractionsShown;
-    const std::string font = f.FontLabel->font().toString().toStdString();
-    const std::string colour =
-        f.FontLabel->palette().color(QPalette::WindowText).name().toStdString();
+    const std::string font = ws.NoteFont.toString().toStdString();
+    const std::string colour = ws.NoteColour.name().toStdString();
     for (const TextNote& note : ws.TextNotes)
         problem.notes.push_back({note.Text, note.X, note.Y, note.Unit, font, colour});
     return problem;

@@ -1,7 +1,7 @@
 // Problem files in the window, undo and redo, and the unsaved mark.
 
-#include "window/problem_files.h"
-#include "window/problem_state.h"
+#include "app/problem_files.h"
+#include "app/problem_state.h"
 #include "interact/text_notes.h"
 #include "interact/view_controls.h"
 #include "plot/redraw.h"

@@ -1,4 +1,4 @@
-#include "window/startup.h"
+#include "app/startup.h"
 #include "window/shape_widget.h"
 #include "support/form_fixture.h"
 

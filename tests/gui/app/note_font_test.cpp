@@ -1,7 +1,7 @@
 // The text-note style: chosen in one dialog step (face, size, style and colour), shown by
 // the sample and used for every note.
 
-#include "window/note_font_dialog.h"
+#include "app/note_font_dialog.h"
 #include "interact/text_notes.h"
 #include "constraint_panel/constraint_panel.h"
 #include "plot/redraw.h"

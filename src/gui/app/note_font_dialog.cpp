@@ -1,4 +1,4 @@
-#include "window/note_font_dialog.h"
+#include "app/note_font_dialog.h"
 
 #include "constraint_panel/note_sample_label.h"
 

@@ -1,12 +1,13 @@
-#include "window/problem_files.h"
+#include "app/problem_files.h"
 
 #include "window/dialogs.h"
 #include "window/main_window.h"
 #include "window/problem_history.h"
-#include "window/problem_state.h"
+#include "app/problem_state.h"
 #include "window/shape_widget.h"
-#include "window/startup.h"
+#include "app/startup.h"
 #include "window/workspace.h"
+#include "objective_panel/kept_answer.h"
 #include "safe_file_write.h"
 
 #include <QAction>
@@ -155,7 +156,11 @@ void OpenCommandLineProblem(Workspace& ws) {
 
 void SetupProblemFiles(Workspace& ws) {
     MainWindow& form = *ws.Window;
-    QUndoStack* history = CreateProblemHistory(ws, &form);
+    QUndoStack* history = CreateProblemHistory(
+        ws, &form,
+        {CaptureUndoableProblem,
+         [](Workspace& w, const ProblemFile& problem) { ApplyProblem(w, problem, false); },
+         [](Workspace& w) { RetireAnswerIfStale(w); }});
 
     QAction* first = form.panelMenu->actions().value(0);
     form.NOpen = AddMenuItem(ws, first, QStringLiteral("打开…"), {QKeySequence::Open});

@@ -1,6 +1,6 @@
-#include "window/qt_dialogs.h"
+#include "app/qt_dialogs.h"
 
-#include "window/note_font_dialog.h"
+#include "app/note_font_dialog.h"
 
 #include <QColorDialog>
 #include <QFileDialog>

@@ -1,8 +1,8 @@
-#include "window/startup.h"
+#include "app/startup.h"
 
 #include "window/dialogs.h"
 #include "window/main_window.h"
-#include "window/problem_files.h"
+#include "app/problem_files.h"
 #include "window/workspace.h"
 #include "interact/view_controls.h"
 #include "plot/plot_density.h"

@@ -2,7 +2,7 @@
 // the list decides a name typed without an extension, and each kind of file reopens where
 // the last one went. The remembered folders live in a temporary settings folder.
 
-#include "window/qt_dialogs.h"
+#include "app/qt_dialogs.h"
 #include "export/save_button.h"
 #include "support/file_bytes.h"
 #include "support/form_fixture.h"

@@ -1,10 +1,10 @@
 #include "window/main_window.h"
 
 #include "window/keyboard.h"
-#include "window/problem_files.h"
+#include "app/problem_files.h"
 #include "window/problem_history.h"
 #include "window/shape_widget.h"
-#include "window/startup.h"
+#include "app/startup.h"
 #include "window/tooltip_time.h"
 #include "window/workspace.h"
 #include "export/export_buttons.h"
