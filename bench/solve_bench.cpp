@@ -45,7 +45,7 @@ void AddPolygon(BenchForm& bench, double radius, double centre, bool wholeNumber
 void RunSearch(benchmark::State& state, double radius, double centre, bool wholeNumbers) {
     BenchForm bench;
     AddPolygon(bench, radius, centre, wholeNumbers);
-    if (!bench.ws.HasMaximum || !bench.ws.HasMinimum) state.SkipWithError("no optimum found");
+    if (!bench.ws.LastSolve.result.HasMaximum || !bench.ws.LastSolve.result.HasMinimum) state.SkipWithError("no optimum found");
     for (auto _ : state) benchmark::DoNotOptimize(SolveWorkspace(bench.ws));
     state.counters["corners"] = static_cast<double>(bench.ws.Intersections.points.size());
 }

@@ -85,7 +85,7 @@ std::optional<OptimumAnswer> ShowOptimum(WindowSession& session, bool maximum) {
     for (int i = 0; i < f.optimumPointsCombo->count(); ++i)
         optimum.pointItems.push_back(Utf8(f.optimumPointsCombo->itemText(i)));
     const ExactOptimumTexts& exact = maximum ? ws.LastSolve.maximum : ws.LastSolve.minimum;
-    optimum.value = maximum ? ws.BestMaxValue : ws.BestMinValue;
+    optimum.value = maximum ? ws.LastSolve.result.BestMaxValue : ws.LastSolve.result.BestMinValue;
     optimum.exact = exact.value;
     optimum.points = exact.worldPoints;
     optimum.pointsExact = exact.points;

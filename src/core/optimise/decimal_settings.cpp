@@ -11,6 +11,13 @@ int DecimalFactorForPlaces(int places) {
     return factor;
 }
 
+int DecimalPlacesOf(int decimalFactor) {
+    int places = 0;
+    for (int factor = decimalFactor; factor >= 10; factor /= 10)
+        ++places;
+    return places;
+}
+
 int PrecisionFactorFor(Accuracy accuracy) {
     switch (accuracy) {
     case Accuracy::Off:

@@ -13,6 +13,9 @@ enum class Accuracy {
 /// 10 to the power of the places, places taken within 0 … kMaxDecimalPlaces.
 int DecimalFactorForPlaces(int places);
 
+/// The places a DecimalFactorForPlaces factor stands for.
+int DecimalPlacesOf(int decimalFactor);
+
 /// 1, 10 or 100.
 int PrecisionFactorFor(Accuracy accuracy);
 

@@ -7,6 +7,7 @@
 #include "constraint_panel/constraint_panel.h"
 #include "optimise/decimal_settings.h"
 #include "objective_panel/corner_table_window.h"
+#include "objective_panel/decimal_places.h"
 #include "objective_panel/kept_answer.h"
 #include "objective_panel/objective_entry.h"
 #include "objective_panel/result_numbers.h"
@@ -27,55 +28,32 @@
 #include <array>
 
 namespace {
-std::array<QRadioButton*, 5> PlaceButtons(const MainWindow& f) {
-    return {f.decimals0Radio, f.decimals1Radio, f.decimals2Radio, f.decimals3Radio, f.decimals4Radio};
-}
-
-int PlacesOf(int decimalFactor) {
-    int places = 0;
-    for (int f = decimalFactor; f >= 10; f /= 10)
-        ++places;
-    return places;
-}
-
 /// Places and accuracy set as stored, without the handlers that move one with the other.
 void ApplyDecimalsAndAccuracy(Workspace& ws, int places, int precisionFactor) {
     MainWindow& f = *ws.Window;
-    const auto placeButtons = PlaceButtons(f);
-    for (std::size_t i = 0; i < placeButtons.size(); ++i) {
-        const QSignalBlocker block(placeButtons[i]);
-        placeButtons[i]->setChecked(static_cast<int>(i) == places);
-    }
-    const bool accuracy = precisionFactor != 1;
-    {
-        const QSignalBlocker b3(f.accuracyCheck), b6(f.accuracyTenthRadio), b7(f.accuracyHundredthRadio);
-        f.accuracyCheck->setChecked(accuracy);
-        if (precisionFactor == PrecisionFactorFor(Accuracy::Hundredths))
-            f.accuracyHundredthRadio->setChecked(true);
-        else
-            f.accuracyTenthRadio->setChecked(true);
-        f.accuracyTenthRadio->setEnabled(accuracy);
-        f.accuracyHundredthRadio->setEnabled(accuracy);
-    }
     ws.DecimalFactor = DecimalFactorForPlaces(places);
     ws.PrecisionFactor = precisionFactor;
+    ws.AccuracyChoice = precisionFactor == PrecisionFactorFor(Accuracy::Hundredths)
+                            ? Accuracy::Hundredths
+                            : Accuracy::Tenths;
+    ShowDecimalsAndAccuracy(ws);
     // Results found under other settings no longer hold; the integer search has no lattice.
     f.minimumButton->setEnabled(false);
     f.maximumButton->setEnabled(false);
-    if (accuracy)
+    if (precisionFactor != 1)
         f.solveIntegerButton->setEnabled(false);
 }
 
 void ApplyObjective(Workspace& ws, const ProblemFile& problem, bool hasRows) {
     MainWindow& f = *ws.Window;
     {
-        const QSignalBlocker blockText(f.objectiveEdit), blockCheck(f.objectiveCheck), block3(f.accuracyCheck);
+        const QSignalBlocker blockText(f.objectiveEdit), blockCheck(f.objectiveCheck);
         f.objectiveEdit->setText(QString::fromStdString(problem.objectiveText));
         f.objectiveCheck->setChecked(problem.objectiveOn && hasRows);
         ws.ObjectiveEntry = problem.objectiveText;
         ws.ObjectiveEnabled = problem.objectiveOn && hasRows;
         // The accuracy is set afterwards; meanwhile the handler must not redraw for it.
-        f.accuracyCheck->setChecked(false);
+        ws.PrecisionFactor = 1;
     }
     // The objective area follows the check box as a click on it would make it follow.
     OnObjectiveCheckClicked(ws);
@@ -129,7 +107,7 @@ ProblemFile CaptureUndoableProblem(const Workspace& ws) {
     problem.objectiveText = ws.ObjectiveEntry;
     problem.objectiveOn = ws.ObjectiveEnabled;
     problem.precisionFactor = ws.PrecisionFactor;
-    problem.decimals = PlacesOf(ws.DecimalFactor);
+    problem.decimals = DecimalPlacesOf(ws.DecimalFactor);
     problem.grid = ws.GridVisible;
     problem.view.largePrint = ws.LargePrint; // undoable like the grid
     problem.fractions = ws.FractionsShown;
@@ -143,10 +121,15 @@ ProblemFile CaptureUndoableProblem(const Workspace& ws) {
 void ApplyProblem(Workspace& ws, const ProblemFile& problem, bool withView) {
     MainWindow& f = *ws.Window;
     const AnswerDisplay answerShown = AnswerDisplay::Capture(ws);
-    // The rows go in last, as one batch: the handlers run below redraw an empty list, and
-    // the single redraw at the end draws every row once (and fills in its segment ends).
+    // The rows go in first, as one batch, so that the handlers run below see the problem's
+    // list; the redraw at the end draws every row again and fills in its segment ends.
     ws.ConstraintList.clear();
     ClearIntersections(ws);
+    ws.ConstraintList.reserve(problem.rows.size());
+    for (const ProblemRow& row : problem.rows)
+        ws.ConstraintList.push_back(
+            {row.text, ValueFromColour(QColor(QString::fromStdString(row.colour)))});
+    UnifyRepeatedRowColours(ws);
     const bool hasRows = !problem.rows.empty();
     ApplyListCommands(ws, hasRows);
     {
@@ -161,18 +144,9 @@ void ApplyProblem(Workspace& ws, const ProblemFile& problem, bool withView) {
         ApplyView(ws, problem.view);
     ApplyObjective(ws, problem, hasRows);
     ApplyDecimalsAndAccuracy(ws, problem.decimals, problem.precisionFactor);
-    {
-        const QSignalBlocker block(f.fractionsCheck);
-        f.fractionsCheck->setChecked(problem.fractions);
-    }
     if (ws.FractionsShown != problem.fractions)
-        OnFractionsCheckClicked(ws); // the result shown is written again
+        SetFractionsShown(ws, problem.fractions); // the result shown is written again
 
-    ws.ConstraintList.reserve(problem.rows.size());
-    for (const ProblemRow& row : problem.rows)
-        ws.ConstraintList.push_back(
-            {row.text, ValueFromColour(QColor(QString::fromStdString(row.colour)))});
-    UnifyRepeatedRowColours(ws);
     // Setting the controls above cleared the answer; it is shown again when the problem put
     // back is the one it answers, and retired otherwise.
     if (AnswerIsCurrent(ws)) {

@@ -34,7 +34,7 @@ void MoveObjectiveHandle(Workspace& ws, int X, int Y) {
         MoveCurveHandle(ws, at.x, at.y);
         return;
     }
-    form.objectiveHandle->move(X, Y);
+    MoveObjectiveHandleTo(ws, {X, Y});
     ws.ObjectiveHandleX = at.x;
     ws.ObjectiveHandleY = at.y;
     int error = kEvalOk;

@@ -193,7 +193,6 @@ void PutObjectiveLineThrough(Workspace& ws, const ExactPoint& corner) {
     // The line exists only while its handle is shown; a sweep owns the line while it runs.
     if (!ObjectiveHandleShown(ws) || ws.SweepRunning)
         return;
-    MainWindow& f = *ws.Window;
     ws.ObjectiveHandleX = NearestDoubleOf(corner.x);
     ws.ObjectiveHandleY = NearestDoubleOf(corner.y);
     PlaceObjectiveHandle(ws, ws.ObjectiveHandleX, ws.ObjectiveHandleY);
@@ -201,8 +200,8 @@ void PutObjectiveLineThrough(Workspace& ws, const ExactPoint& corner) {
     ws.ObjectiveLevel =
         EvaluateExpression(ws.ObjectiveExpression, error, ws.ObjectiveHandleX, ws.ObjectiveHandleY);
     // A drag ignores a position that shares a coordinate with the last one; this is it now.
-    ws.ObjectiveHandleLastX = f.objectiveHandle->x();
-    ws.ObjectiveHandleLastY = f.objectiveHandle->y();
+    ws.ObjectiveHandleLastX = ws.ObjectiveHandleAt.x();
+    ws.ObjectiveHandleLastY = ws.ObjectiveHandleAt.y();
     WriteCornerLineTexts(ws, corner);
     RedrawPlot(ws);
 }

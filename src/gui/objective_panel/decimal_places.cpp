@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include <array>
 
@@ -26,42 +27,48 @@ void WithdrawResultCommands(MainWindow& f) {
 }
 } // namespace
 
-void OnDecimalsRadioClicked(Workspace& ws) {
-    const auto buttons = DecimalPlaceButtons(*ws.Window);
-    for (int places = 0; places < static_cast<int>(buttons.size()); ++places)
-        if (buttons[static_cast<std::size_t>(places)]->isChecked())
-            ws.DecimalFactor = DecimalFactorForPlaces(places);
+void ShowDecimalsAndAccuracy(Workspace& ws) {
+    MainWindow& f = *ws.Window;
+    const auto buttons = DecimalPlaceButtons(f);
+    const int places = DecimalPlacesOf(ws.DecimalFactor);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const QSignalBlocker block(buttons[i]);
+        buttons[i]->setChecked(static_cast<int>(i) == places);
+    }
+    const bool accuracy = ws.PrecisionFactor != 1;
+    const QSignalBlocker blockCheck(f.accuracyCheck), blockTenth(f.accuracyTenthRadio),
+        blockHundredth(f.accuracyHundredthRadio);
+    f.accuracyCheck->setChecked(accuracy);
+    (ws.AccuracyChoice == Accuracy::Hundredths ? f.accuracyHundredthRadio : f.accuracyTenthRadio)
+        ->setChecked(true);
+    f.accuracyTenthRadio->setEnabled(accuracy);
+    f.accuracyHundredthRadio->setEnabled(accuracy);
+}
+
+void SetDecimalPlaces(Workspace& ws, int places) {
+    ws.DecimalFactor = DecimalFactorForPlaces(places);
     // The labels keep their texts until the next one is shown; an open table follows now.
     RefreshCornerTable(ws);
 }
 
-void OnAccuracyCheckClicked(Workspace& ws) {
+void SetAccuracyOn(Workspace& ws, bool on) {
     MainWindow& f = *ws.Window;
-    const bool accuracy = f.accuracyCheck->isChecked();
-    f.accuracyTenthRadio->setEnabled(accuracy);
-    f.accuracyHundredthRadio->setEnabled(accuracy);
+    ws.PrecisionFactor = PrecisionFactorFor(on ? ws.AccuracyChoice : Accuracy::Off);
+    // The places follow a chosen accuracy; turning it off leaves them as they are.
+    if (on)
+        if (const std::optional<int> places = DecimalPlacesFollowing(ws.AccuracyChoice))
+            SetDecimalPlaces(ws, *places);
+    ShowDecimalsAndAccuracy(ws);
     WithdrawResultCommands(f);
-    if (accuracy) {
-        OnAccuracyRadioClicked(ws);
-    } else {
-        ws.PrecisionFactor = PrecisionFactorFor(Accuracy::Off);
+    if (!on)
         f.solveIntegerButton->setEnabled(WholeNumberSolveReady(ws));
-    }
     RedrawPlot(ws);
 }
 
-void OnAccuracyRadioClicked(Workspace& ws) {
-    MainWindow& f = *ws.Window;
-    ws.PrecisionFactor = PrecisionFactorFor(Accuracy::Off);
-    if (f.accuracyTenthRadio->isChecked()) ws.PrecisionFactor = PrecisionFactorFor(Accuracy::Tenths);
-    if (f.accuracyHundredthRadio->isChecked())
-        ws.PrecisionFactor = PrecisionFactorFor(Accuracy::Hundredths);
-    // The decimal places follow; checking a place button runs OnDecimalsRadioClicked.
-    f.decimals1Radio->setChecked(f.accuracyTenthRadio->isChecked());
-    f.decimals2Radio->setChecked(f.accuracyHundredthRadio->isChecked());
-    if (ws.PrecisionFactor != 1) ws.DecimalFactor = ws.PrecisionFactor;
-    RedrawPlot(ws);
-    WithdrawResultCommands(f);
+void SetAccuracyChoice(Workspace& ws, Accuracy choice) {
+    ws.AccuracyChoice = choice;
+    if (ws.PrecisionFactor != 1)
+        SetAccuracyOn(ws, true);
 }
 
 void OnDecimalsClicked(Workspace& ws) {

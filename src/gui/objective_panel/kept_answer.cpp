@@ -43,9 +43,6 @@ bool RetireAnswerIfStaleWithoutRedraw(Workspace& ws) {
         return false;
     ws.AnswerSolvedFor.reset();
     ws.LastSolve = {};
-    ws.HasMinimum = ws.HasMaximum = false;
-    ws.MinPoints.clear();
-    ws.MaxPoints.clear();
     ForgetExactResult(ws);
 
     MainWindow& f = *ws.Window;

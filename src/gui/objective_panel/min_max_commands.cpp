@@ -21,7 +21,7 @@
 namespace {
 void ShowOptimum(Workspace& ws, OptimumKind kind) {
     const std::vector<SearchPoint>& points =
-        kind == OptimumKind::Minimum ? ws.MinPoints : ws.MaxPoints;
+        kind == OptimumKind::Minimum ? ws.LastSolve.result.MinPoints : ws.LastSolve.result.MaxPoints;
     if (points.empty() || ws.SweepRunning || !ws.Window)
         return;
     MainWindow& f = *ws.Window;
@@ -31,8 +31,8 @@ void ShowOptimum(Workspace& ws, OptimumKind kind) {
         // The level curve slides to the optimum from where the handle is (from the origin
         // the first time, as the line does), then the report.
         const bool shown = ObjectiveHandleShown(ws);
-        const int startX = shown ? f.objectiveHandle->x() + kObjectiveHandleRadius : ws.OriginX;
-        const int startY = shown ? f.objectiveHandle->y() + kObjectiveHandleRadius : ws.OriginY;
+        const int startX = shown ? ws.ObjectiveHandleAt.x() + kObjectiveHandleRadius : ws.OriginX;
+        const int startY = shown ? ws.ObjectiveHandleAt.y() + kObjectiveHandleRadius : ws.OriginY;
         const int endX = RoundToInt(wx * ws.PixelsPerUnit + ws.OriginX);
         const int endY = RoundToInt(ws.OriginY - wy * ws.PixelsPerUnit);
         if (!SweepObjectiveCurve(ws, startX, startY, endX, endY))
@@ -48,13 +48,13 @@ void ShowOptimum(Workspace& ws, OptimumKind kind) {
         return;
     }
 
-    const int startX = f.objectiveHandle->x() + kObjectiveHandleRadius;
-    const int startY = f.objectiveHandle->y() + kObjectiveHandleRadius;
+    const int startX = ws.ObjectiveHandleAt.x() + kObjectiveHandleRadius;
+    const int startY = ws.ObjectiveHandleAt.y() + kObjectiveHandleRadius;
     const double endX = wx * ws.PixelsPerUnit + ws.OriginX;
     const double endY = ws.OriginY - wy * ws.PixelsPerUnit;
     const int left = RoundToInt(endX - kObjectiveHandleRadius);
     const int top = RoundToInt(endY - kObjectiveHandleRadius);
-    f.objectiveHandle->move(left, top);
+    MoveObjectiveHandleTo(ws, {left, top});
     ws.ObjectiveHandleX = wx;
     ws.ObjectiveHandleY = wy;
     int error = kEvalOk;
@@ -121,7 +121,7 @@ void OnOptimumPointChosen(Workspace& ws) {
     const bool minimum = ws.ResultShown == ShownResult::Minimum;
     if (!minimum && ws.ResultShown != ShownResult::Maximum)
         return;
-    const std::vector<SearchPoint>& points = minimum ? ws.MinPoints : ws.MaxPoints;
+    const std::vector<SearchPoint>& points = minimum ? ws.LastSolve.result.MinPoints : ws.LastSolve.result.MaxPoints;
     const int index = f.optimumPointsCombo->currentIndex();
     if (index < 0 || static_cast<std::size_t>(index) >= points.size())
         return;
@@ -131,8 +131,8 @@ void OnOptimumPointChosen(Workspace& ws) {
     PlaceObjectiveHandle(ws, wx, wy);
     ws.ObjectiveHandleX = wx;
     ws.ObjectiveHandleY = wy;
-    ws.ObjectiveHandleLastX = f.objectiveHandle->x();
-    ws.ObjectiveHandleLastY = f.objectiveHandle->y();
+    ws.ObjectiveHandleLastX = ws.ObjectiveHandleAt.x();
+    ws.ObjectiveHandleLastY = ws.ObjectiveHandleAt.y();
     const QString oldCaption = f.resultLabel->text();
     const QString caption = QStringLiteral("通过点:") + f.optimumPointsCombo->currentText();
     f.resultLabel->setText(caption);

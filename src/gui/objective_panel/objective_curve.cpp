@@ -21,8 +21,8 @@ void MoveCurveHandle(Workspace& ws, double x, double y) {
     PlaceObjectiveHandle(ws, x, y);
     ws.ObjectiveHandleX = x;
     ws.ObjectiveHandleY = y;
-    ws.ObjectiveHandleLastX = f.objectiveHandle->x();
-    ws.ObjectiveHandleLastY = f.objectiveHandle->y();
+    ws.ObjectiveHandleLastX = ws.ObjectiveHandleAt.x();
+    ws.ObjectiveHandleLastY = ws.ObjectiveHandleAt.y();
     const std::optional<double> z = ws.LastSolve.parsed.ValueAt(x, y);
     const QString value =
         z ? QString::fromStdString(RoundedText(*z, ws.DecimalFactor)) : QStringLiteral("无意义");

@@ -55,19 +55,12 @@ void OnObjectiveEdited(Workspace& ws) {
     // The exact result belongs to the objective it was found for.
     ForgetExactResult(ws);
 
-    if (f.accuracyCheck) {
-        const bool accuracy = f.accuracyCheck->isChecked();
-        f.accuracyTenthRadio->setEnabled(accuracy);
-        f.accuracyHundredthRadio->setEnabled(accuracy);
-    }
-    // The integer command is offered exactly when the real one is and no accuracy is chosen.
-    f.solveIntegerButton->setEnabled(false);
-    if (f.accuracyCheck && f.accuracyCheck->isChecked()) {
-        OnAccuracyRadioClicked(ws);
-    } else {
-        ws.PrecisionFactor = 1;
+    // The integer command is offered exactly when the real one is and no accuracy is chosen;
+    // a chosen accuracy is put in force again (its places with it).
+    if (ws.PrecisionFactor != 1)
+        SetAccuracyOn(ws, true);
+    else
         f.solveIntegerButton->setEnabled(ready);
-    }
 }
 
 void OnObjectiveCheckClicked(Workspace& ws) {
@@ -129,7 +122,7 @@ bool SetUpObjective(Workspace& ws) {
     f.objectiveLineLabel->setEnabled(true);
     f.resultLabel->setEnabled(f.objectiveLineLabel->isEnabled());
 
-    f.objectiveHandle->move(ws.OriginX - kObjectiveHandleRadius, ws.OriginY - kObjectiveHandleRadius);
+    MoveObjectiveHandleTo(ws, {ws.OriginX - kObjectiveHandleRadius, ws.OriginY - kObjectiveHandleRadius});
     ws.ObjectiveHandleX = 0;
     ws.ObjectiveHandleY = 0;
 

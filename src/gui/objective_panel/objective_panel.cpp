@@ -146,7 +146,6 @@ void SetupDecimalPanel(Workspace& ws) {
         placeGroup->addButton(button);
         *placeButtons[i] = button;
     }
-    f.decimals2Radio->setChecked(true);
     // Fractions are a way of writing results beside the decimal places, which still round
     // any value whose fraction is too long to read.
     f.fractionsCheck = new QCheckBox(QStringLiteral("分数"), box);
@@ -162,24 +161,28 @@ void SetupDecimalPanel(Workspace& ws) {
     f.accuracyHundredthRadio->setGeometry(128, 64, 110, 20);
     accuracyGroup->addButton(f.accuracyTenthRadio);
     accuracyGroup->addButton(f.accuracyHundredthRadio);
-    f.accuracyTenthRadio->setChecked(true);
-    f.accuracyTenthRadio->setEnabled(false);
-    f.accuracyHundredthRadio->setEnabled(false);
+    ShowDecimalsAndAccuracy(ws);
 
     Workspace* w = &ws;
     // A radio button's click event runs when it becomes checked, by the user or in code.
-    for (QRadioButton** button : placeButtons)
-        QObject::connect(*button, &QRadioButton::toggled, box, [w](bool checked) {
+    for (int count = 0; count < 5; ++count)
+        QObject::connect(*placeButtons[count], &QRadioButton::toggled, box, [w, count](bool checked) {
             if (checked)
-                RecordChange(*w, [w] { OnDecimalsRadioClicked(*w); });
+                RecordChange(*w, [w, count] { SetDecimalPlaces(*w, count); });
         });
-    for (QRadioButton* button : {f.accuracyTenthRadio, f.accuracyHundredthRadio})
-        QObject::connect(button, &QRadioButton::toggled, box, [w](bool checked) {
+    const std::pair<QRadioButton*, Accuracy> accuracyButtons[] = {
+        {f.accuracyTenthRadio, Accuracy::Tenths}, {f.accuracyHundredthRadio, Accuracy::Hundredths}};
+    for (const auto& [button, accuracy] : accuracyButtons)
+        QObject::connect(button, &QRadioButton::toggled, box, [w, choice = accuracy](bool checked) {
             if (checked)
-                RecordChange(*w, [w] { OnAccuracyRadioClicked(*w); });
+                RecordChange(*w, [w, choice] { SetAccuracyChoice(*w, choice); });
         });
-    QObject::connect(f.accuracyCheck, &QCheckBox::toggled, box, Recorded(ws, OnAccuracyCheckClicked));
-    QObject::connect(f.fractionsCheck, &QCheckBox::toggled, box, Recorded(ws, OnFractionsCheckClicked));
+    QObject::connect(f.accuracyCheck, &QCheckBox::toggled, box, [w](bool on) {
+        RecordChange(*w, [w, on] { SetAccuracyOn(*w, on); });
+    });
+    QObject::connect(f.fractionsCheck, &QCheckBox::toggled, box, [w](bool on) {
+        RecordChange(*w, [w, on] { SetFractionsShown(*w, on); });
+    });
 
     ConnectDecimalsButton(ws);
 }

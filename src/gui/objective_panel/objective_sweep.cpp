@@ -95,7 +95,7 @@ bool SweepObjectiveLine(Workspace& ws, int startX, int startY, int endX, int end
 
     for (const PixelPoint& step : PlanSweep({startX, startY}, {endX, endY})) {
         MainWindow& f = *ws.Window;
-        f.objectiveHandle->move(step.x - kObjectiveHandleRadius, step.y - kObjectiveHandleRadius);
+        MoveObjectiveHandleTo(ws, {step.x - kObjectiveHandleRadius, step.y - kObjectiveHandleRadius});
         f.objectiveHandle->repaint();
         const View view{ws.OriginX, ws.OriginY, ws.PixelsPerUnit};
         ws.ObjectiveHandleX = PixelToWorldX(view, step.x);

@@ -83,8 +83,6 @@ SolveOutcome SolveWorkspace(const Workspace& ws) {
 
 void OnConfirmObjective(Workspace& ws) {
     MainWindow& f = *ws.Window;
-    ws.MaxPoints.clear();
-    ws.MinPoints.clear();
     ws.LastSolve = {};
     f.minimumButton->setEnabled(false);
     f.maximumButton->setEnabled(false);
@@ -111,19 +109,13 @@ void OnConfirmObjective(Workspace& ws) {
 
     ws.LastSolve = std::move(outcome);
     const OptimumResult& result = ws.LastSolve.result;
-    ws.HasMaximum = result.HasMaximum;
-    ws.HasMinimum = result.HasMinimum;
-    ws.BestMaxValue = result.BestMaxValue;
-    ws.BestMinValue = result.BestMinValue;
-    ws.MaxPoints = result.MaxPoints;
-    ws.MinPoints = result.MinPoints;
     StoreExactResult(ws);
     KeepAnswerForCurrentProblem(ws);
 
-    f.maximumButton->setEnabled(ws.HasMaximum);
-    f.minimumButton->setEnabled(ws.HasMinimum);
+    f.maximumButton->setEnabled(result.HasMaximum);
+    f.minimumButton->setEnabled(result.HasMinimum);
     f.objectiveLineLabel->setText(ToQ(std::string(result.Sentence)));
-    if (!ws.HasMinimum && !ws.HasMaximum)
+    if (!result.HasMinimum && !result.HasMaximum)
         f.resultLabel->setEnabled(false);
     WriteOpenBounds(ws);
 }

@@ -9,11 +9,16 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QSignalBlocker>
 
-void OnFractionsCheckClicked(Workspace& ws) {
+void SetFractionsShown(Workspace& ws, bool shown) {
+    {
+        const QSignalBlocker block(ws.Window->fractionsCheck);
+        ws.Window->fractionsCheck->setChecked(shown);
+    }
     // An open bound still on screen is written again in the new numbers.
     const QString boundsShown = ToQ(OpenBoundsText(ws));
-    ws.FractionsShown = ws.Window->fractionsCheck->isChecked();
+    ws.FractionsShown = shown;
     QLabel& label3 = *ws.Window->resultLabel;
     if (!boundsShown.isEmpty() && label3.text() == boundsShown) {
         label3.setText(ToQ(OpenBoundsText(ws)));

@@ -4,9 +4,10 @@
 
 struct Workspace;
 
-/// "分数" was checked or unchecked: FractionsShown follows it, and the result the labels show
-/// and the open corner-point table are written again.
-void OnFractionsCheckClicked(Workspace& ws);
+/// "分数" was checked or unchecked (or a problem put back says which): FractionsShown and the
+/// box follow, and the result the labels show and the open corner-point table are written
+/// again.
+void SetFractionsShown(Workspace& ws, bool shown);
 
 /// Writes the result the objective labels show (a minimum, a maximum or the line through a
 /// corner) again in the current number style. Does nothing once something else has replaced

@@ -26,12 +26,17 @@ void ShowObjectiveHandle(Workspace& ws, bool shown) {
     ws.Window->objectiveHandle->setVisible(shown);
 }
 
+void MoveObjectiveHandleTo(Workspace& ws, QPoint topLeft) {
+    ws.ObjectiveHandleAt = topLeft;
+    ws.Window->objectiveHandle->move(topLeft);
+}
+
 void PlaceObjectiveHandle(Workspace& ws, double x, double y) {
     // The edge is rounded, not the centre: with halves going to the even integer the two
     // can differ by a pixel.
-    ws.Window->objectiveHandle->move(
-        RoundToInt(x * ws.PixelsPerUnit + ws.OriginX - kObjectiveHandleRadius),
-        RoundToInt(ws.OriginY - y * ws.PixelsPerUnit - kObjectiveHandleRadius));
+    MoveObjectiveHandleTo(
+        ws, {RoundToInt(x * ws.PixelsPerUnit + ws.OriginX - kObjectiveHandleRadius),
+             RoundToInt(ws.OriginY - y * ws.PixelsPerUnit - kObjectiveHandleRadius)});
 }
 
 void ShowObjectiveLineTexts(Workspace& ws, double level) {

@@ -7,6 +7,8 @@
 
 #include "objective_curves.h"
 
+#include <QPoint>
+
 #include <optional>
 
 struct Workspace;
@@ -27,6 +29,9 @@ void ShowObjectiveHandle(Workspace& ws, bool shown);
 /// Shows the objective line's value at `level` in the handle's hint and the line label, and
 /// shows the handle.
 void ShowObjectiveLineTexts(Workspace& ws, double level);
+
+/// Puts objectiveHandle's top-left corner on `topLeft` (pixels); the session keeps where.
+void MoveObjectiveHandleTo(Workspace& ws, QPoint topLeft);
 
 /// Puts objectiveHandle with its left/top edge on the pixel nearest to the world point (x, y) less the
 /// handle radius, so that its centre marks the point.

@@ -13,6 +13,7 @@
 #include "model/parsed_constraint.h"
 #include "model/parsed_row_cache.h"
 #include "model/relation.h"
+#include "optimise/decimal_settings.h"
 #include "optimise/exact_solver.h"
 #include "optimise/optimum_result.h"
 #include "optimise/solve_problem.h"
@@ -114,6 +115,9 @@ struct Workspace {
     bool GridVisible = false;
     int DecimalFactor = 100;       ///< 10^(decimal places shown in results)
     int PrecisionFactor = 1;       ///< 1, 10 or 100
+    /// The accuracy the two accuracy buttons hold: in force (PrecisionFactor) while the
+    /// accuracy box is checked, kept while it is not.
+    Accuracy AccuracyChoice = Accuracy::Tenths;
     bool FirstSizing = true;
     bool AxesSuppressed = true;
     int PreResizeWidth = 0, PreResizeHeight = 0;
@@ -168,15 +172,13 @@ struct Workspace {
     /// are the nearest doubles of its a, b and constant.
     ExactObjective ObjectiveExact;
     double ObjectiveHandleX = 0, ObjectiveHandleY = 0; ///< world units
+    /// The objective handle's top-left pixel; the widget is moved there (MoveObjectiveHandleTo).
+    QPoint ObjectiveHandleAt;
     int ObjectiveHandleLastX = 0, ObjectiveHandleLastY = 0;
     bool LatticeMode = false;
 
-    // Result of the latest optimum search, in search coordinates (world units times
-    // PrecisionFactor). Point 1 of each list is the one the sweep goes to.
-    bool HasMaximum = false, HasMinimum = false;
-    std::vector<SearchPoint> MaxPoints, MinPoints; ///< empty when there is no accepted optimum
-    double BestMaxValue = 0, BestMinValue = 0;
-    /// The whole latest solve, exact answers included; the fields above are its doubles.
+    // The latest solve: its doubles (in search coordinates, world units times PrecisionFactor;
+    // point 1 of each list is the one the sweep goes to) are LastSolve.result.
     SolveOutcome LastSolve;
     /// LastSolve's exact answer (with the region's corners) stands for the objective shown:
     /// false until an objective has been solved, and again once the objective is edited.

@@ -165,6 +165,23 @@ TEST_F(OptimiseFixture, AccuracyChoices) {
     EXPECT_EQ(ws->DecimalFactor, 10); // the places stay where the accuracy put them
 }
 
+// The accuracy buttons are a choice kept for the box: one chosen while the box is unchecked
+// changes nothing until the box is checked, and the box then puts that choice in force.
+TEST_F(OptimiseFixture, AnAccuracyChosenWhileTheBoxIsOffWaitsForIt) {
+    Add({"x+y<=4"});
+    Objective("x+y");
+    form->accuracyHundredthRadio->setChecked(true);
+    EXPECT_EQ(ws->PrecisionFactor, 1);
+    EXPECT_EQ(ws->DecimalFactor, 100);
+    EXPECT_TRUE(form->solveIntegerButton->isEnabled());
+
+    form->accuracyCheck->setChecked(true);
+    EXPECT_EQ(ws->PrecisionFactor, 100);
+    EXPECT_TRUE(form->accuracyHundredthRadio->isChecked());
+    EXPECT_TRUE(form->decimals2Radio->isChecked());
+    EXPECT_FALSE(form->solveIntegerButton->isEnabled());
+}
+
 TEST_F(OptimiseFixture, DecimalPlaceButtons) {
     const std::pair<QRadioButton*, int> cases[] = {
         {form->decimals0Radio, 1}, {form->decimals1Radio, 10},     {form->decimals3Radio, 1000},

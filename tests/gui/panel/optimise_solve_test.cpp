@@ -35,13 +35,13 @@ TEST_P(Solve, FindsTheOptimaInOrder) {
     EXPECT_EQ(form->objectiveLineLabel->text(), QString::fromUtf8(c.sentence));
     EXPECT_EQ(form->minimumButton->isEnabled(), c.hasMinimum);
     EXPECT_EQ(form->maximumButton->isEnabled(), c.hasMaximum);
-    EXPECT_EQ(Pairs(ws->MinPoints), c.minPoints);
-    EXPECT_EQ(Pairs(ws->MaxPoints), c.maxPoints);
+    EXPECT_EQ(Pairs(ws->LastSolve.result.MinPoints), c.minPoints);
+    EXPECT_EQ(Pairs(ws->LastSolve.result.MaxPoints), c.maxPoints);
     if (c.hasMinimum) {
-        EXPECT_DOUBLE_EQ(ws->BestMinValue, c.bestMin);
+        EXPECT_DOUBLE_EQ(ws->LastSolve.result.BestMinValue, c.bestMin);
     }
     if (c.hasMaximum) {
-        EXPECT_DOUBLE_EQ(ws->BestMaxValue, c.bestMax);
+        EXPECT_DOUBLE_EQ(ws->LastSolve.result.BestMaxValue, c.bestMax);
     }
     EXPECT_FALSE(form->objectiveHandle->isHidden());
 }
@@ -77,10 +77,10 @@ TEST_F(OptimiseFixture, RepeatedSolvesGiveTheSameResult) {
     Add({"x+y<=4", "x>=0", "y>=0"});
     Objective("2x+y");
     OnSolveRealClicked(*ws);
-    const Points max = Pairs(ws->MaxPoints), min = Pairs(ws->MinPoints);
+    const Points max = Pairs(ws->LastSolve.result.MaxPoints), min = Pairs(ws->LastSolve.result.MinPoints);
     OnSolveRealClicked(*ws);
-    EXPECT_EQ(Pairs(ws->MaxPoints), max);
-    EXPECT_EQ(Pairs(ws->MinPoints), min);
+    EXPECT_EQ(Pairs(ws->LastSolve.result.MaxPoints), max);
+    EXPECT_EQ(Pairs(ws->LastSolve.result.MinPoints), min);
 }
 
 TEST_F(OptimiseFixture, IntegerThenRealCommand) {
@@ -96,8 +96,8 @@ TEST_F(OptimiseFixture, IntegerThenRealCommand) {
     EXPECT_TRUE(ws->LatticeMode);
     EXPECT_EQ(form->solveIntegerButton->palette().color(QPalette::ButtonText), QColor(Qt::red));
     EXPECT_EQ(form->solveRealButton->palette().color(QPalette::ButtonText), QColor(Qt::black));
-    EXPECT_DOUBLE_EQ(ws->BestMaxValue, 3);
-    EXPECT_EQ(Pairs(ws->MaxPoints), (Points{{0, 3}, {1, 2}, {2, 1}, {3, 0}}));
+    EXPECT_DOUBLE_EQ(ws->LastSolve.result.BestMaxValue, 3);
+    EXPECT_EQ(Pairs(ws->LastSolve.result.MaxPoints), (Points{{0, 3}, {1, 2}, {2, 1}, {3, 0}}));
 
     OnSolveIntegerClicked(*ws); // the row is there already: no second one
     EXPECT_EQ(ws->ConstraintList.size(), 4u);
@@ -107,8 +107,8 @@ TEST_F(OptimiseFixture, IntegerThenRealCommand) {
     EXPECT_EQ(form->constraintList->count(), 3);
     EXPECT_FALSE(ws->LatticeMode);
     EXPECT_EQ(form->solveRealButton->palette().color(QPalette::ButtonText), QColor(Qt::red));
-    EXPECT_DOUBLE_EQ(ws->BestMaxValue, 3.5);
-    EXPECT_EQ(Pairs(ws->MaxPoints), (Points{{0, 3.5}, {3.5, 0}}));
+    EXPECT_DOUBLE_EQ(ws->LastSolve.result.BestMaxValue, 3.5);
+    EXPECT_EQ(Pairs(ws->LastSolve.result.MaxPoints), (Points{{0, 3.5}, {3.5, 0}}));
 }
 
 TEST_F(OptimiseFixture, RealCommandDropsEveryWholeNumberRow) {
@@ -126,7 +126,7 @@ TEST_F(OptimiseFixture, CapitalObjectiveIsLoweredBeforeSolving) {
     OnSolveRealClicked(*ws);
     EXPECT_EQ(form->objectiveEdit->text(), QStringLiteral("2x+y"));
     EXPECT_EQ(ws->ObjectiveText, "2x+y");
-    EXPECT_DOUBLE_EQ(ws->BestMaxValue, 8);
+    EXPECT_DOUBLE_EQ(ws->LastSolve.result.BestMaxValue, 8);
 }
 } // namespace
 
@@ -146,8 +146,8 @@ TEST_F(OptimiseFixture, NaturalAndIntegerRowsInTheIntegerCommand) {
         EXPECT_TRUE(dialogs.Messages().empty());
         EXPECT_EQ(ws->ConstraintList.back().text, NormaliseEntry(c.row));
         EXPECT_EQ(ws->ConstraintList.size(), 5u) << "no row is shown for x ≥ 0, y ≥ 0";
-        EXPECT_DOUBLE_EQ(ws->BestMinValue, c.bestMin);
-        EXPECT_DOUBLE_EQ(ws->BestMaxValue, 2);
+        EXPECT_DOUBLE_EQ(ws->LastSolve.result.BestMinValue, c.bestMin);
+        EXPECT_DOUBLE_EQ(ws->LastSolve.result.BestMaxValue, 2);
     }
 }
 
