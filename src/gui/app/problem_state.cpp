@@ -1,5 +1,6 @@
 #include "app/problem_state.h"
 
+#include "window/answer_view.h"
 #include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "window/workspace.h"
@@ -38,8 +39,7 @@ void ApplyDecimalsAndAccuracy(Workspace& ws, int places, int precisionFactor) {
                             : Accuracy::Tenths;
     ShowDecimalsAndAccuracy(ws);
     // Results found under other settings no longer hold; the integer search has no lattice.
-    f.minimumButton->setEnabled(false);
-    f.maximumButton->setEnabled(false);
+    EnableOptimumCommands(ws, false, false);
     if (precisionFactor != 1)
         f.solveIntegerButton->setEnabled(false);
 }
@@ -120,7 +120,7 @@ ProblemFile CaptureUndoableProblem(const Workspace& ws) {
 
 void ApplyProblem(Workspace& ws, const ProblemFile& problem, bool withView) {
     MainWindow& f = *ws.Window;
-    const AnswerDisplay answerShown = AnswerDisplay::Capture(ws);
+    const KeptAnswer answerShown = KeptAnswer::Capture(ws);
     // The rows go in first, as one batch, so that the handlers run below see the problem's
     // list; the redraw at the end draws every row again and fills in its segment ends.
     ws.ConstraintList.clear();

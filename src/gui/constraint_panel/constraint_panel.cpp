@@ -1,5 +1,6 @@
 #include "constraint_panel/constraint_panel.h"
 
+#include "window/answer_view.h"
 #include "window/caption_colour.h"
 #include "window/click_filter.h"
 #include "window/dialogs.h"
@@ -61,9 +62,9 @@ void ResetObjectiveArea(Workspace& ws) {
     MainWindow& form = *ws.Window;
     if (!form.objectiveCheck) return;
     form.objectiveCheck->setChecked(false);
-    form.optimumPointsCombo->hide();
-    form.objectiveLineLabel->setText(QStringLiteral("直线") + QString::fromStdString(ws.ObjectiveEntry) + QStringLiteral("= 0"));
-    form.resultLabel->setText(QString());
+    RevealPointList(ws, false);
+    ShowValueCaption(ws, QStringLiteral("直线") + QString::fromStdString(ws.ObjectiveEntry) + QStringLiteral("= 0"));
+    ShowPointCaption(ws, QString());
 }
 
 /// No row selected and none current, as after a delete.
@@ -168,12 +169,11 @@ void OnClearClicked(Workspace& ws) {
     SetListCommandsEnabled(ws, false);
     if (!form.objectiveCheck) return;
     for (QWidget* w : {static_cast<QWidget*>(form.confirmObjectiveButton), static_cast<QWidget*>(form.solveRealButton),
-                       static_cast<QWidget*>(form.solveIntegerButton), static_cast<QWidget*>(form.minimumButton),
-                       static_cast<QWidget*>(form.maximumButton)})
+                       static_cast<QWidget*>(form.solveIntegerButton)})
         w->setEnabled(false);
-    for (QPushButton* b : {form.solveRealButton, form.solveIntegerButton})
-        SetEnabledCaptionColour(b, Qt::black);
-    form.resultLabel->setEnabled(false);
+    EnableOptimumCommands(ws, false, false);
+    MarkSolveCommands(ws, Qt::black, Qt::black);
+    EnablePointCaption(ws, false);
     ResetObjectiveArea(ws);
 }
 

@@ -1,5 +1,6 @@
 #include "interact/drag_handles.h"
 
+#include "window/answer_view.h"
 #include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "objective_panel/objective_curve.h"
@@ -46,13 +47,13 @@ void MoveObjectiveHandle(Workspace& ws, int X, int Y) {
     ws.ObjectiveHandleLastY = Y;
 
     const QString throughPoint = ThroughPointText(ws);
-    form.objectiveHandle->setToolTip(ObjectiveHandleHint(ws, z));
-    if (form.resultLabel) form.resultLabel->setText(throughPoint);
+    ShowHandleHint(ws, ObjectiveHandleHint(ws, z));
+    ShowPointCaption(ws, throughPoint);
     if (form.objectiveLineLabel) {
         const QString equation = LineEquationText(ws, z);
-        form.objectiveLineLabel->setText(equation);
-        form.objectiveLineLabel->setToolTip(equation);
-        if (form.resultLabel) form.resultLabel->setEnabled(form.objectiveLineLabel->isEnabled());
+        ShowValueCaption(ws, equation);
+        ShowValueHint(ws, equation);
+        EnablePointCaption(ws, ws.Answer.valueCaptionEnabled);
     }
     form.update();
 }

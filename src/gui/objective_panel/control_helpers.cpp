@@ -1,19 +1,12 @@
 #include "objective_panel/control_helpers.h"
 
-#include "window/caption_colour.h"
-
-#include <QPalette>
-#include <QPushButton>
+#include <QWidget>
 
 QString TrimmedOfControls(const QString& text) {
     qsizetype first = 0, last = text.size();
     while (first < last && text[first].unicode() <= u' ') ++first;
     while (last > first && text[last - 1].unicode() <= u' ') --last;
     return text.mid(first, last - first);
-}
-
-void SetCaptionColour(QPushButton* button, Qt::GlobalColor colour) {
-    SetEnabledCaptionColour(button, colour);
 }
 
 void SetEnabledIfPresent(QWidget* control, bool enabled) {

@@ -5,16 +5,12 @@
 
 #include <string>
 
-class QPushButton;
 class QWidget;
 
 /// The text with leading and trailing blanks and control characters removed.
 QString TrimmedOfControls(const QString& text);
 
 inline QString ToQ(const std::string& text) { return QString::fromStdString(text); }
-
-/// Caption colour of a solve button: red marks the command last used. Only while enabled.
-void SetCaptionColour(QPushButton* button, Qt::GlobalColor colour);
 
 /// Enables a control that may not have been created (panels built by other subsystems).
 void SetEnabledIfPresent(QWidget* control, bool enabled);

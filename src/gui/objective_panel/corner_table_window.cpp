@@ -1,5 +1,6 @@
 #include "objective_panel/corner_table_window.h"
 
+#include "window/answer_view.h"
 #include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "window/workspace.h"
@@ -175,15 +176,14 @@ void CopyCornerTable(Workspace& ws) {
 }
 
 void WriteCornerLineTexts(Workspace& ws, const ExactPoint& corner) {
-    MainWindow& f = *ws.Window;
     const CornerLineTexts texts =
         CornerLineTextsFor(ws.ObjectiveText, corner, ws.LastSolve.objective.Value(corner),
                            {ws.DecimalFactor, ws.FractionsShown});
-    f.objectiveLineLabel->setText(ToQ(texts.caption));
-    f.objectiveLineLabel->setToolTip(f.objectiveLineLabel->text());
-    f.resultLabel->setText(ToQ(texts.pointCaption));
-    f.resultLabel->setEnabled(f.objectiveLineLabel->isEnabled());
-    f.objectiveHandle->setToolTip(ToQ(texts.handleHint));
+    ShowValueCaption(ws, ToQ(texts.caption));
+    ShowValueHint(ws, ToQ(texts.caption));
+    ShowPointCaption(ws, ToQ(texts.pointCaption));
+    EnablePointCaption(ws, ws.Answer.valueCaptionEnabled);
+    ShowHandleHint(ws, ToQ(texts.handleHint));
     ws.ResultShown = ShownResult::Corner;
     ws.ResultCaptionShown = texts.caption;
     ws.CornerShown = corner;

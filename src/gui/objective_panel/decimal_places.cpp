@@ -1,5 +1,6 @@
 #include "objective_panel/decimal_places.h"
 
+#include "window/answer_view.h"
 #include "window/main_window.h"
 #include "window/workspace.h"
 #include "optimise/decimal_settings.h"
@@ -20,10 +21,9 @@ std::array<QRadioButton*, 5> DecimalPlaceButtons(const MainWindow& f) {
     return {f.decimals0Radio, f.decimals1Radio, f.decimals2Radio, f.decimals3Radio, f.decimals4Radio};
 }
 
-void WithdrawResultCommands(MainWindow& f) {
-    f.minimumButton->setEnabled(false);
-    f.maximumButton->setEnabled(false);
-    f.solveIntegerButton->setEnabled(false);
+void WithdrawResultCommands(Workspace& ws) {
+    EnableOptimumCommands(ws, false, false);
+    ws.Window->solveIntegerButton->setEnabled(false);
 }
 } // namespace
 
@@ -59,7 +59,7 @@ void SetAccuracyOn(Workspace& ws, bool on) {
         if (const std::optional<int> places = DecimalPlacesFollowing(ws.AccuracyChoice))
             SetDecimalPlaces(ws, *places);
     ShowDecimalsAndAccuracy(ws);
-    WithdrawResultCommands(f);
+    WithdrawResultCommands(ws);
     if (!on)
         f.solveIntegerButton->setEnabled(WholeNumberSolveReady(ws));
     RedrawPlot(ws);

@@ -1,5 +1,6 @@
 #include "objective_panel/kept_answer.h"
 
+#include "window/answer_view.h"
 #include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "window/workspace.h"
@@ -45,62 +46,26 @@ bool RetireAnswerIfStaleWithoutRedraw(Workspace& ws) {
     ws.LastSolve = {};
     ForgetExactResult(ws);
 
-    MainWindow& f = *ws.Window;
-    f.minimumButton->setEnabled(false);
-    f.maximumButton->setEnabled(false);
-    f.objectiveLineLabel->setText(ObjectiveLineCaption(QString::fromStdString(ws.ObjectiveEntry)));
-    f.objectiveLineLabel->setToolTip({});
-    f.resultLabel->clear();
-    f.optimumPointsCombo->clear();
-    f.optimumPointsCombo->setToolTip({});
-    f.optimumPointsCombo->hide();
+    EnableOptimumCommands(ws, false, false);
+    ShowValueCaption(ws, ObjectiveLineCaption(QString::fromStdString(ws.ObjectiveEntry)));
+    ShowValueHint(ws, {});
+    ShowPointCaption(ws, {});
+    ShowPointList(ws, {}, -1, {});
+    RevealPointList(ws, false);
     // The objective line goes with its handle at the next redraw.
     const bool lineShown = ObjectiveHandleShown(ws);
     ShowObjectiveHandle(ws, false);
-    f.objectiveHandle->setToolTip({});
+    ShowHandleHint(ws, {});
     return lineShown;
 }
 
-AnswerDisplay AnswerDisplay::Capture(const Workspace& ws) {
-    const MainWindow& f = *ws.Window;
-    AnswerDisplay shown;
-    shown.valueCaption = f.objectiveLineLabel->text();
-    shown.valueHint = f.objectiveLineLabel->toolTip();
-    shown.pointCaption = f.resultLabel->text();
-    shown.pointCaptionEnabled = f.resultLabel->isEnabled();
-    for (int i = 0; i < f.optimumPointsCombo->count(); ++i)
-        shown.pointItems << f.optimumPointsCombo->itemText(i);
-    shown.pointIndex = f.optimumPointsCombo->currentIndex();
-    shown.pointListHint = f.optimumPointsCombo->toolTip();
-    shown.pointListShown = !f.optimumPointsCombo->isHidden();
-    shown.minimumEnabled = f.minimumButton->isEnabled();
-    shown.maximumEnabled = f.maximumButton->isEnabled();
-    shown.realCaption = f.solveRealButton->palette();
-    shown.wholeCaption = f.solveIntegerButton->palette();
-    shown.handleShown = ObjectiveHandleShown(ws);
-    shown.handleHint = f.objectiveHandle->toolTip();
-    shown.exactResultCurrent = ws.ExactResultCurrent;
-    shown.resultShown = ws.ResultShown;
-    return shown;
+KeptAnswer KeptAnswer::Capture(const Workspace& ws) {
+    return {ws.Answer, ObjectiveHandleShown(ws), ws.ExactResultCurrent, ws.ResultShown};
 }
 
-void AnswerDisplay::Restore(Workspace& ws) const {
-    MainWindow& f = *ws.Window;
-    f.objectiveLineLabel->setText(valueCaption);
-    f.objectiveLineLabel->setToolTip(valueHint);
-    f.resultLabel->setText(pointCaption);
-    f.resultLabel->setEnabled(pointCaptionEnabled);
-    f.optimumPointsCombo->clear();
-    f.optimumPointsCombo->addItems(pointItems);
-    f.optimumPointsCombo->setCurrentIndex(pointIndex);
-    f.optimumPointsCombo->setToolTip(pointListHint);
-    f.optimumPointsCombo->setVisible(pointListShown);
-    f.minimumButton->setEnabled(minimumEnabled);
-    f.maximumButton->setEnabled(maximumEnabled);
-    f.solveRealButton->setPalette(realCaption);
-    f.solveIntegerButton->setPalette(wholeCaption);
+void KeptAnswer::Restore(Workspace& ws) const {
+    ShowAnswerDisplay(ws, shown);
     ShowObjectiveHandle(ws, handleShown);
-    f.objectiveHandle->setToolTip(handleHint);
     ws.ExactResultCurrent = exactResultCurrent;
     ws.ResultShown = resultShown;
 }

@@ -6,9 +6,7 @@
 
 #include "window/solved_problem.h"
 
-#include <QPalette>
-#include <QString>
-#include <QStringList>
+#include "window/answer_display.h"
 
 #include <string>
 #include <vector>
@@ -39,20 +37,12 @@ bool RetireAnswerIfStaleWithoutRedraw(Workspace& ws);
 /// What the window shows of an answer. Putting a problem back (undo, redo) sets the objective
 /// and accuracy controls again, whose handlers clear the answer; when the problem put back
 /// equals the one solved, the answer is shown again as it was.
-struct AnswerDisplay {
-    QString valueCaption, valueHint, pointCaption;
-    bool pointCaptionEnabled = false;
-    QStringList pointItems;
-    int pointIndex = -1;
-    QString pointListHint;
-    bool pointListShown = false;
-    bool minimumEnabled = false, maximumEnabled = false;
-    QPalette realCaption, wholeCaption; ///< the red caption marks the command last used
+struct KeptAnswer {
+    AnswerDisplay shown;
     bool handleShown = false;
-    QString handleHint;
     bool exactResultCurrent = false;
     ShownResult resultShown{};
 
-    static AnswerDisplay Capture(const Workspace& ws);
+    static KeptAnswer Capture(const Workspace& ws);
     void Restore(Workspace& ws) const;
 };

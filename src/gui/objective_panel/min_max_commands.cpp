@@ -1,5 +1,6 @@
 #include "objective_panel/min_max_commands.h"
 
+#include "window/answer_view.h"
 #include "window/dialogs.h"
 #include "window/main_window.h"
 #include "window/shape_widget.h"
@@ -24,7 +25,6 @@ void ShowOptimum(Workspace& ws, OptimumKind kind) {
         kind == OptimumKind::Minimum ? ws.LastSolve.result.MinPoints : ws.LastSolve.result.MaxPoints;
     if (points.empty() || ws.SweepRunning || !ws.Window)
         return;
-    MainWindow& f = *ws.Window;
     const double wx = points[0].X / ws.PrecisionFactor;
     const double wy = points[0].Y / ws.PrecisionFactor;
     if (CurveObjectiveSolved(ws)) {
@@ -38,12 +38,12 @@ void ShowOptimum(Workspace& ws, OptimumKind kind) {
         if (!SweepObjectiveCurve(ws, startX, startY, endX, endY))
             return;
         MoveCurveHandle(ws, wx, wy);
-        f.optimumPointsCombo->clear();
+        ShowPointList(ws, {}, -1, ws.Answer.pointListHint);
         const OptimumReport report = WriteOptimumReport(ws, kind);
         if (report.showFaceMessage)
             ws.dialogs->Message(ToQ(report.handleHint), QStringLiteral("提示"),
                                 MessageIcon::Information);
-        f.optimumPointsCombo->setVisible(report.showPointList);
+        RevealPointList(ws, report.showPointList);
         RedrawPlot(ws);
         return;
     }
@@ -69,19 +69,18 @@ void ShowOptimum(Workspace& ws, OptimumKind kind) {
 
     // The search state is left as it is: the commands can be repeated. The list starts again
     // at point 1, where the handle went.
-    f.optimumPointsCombo->clear();
+    ShowPointList(ws, {}, -1, ws.Answer.pointListHint);
     const OptimumReport report = WriteOptimumReport(ws, kind);
     if (report.showFaceMessage)
         ws.dialogs->Message(ToQ(report.handleHint), QStringLiteral("提示"),
                             MessageIcon::Information);
-    f.optimumPointsCombo->setVisible(report.showPointList);
+    RevealPointList(ws, report.showPointList);
     ShowObjectiveHandle(ws, true);
     RedrawPlot(ws);
 }
 } // namespace
 
 OptimumReport WriteOptimumReport(Workspace& ws, OptimumKind kind) {
-    MainWindow& f = *ws.Window;
     const bool minimum = kind == OptimumKind::Minimum;
     // The core's report of the solve the window keeps, at the decimal places chosen now.
     const std::optional<OptimumReport> shown =
@@ -90,26 +89,23 @@ OptimumReport WriteOptimumReport(Workspace& ws, OptimumKind kind) {
     if (!shown)
         return {};
     const OptimumReport& report = *shown;
-    f.objectiveLineLabel->setText(ToQ(report.valueCaption));
-    f.resultLabel->setText(ToQ(report.pointCaption));
-    f.objectiveHandle->setToolTip(ToQ(report.handleHint));
-    f.objectiveLineLabel->setToolTip(f.objectiveLineLabel->text());
-    f.resultLabel->setEnabled(f.objectiveLineLabel->isEnabled());
+    ShowValueCaption(ws, ToQ(report.valueCaption));
+    ShowPointCaption(ws, ToQ(report.pointCaption));
+    ShowHandleHint(ws, ToQ(report.handleHint));
+    ShowValueHint(ws, ToQ(report.valueCaption));
+    EnablePointCaption(ws, ws.Answer.valueCaptionEnabled);
 
-    const int current = f.optimumPointsCombo->currentIndex();
-    f.optimumPointsCombo->clear();
-    f.optimumPointsCombo->setToolTip({});
+    // The point chosen stays chosen when the list is written again in other numbers.
+    const int current = ws.Answer.pointIndex;
+    QStringList items;
     for (const std::string& item : report.pointItems)
-        f.optimumPointsCombo->addItem(ToQ(item));
-    f.optimumPointsCombo->setCurrentIndex(0);
-    if (current > 0 && current < f.optimumPointsCombo->count())
-        f.optimumPointsCombo->setCurrentIndex(current);
-    if (!report.faceText.empty())
-        f.optimumPointsCombo->setToolTip(ToQ(report.faceText));
+        items << ToQ(item);
+    ShowPointList(ws, items, current > 0 ? current : 0,
+                  report.faceText.empty() ? QString() : ToQ(report.faceText));
 
     ws.ResultShown = minimum ? ShownResult::Minimum : ShownResult::Maximum;
     ws.ResultCaptionShown = report.valueCaption;
-    if (f.optimumPointsCombo->currentIndex() > 0)
+    if (ws.Answer.pointIndex > 0)
         OnOptimumPointChosen(ws);
     return report;
 }
@@ -117,12 +113,11 @@ OptimumReport WriteOptimumReport(Workspace& ws, OptimumKind kind) {
 void OnOptimumPointChosen(Workspace& ws) {
     if (!ws.Window || ws.SweepRunning)
         return;
-    MainWindow& f = *ws.Window;
     const bool minimum = ws.ResultShown == ShownResult::Minimum;
     if (!minimum && ws.ResultShown != ShownResult::Maximum)
         return;
     const std::vector<SearchPoint>& points = minimum ? ws.LastSolve.result.MinPoints : ws.LastSolve.result.MaxPoints;
-    const int index = f.optimumPointsCombo->currentIndex();
+    const int index = ws.Answer.pointIndex;
     if (index < 0 || static_cast<std::size_t>(index) >= points.size())
         return;
     // Every listed point lies on the optimal line: only the handle and the point move.
@@ -133,11 +128,12 @@ void OnOptimumPointChosen(Workspace& ws) {
     ws.ObjectiveHandleY = wy;
     ws.ObjectiveHandleLastX = ws.ObjectiveHandleAt.x();
     ws.ObjectiveHandleLastY = ws.ObjectiveHandleAt.y();
-    const QString oldCaption = f.resultLabel->text();
-    const QString caption = QStringLiteral("通过点:") + f.optimumPointsCombo->currentText();
-    f.resultLabel->setText(caption);
+    const QString oldCaption = ws.Answer.pointCaption;
+    const QString caption =
+        QStringLiteral("通过点:") + ws.Answer.pointItems.value(ws.Answer.pointIndex);
+    ShowPointCaption(ws, caption);
     if (!oldCaption.isEmpty())
-        f.objectiveHandle->setToolTip(f.objectiveHandle->toolTip().replace(oldCaption, caption));
+        ShowHandleHint(ws, QString(ws.Answer.handleHint).replace(oldCaption, caption));
 }
 
 void OnMinimumClicked(Workspace& ws) {

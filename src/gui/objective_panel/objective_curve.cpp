@@ -1,5 +1,6 @@
 #include "objective_panel/objective_curve.h"
 
+#include "window/answer_view.h"
 #include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "window/workspace.h"
@@ -17,7 +18,6 @@ QString Coordinate(double v) { return QString::fromStdString(FormatGeneral(v)); 
 } // namespace
 
 void MoveCurveHandle(Workspace& ws, double x, double y) {
-    MainWindow& f = *ws.Window;
     PlaceObjectiveHandle(ws, x, y);
     ws.ObjectiveHandleX = x;
     ws.ObjectiveHandleY = y;
@@ -30,10 +30,10 @@ void MoveCurveHandle(Workspace& ws, double x, double y) {
                           Coordinate(y) + QStringLiteral(")");
     const QString caption =
         QStringLiteral("z=") + QString::fromStdString(ws.ObjectiveText) + QStringLiteral("= ") + value;
-    f.objectiveLineLabel->setText(caption);
-    f.objectiveLineLabel->setToolTip(caption);
-    f.resultLabel->setText(point);
-    f.objectiveHandle->setToolTip(QStringLiteral("拖动目标函数") + caption + point);
+    ShowValueCaption(ws, caption);
+    ShowValueHint(ws, caption);
+    ShowPointCaption(ws, point);
+    ShowHandleHint(ws, QStringLiteral("拖动目标函数") + caption + point);
     ShowObjectiveHandle(ws, true);
     RedrawPlot(ws);
 }

@@ -1,5 +1,7 @@
-#include "model/objective_kind.h"
 #include "objective_panel/objective_entry.h"
+
+#include "window/answer_view.h"
+#include "model/objective_kind.h"
 
 #include "window/dialogs.h"
 #include "window/main_window.h"
@@ -44,14 +46,12 @@ void OnObjectiveEdited(Workspace& ws) {
     f.confirmObjectiveButton->setEnabled(ready);
     f.solveRealButton->setEnabled(ready);
     f.solveIntegerButton->setEnabled(ready);
-    SetCaptionColour(f.solveRealButton, Qt::black);
-    SetCaptionColour(f.solveIntegerButton, Qt::black);
+    MarkSolveCommands(ws, Qt::black, Qt::black);
 
-    f.objectiveLineLabel->setText(ObjectiveLineCaption(QString::fromStdString(ws.ObjectiveEntry)));
-    f.resultLabel->clear();
-    f.optimumPointsCombo->hide();
-    f.minimumButton->setEnabled(false);
-    f.maximumButton->setEnabled(false);
+    ShowValueCaption(ws, ObjectiveLineCaption(QString::fromStdString(ws.ObjectiveEntry)));
+    ShowPointCaption(ws, {});
+    RevealPointList(ws, false);
+    EnableOptimumCommands(ws, false, false);
     // The exact result belongs to the objective it was found for.
     ForgetExactResult(ws);
 
@@ -69,16 +69,14 @@ void OnObjectiveCheckClicked(Workspace& ws) {
     f.objectiveEdit->setEnabled(on);
     OnObjectiveEdited(ws);
     if (!on) {
-        f.minimumButton->setEnabled(false);
-        f.maximumButton->setEnabled(false);
+        EnableOptimumCommands(ws, false, false);
         ShowObjectiveHandle(ws, false);
     }
-    f.objectiveLineLabel->setVisible(on);
+    RevealValueCaption(ws, on);
     RedrawPlot(ws);
 }
 
 bool SetUpObjective(Workspace& ws) {
-    MainWindow& f = *ws.Window;
     if (ObjectiveHandleShown(ws)) {
         DrawObjectiveLineAt(ws, ws.ObjectiveLevel); // erases the line now on the plot
         PlaceObjectiveHandle(ws, ws.ObjectiveHandleX, ws.ObjectiveHandleY);
@@ -96,8 +94,8 @@ bool SetUpObjective(Workspace& ws) {
         ws.ObjectiveOffset = 0;
         ws.ObjectiveLevel = 0;
         ws.ObjectiveExact = {};
-        f.objectiveLineLabel->setEnabled(true);
-        f.resultLabel->setEnabled(true);
+        EnableValueCaption(ws, true);
+        EnablePointCaption(ws, true);
         ShowObjectiveHandle(ws, false);
         return true;
     }
@@ -119,8 +117,8 @@ bool SetUpObjective(Workspace& ws) {
     ws.ObjectiveRelation = Relation::Equal;
     ws.ObjectiveExact =
         ExactObjective{std::move(parse.a), std::move(parse.b), std::move(parse.constant)};
-    f.objectiveLineLabel->setEnabled(true);
-    f.resultLabel->setEnabled(f.objectiveLineLabel->isEnabled());
+    EnableValueCaption(ws, true);
+    EnablePointCaption(ws, true);
 
     MoveObjectiveHandleTo(ws, {ws.OriginX - kObjectiveHandleRadius, ws.OriginY - kObjectiveHandleRadius});
     ws.ObjectiveHandleX = 0;

@@ -1,5 +1,6 @@
 #include "objective_panel/objective_panel.h"
 
+#include "window/answer_view.h"
 #include "window/main_window.h"
 #include "window/problem_history.h"
 #include "window/workspace.h"
@@ -123,7 +124,10 @@ void SetupObjectivePanel(Workspace& ws) {
     QObject::connect(f.solveIntegerButton, &QPushButton::clicked, panel, [w] { OnSolveIntegerClicked(*w); });
     QObject::connect(f.minimumButton, &QPushButton::clicked, panel, [w] { OnMinimumClicked(*w); });
     QObject::connect(f.maximumButton, &QPushButton::clicked, panel, [w] { OnMaximumClicked(*w); });
-    QObject::connect(f.optimumPointsCombo, &QComboBox::activated, panel, [w] { OnOptimumPointChosen(*w); });
+    QObject::connect(f.optimumPointsCombo, &QComboBox::activated, panel, [w](int index) {
+        ChoosePoint(*w, index);
+        OnOptimumPointChosen(*w);
+    });
 }
 
 void SetupDecimalPanel(Workspace& ws) {

@@ -1,5 +1,6 @@
 #include "objective_panel/optimum_command.h"
 
+#include "window/answer_view.h"
 #include "window/dialogs.h"
 #include "window/main_window.h"
 #include "window/workspace.h"
@@ -39,10 +40,9 @@ void WriteOpenBounds(Workspace& ws) {
     const std::string text = OpenBoundsText(ws);
     if (text.empty())
         return;
-    MainWindow& f = *ws.Window;
-    f.resultLabel->setText(ToQ(text));
-    f.resultLabel->setToolTip(f.resultLabel->text());
-    f.resultLabel->setEnabled(true);
+    ShowPointCaption(ws, ToQ(text));
+    ShowPointHint(ws, ToQ(text));
+    EnablePointCaption(ws, true);
 }
 
 /// An objective with a parameter has no one line to draw: the real solve answers with the
@@ -82,10 +82,8 @@ SolveOutcome SolveWorkspace(const Workspace& ws) {
 }
 
 void OnConfirmObjective(Workspace& ws) {
-    MainWindow& f = *ws.Window;
     ws.LastSolve = {};
-    f.minimumButton->setEnabled(false);
-    f.maximumButton->setEnabled(false);
+    EnableOptimumCommands(ws, false, false);
 
     const std::vector<std::string> rows = StoredRows(ws);
     ws.LatticeMode = LatticeModeOf(rows, 1);
@@ -112,11 +110,10 @@ void OnConfirmObjective(Workspace& ws) {
     StoreExactResult(ws);
     KeepAnswerForCurrentProblem(ws);
 
-    f.maximumButton->setEnabled(result.HasMaximum);
-    f.minimumButton->setEnabled(result.HasMinimum);
-    f.objectiveLineLabel->setText(ToQ(std::string(result.Sentence)));
+    EnableOptimumCommands(ws, result.HasMinimum, result.HasMaximum);
+    ShowValueCaption(ws, ToQ(std::string(result.Sentence)));
     if (!result.HasMinimum && !result.HasMaximum)
-        f.resultLabel->setEnabled(false);
+        EnablePointCaption(ws, false);
     WriteOpenBounds(ws);
 }
 

@@ -29,10 +29,9 @@ void SetFractionsShown(Workspace& ws, bool shown) {
 }
 
 void RewriteShownResult(Workspace& ws) {
-    MainWindow& f = *ws.Window;
     // objectiveLineLabel's text tells whether the result is still on screen: every other writer of the
     // label (drag, sweep, edit, solve) puts a different text there.
-    if (ws.ResultShown == ShownResult::None || f.objectiveLineLabel->text() != ToQ(ws.ResultCaptionShown)) {
+    if (ws.ResultShown == ShownResult::None || ws.Answer.valueCaption != ToQ(ws.ResultCaptionShown)) {
         ws.ResultShown = ShownResult::None;
         return;
     }

@@ -1,5 +1,6 @@
 #include "objective_panel/solve_commands.h"
 
+#include "window/answer_view.h"
 #include "window/dialogs.h"
 #include "window/main_window.h"
 #include "window/workspace.h"
@@ -37,25 +38,25 @@ bool RefusedObjective(Workspace& ws, bool wholeNumbers) {
 }
 
 /// The steps both commands begin with.
-void PrepareSolve(Workspace& ws, QPushButton* pressed, QPushButton* other) {
+void PrepareSolve(Workspace& ws, bool wholeNumbers) {
     MainWindow& f = *ws.Window;
     // Only the letters A to Z are lowered; setting the text runs OnObjectiveEdited.
     const QString text =
         QString::fromStdString(LowerObjectiveLetters(ws.ObjectiveEntry));
     if (text != QString::fromStdString(ws.ObjectiveEntry))
         f.objectiveEdit->setText(text);
-    SetCaptionColour(pressed, Qt::red);
-    SetCaptionColour(other, Qt::black);
-    f.optimumPointsCombo->clear();
-    f.optimumPointsCombo->hide();
-    f.resultLabel->clear();
+    // Red marks the command last used.
+    MarkSolveCommands(ws, wholeNumbers ? Qt::black : Qt::red, wholeNumbers ? Qt::red : Qt::black);
+    ShowPointList(ws, {}, -1, ws.Answer.pointListHint);
+    RevealPointList(ws, false);
+    ShowPointCaption(ws, {});
 }
 } // namespace
 
 void OnSolveRealClicked(Workspace& ws) {
     if (RefusedObjective(ws, ws.PrecisionFactor != 1))
         return;
-    PrepareSolve(ws, ws.Window->solveRealButton, ws.Window->solveIntegerButton);
+    PrepareSolve(ws, false);
     std::erase_if(ws.ConstraintList, RowAsksForWholeNumbers);
     OnConfirmObjective(ws);
     RedrawPlot(ws);
@@ -64,8 +65,7 @@ void OnSolveRealClicked(Workspace& ws) {
 void OnSolveIntegerClicked(Workspace& ws) {
     if (RefusedObjective(ws, true))
         return;
-    MainWindow& f = *ws.Window;
-    PrepareSolve(ws, f.solveIntegerButton, f.solveRealButton);
+    PrepareSolve(ws, true);
     CheckGridBox(ws);
     std::vector<std::string> rows;
     for (const ConstraintRow& row : ws.ConstraintList)

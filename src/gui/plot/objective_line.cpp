@@ -1,5 +1,6 @@
 #include "plot/objective_line.h"
 
+#include "window/answer_view.h"
 #include "window/main_window.h"
 #include "window/shape_widget.h"
 #include "window/workspace.h"
@@ -43,9 +44,9 @@ void ShowObjectiveLineTexts(Workspace& ws, double level) {
     MainWindow& f = *ws.Window;
     const ObjectiveLineTexts texts =
         ObjectiveLineTextsFor(ws.ObjectiveText, level - ws.ObjectiveOffset, ws.DecimalFactor);
-    f.objectiveHandle->setToolTip(QString::fromStdString(texts.handleHint));
-    f.objectiveLineLabel->setText(QString::fromStdString(texts.caption));
-    f.objectiveLineLabel->setToolTip(f.objectiveLineLabel->text());
+    ShowHandleHint(ws, QString::fromStdString(texts.handleHint));
+    ShowValueCaption(ws, QString::fromStdString(texts.caption));
+    ShowValueHint(ws, QString::fromStdString(texts.caption));
     ShowObjectiveHandle(ws, true);
     f.update();
 }

@@ -17,6 +17,7 @@
 #include "optimise/exact_solver.h"
 #include "optimise/optimum_result.h"
 #include "optimise/solve_problem.h"
+#include "window/answer_display.h"
 #include "window/intersection_inputs.h"
 #include "window/solved_problem.h"
 
@@ -186,6 +187,9 @@ struct Workspace {
     /// The problem the last accepted solve answered; the answer is retired once the problem
     /// differs (objective_panel/kept_answer.h).
     std::optional<SolvedProblem> AnswerSolvedFor;
+
+    /// What the objective area shows of the answer; its widgets are written from this.
+    AnswerDisplay Answer;
 
     // How results are written and which one the labels show.
     bool FractionsShown = false; ///< "分数": exact values as fractions

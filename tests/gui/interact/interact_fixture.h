@@ -1,4 +1,5 @@
 #pragma once
+#include "window/answer_view.h"
 #include "plot/objective_line.h"
 #include "plot/intersections.h"
 // A laid-out window with helpers to put constraints and an objective on it directly.
@@ -36,7 +37,7 @@ protected:
         ws->ObjectiveHandleLastX = ws->ObjectiveHandleLastY = 0;
         ASSERT_NE(form->objectiveLineLabel, nullptr);
         ASSERT_NE(form->resultLabel, nullptr);
-        form->objectiveLineLabel->setEnabled(true);
+        EnableValueCaption(*ws, true);
         ShowObjectiveHandle(*ws, true);
     }
 
