@@ -132,11 +132,11 @@ void ApplyProblem(Workspace& ws, const ProblemFile& problem, bool withView) {
     UnifyRepeatedRowColours(ws);
     const bool hasRows = !problem.rows.empty();
     ApplyListCommands(ws, hasRows);
+    ws.GridVisible = problem.grid;
     {
         const QSignalBlocker block(f.gridCheck);
         f.gridCheck->setChecked(problem.grid);
     }
-    ws.GridVisible = problem.grid;
     ws.LargePrint = problem.view.largePrint;
     if (f.largePrintAction) f.largePrintAction->setChecked(ws.LargePrint);
     ApplyNotes(ws, problem.notes);

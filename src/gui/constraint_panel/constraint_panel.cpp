@@ -17,6 +17,7 @@
 #include "plot/redraw.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -93,9 +94,7 @@ QPushButton* MakeButton(QWidget* parent, const char* caption, const char* hint, 
 } // namespace
 
 void CheckGridBox(Workspace& ws) {
-    if (ws.GridVisible) return;
-    ws.Window->gridCheck->setChecked(true);
-    OnGridCheckClicked(ws);
+    if (!ws.GridVisible) SetGridVisible(ws, true);
 }
 
 void OnAddClicked(Workspace& ws) {
@@ -210,8 +209,12 @@ void FontLabelClick(Workspace& ws) {
         SetNoteAppearance(ws, chosen->font, chosen->colour);
 }
 
-void OnGridCheckClicked(Workspace& ws) {
-    ws.GridVisible = ws.Window->gridCheck->isChecked();
+void SetGridVisible(Workspace& ws, bool visible) {
+    ws.GridVisible = visible;
+    {
+        const QSignalBlocker block(ws.Window->gridCheck);
+        ws.Window->gridCheck->setChecked(visible);
+    }
     RedrawPlot(ws);
 }
 
@@ -265,7 +268,9 @@ void SetupConstraintPanel(Workspace& ws) {
     // empty part below the rows leaves the current row as it is.
     QObject::connect(form.constraintList, &QListWidget::itemPressed, &form, [&ws] { OnConstraintListMouseDown(ws); });
     OnPressBesideItems(form.constraintList, [&ws] { OnConstraintListMouseDown(ws); });
-    QObject::connect(form.gridCheck, &QCheckBox::clicked, &form, Recorded(ws, OnGridCheckClicked));
+    QObject::connect(form.gridCheck, &QCheckBox::clicked, &form, [&ws](bool visible) {
+        RecordChange(ws, [&ws, visible] { SetGridVisible(ws, visible); });
+    });
     OnClick(form.colourSwatch, [&ws] { OnColourSwatchClicked(ws); });
     OnClick(form.FontLabel, Recorded(ws, FontLabelClick));
 }

@@ -21,6 +21,6 @@ void OnColourSwatchClicked(Workspace& ws);       ///< pick the line colour
 void FontLabelClick(Workspace& ws);    ///< pick the text-note font
 /// The one font and colour of the notes, shown on the sample label.
 void SetNoteAppearance(Workspace& ws, const QFont& font, const QColor& colour);
-void OnGridCheckClicked(Workspace& ws);    ///< grid on or off
+void SetGridVisible(Workspace& ws, bool visible); ///< grid on or off; the box follows
 /// Turns the grid on, as a click on its check box would; nothing when it is on already.
 void CheckGridBox(Workspace& ws);

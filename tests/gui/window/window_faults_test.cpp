@@ -168,8 +168,7 @@ TEST_F(WindowFaults, ZoomCyclesKeepTheOrigin) {
 
 TEST_F(WindowFaults, RedrawAfterTheObjectiveLineKeepsGridCrossings) {
     AddTriangle();
-    form->gridCheck->setChecked(true);
-    OnGridCheckClicked(*ws);
+    SetGridVisible(*ws, true);
     const QRgb crossing = Pixel(300, 400); // (-2, -2): outside the region, off every line
     Objective("2x+y");
     OnSolveRealClicked(*ws); // ends with a redraw after the objective's strokes
