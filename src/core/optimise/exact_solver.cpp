@@ -31,6 +31,8 @@ ExactPoint ToWorld(const HPoint& p, int scale) {
 /// Corners first in the order the intersection table lists them, then the other points by
 /// x and then y.
 void OrderPoints(std::span<const HalfPlane> halfPlanes, std::vector<HPoint>& points) {
+    if (points.size() < 2)
+        return; // one point, as most optima are, is in order
     struct Keyed {
         std::pair<int, int> key;
         mpq_class x, y;
