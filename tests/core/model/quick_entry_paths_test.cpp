@@ -183,3 +183,48 @@ TEST(QuickEntryPaths, ImplicitProductsInOneScan) {
             << text;
     }
 }
+
+// A row's coefficients are left side minus right side, whichever side holds each term (the
+// reading takes a term over as it is when the other side has none of it).
+TEST(QuickEntryPaths, CoefficientsAreLeftMinusRightWhereverTheTermsStand) {
+    std::mt19937 random(3);
+    const auto coefficient = [&](mpq_class& value) -> std::string {
+        const int kind = static_cast<int>(random() % 4);
+        if (kind == 0) {
+            value = 0;
+            return {};
+        }
+        const long num = static_cast<long>(random() % 19) - 9;
+        const long den = kind == 1 ? 1 : static_cast<long>(random() % 6) + 1;
+        value = mpq_class(num, den);
+        value.canonicalize();
+        return "+(" + std::to_string(num) + "/" + std::to_string(den) + ")";
+    };
+    for (int k = 0; k < 3000; ++k) {
+        mpq_class a, b, c, d, e, f;
+        std::string left = coefficient(a), right;
+        if (!left.empty())
+            left += "*x";
+        if (std::string t = coefficient(b); !t.empty())
+            left += t + "*y";
+        left += coefficient(c);
+        if (std::string t = coefficient(d); !t.empty())
+            right += t + "*x";
+        if (std::string t = coefficient(e); !t.empty())
+            right += t + "*y";
+        right += coefficient(f);
+        const std::string text = (left.empty() ? "0" : left) + "<=" + (right.empty() ? "0" : right);
+        const ExactInequalityReading reading = ReadExactInequality(text);
+        SCOPED_TRACE(text);
+        ASSERT_EQ(reading.reach, ExactInequalityReading::Reach::All);
+        EXPECT_EQ(reading.row.A, a - d);
+        EXPECT_EQ(reading.row.B, b - e);
+        EXPECT_EQ(reading.row.C, f - c);
+        // Lowest terms, as GMP's subtraction leaves them.
+        for (const mpq_class* v : {&reading.row.A, &reading.row.B, &reading.row.C}) {
+            mpq_class canonical = *v;
+            canonical.canonicalize();
+            EXPECT_EQ(v->get_str(), canonical.get_str());
+        }
+    }
+}
