@@ -274,9 +274,13 @@ ExactSolution Solve(const ExactProblem& problem, bool fastRegion) {
     if (region.Empty() || (problem.objective.a == 0 && problem.objective.b == 0)) return solution;
 
     // An open region with nothing in it: some strict row is tight on the whole closure.
-    std::vector<HPoint> all;
-    for (const auto& v : region.vertices) all.push_back(v.point);
-    if (StrictRowTightOnAll(halfPlanes, all, {})) return solution;
+    // Without a strict row (as most problems are) there is none to look for.
+    if (std::any_of(halfPlanes.begin(), halfPlanes.end(), [](const HalfPlane& h) { return h.strict; })) {
+        std::vector<HPoint> all;
+        all.reserve(region.vertices.size());
+        for (const auto& v : region.vertices) all.push_back(v.point);
+        if (StrictRowTightOnAll(halfPlanes, all, {})) return solution;
+    }
 
     const auto [cx, cy] = ObjectiveDirection(problem.objective);
     if (problem.lattice) {
