@@ -48,11 +48,7 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Inserting "*x" for "x" or "*y" for "y" leaves the byte before every other one as it was,
-// so each product is decided on the text as given, in one scan: a lower-case variable right
-// after a digit, and "(" after a number, a variable or a closing bracket ("2(x+y)" is
-// "2*(x+y)", "(x+1)(2)" is "(x+1)*(2)"). The reader then refuses, naming the product, what is
-// not linear ("x(x+1)", "(x+1)(y-1)").
+// What "(" after it multiplies: a number, a variable or a closing bracket.
 bool EndsFactor(char c) {
     return IsDigit(c) || c == '.' || c == ')' || c == 'x' || c == 'y';
 }
@@ -143,6 +139,11 @@ std::string NormaliseForParseByEveryPass(std::string_view text) {
 }
 
 std::string ExpandImplicitProducts(std::string_view text) {
+    // Inserting "*x" for "x" or "*y" for "y" leaves the byte before every other one as it
+    // was, so each product is decided on the text as given, in one scan: a lower-case variable
+    // right after a digit, and "(" after a factor ("2(x+y)" is "2*(x+y)", "(x+1)(2)" is
+    // "(x+1)*(2)"). The reader then refuses, naming the product, what is not linear
+    // ("x(x+1)", "(x+1)(y-1)").
     std::string out;
     out.reserve(text.size() + 4);
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -117,8 +117,9 @@ bool IsOnePiece(std::string_view text) {
             return false;
     int signs = 0;
     for (std::size_t i = 0; i < text.size();) {
+        const std::string_view rest = text.substr(i);
         const auto sign = std::find_if(std::begin(kRelationSigns), std::end(kRelationSigns),
-                                       [&](std::string_view s) { return text.substr(i).starts_with(s); });
+                                       [&](std::string_view s) { return rest.starts_with(s); });
         if (sign == std::end(kRelationSigns)) {
             ++i;
             continue;

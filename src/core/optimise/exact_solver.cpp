@@ -275,7 +275,8 @@ ExactSolution Solve(const ExactProblem& problem, bool fastRegion) {
 
     // An open region with nothing in it: some strict row is tight on the whole closure.
     // Without a strict row (as most problems are) there is none to look for.
-    if (std::any_of(halfPlanes.begin(), halfPlanes.end(), [](const HalfPlane& h) { return h.strict; })) {
+    const auto strict = [](const HalfPlane& h) { return h.strict; };
+    if (std::any_of(halfPlanes.begin(), halfPlanes.end(), strict)) {
         std::vector<HPoint> all;
         all.reserve(region.vertices.size());
         for (const auto& v : region.vertices) all.push_back(v.point);
