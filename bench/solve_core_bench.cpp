@@ -52,6 +52,7 @@ void BM_CoreSolveRows(benchmark::State& state) {
 BENCHMARK(BM_CoreSolveRows)
     ->RangeMultiplier(2)
     ->Range(10, 1000)
+    ->Arg(20)
     ->Arg(400)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond)

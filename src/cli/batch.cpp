@@ -64,24 +64,26 @@ std::optional<int> PrecisionFactorOf(const Json& value) {
     return std::nullopt;
 }
 
-/// The problem of one parsed line, or the reason it is not one.
-std::string ReadProblem(const Json& line, CliOptions& options) {
+/// The problem of one parsed line, or the reason it is not one. Its texts are moved out of
+/// `line`.
+std::string ReadProblem(Json& line, CliOptions& options) {
     for (const auto& [key, value] : line.items())
         if (std::find(std::begin(kKnownKeys), std::end(kKnownKeys), key) == std::end(kKnownKeys))
             return "unknown key '" + key + "'";
     const auto constraints = line.find("constraints");
     if (constraints == line.end() || !constraints->is_array())
         return "\"constraints\" must be a list of texts";
-    for (const Json& row : *constraints) {
+    options.constraints.reserve(constraints->size());
+    for (Json& row : *constraints) {
         if (!row.is_string())
             return "\"constraints\" must be a list of texts";
-        options.constraints.push_back(row.get<std::string>());
+        options.constraints.push_back(std::move(row.get_ref<std::string&>()));
     }
     if (const auto objective = line.find("objective");
         objective != line.end() && !objective->is_null()) {
         if (!objective->is_string())
             return "\"objective\" must be a text";
-        options.objective = objective->get<std::string>();
+        options.objective = std::move(objective->get_ref<std::string&>());
     }
     if (const auto integer = line.find("integer"); integer != line.end()) {
         if (!integer->is_boolean())
@@ -125,7 +127,7 @@ bool AnswerBatchLine(std::string_view line, long long lineNumber, std::string& o
         AppendErrorJson(out, {}, lineNumber, "the line is nested too deeply");
         return false;
     }
-    const Json parsed = Json::parse(line, nullptr, false);
+    Json parsed = Json::parse(line, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         AppendErrorJson(out, {}, lineNumber, "the line is not a JSON object");
         return false;
@@ -140,7 +142,7 @@ bool AnswerBatchLine(std::string_view line, long long lineNumber, std::string& o
         AppendErrorJson(out, id, lineNumber, refused);
         return false;
     }
-    const ProblemOutcome outcome = SolveProblem(ProblemFromOptions(options));
+    const ProblemOutcome outcome = SolveProblem(ProblemFromOptions(std::move(options)));
     if (!outcome.ok()) {
         AppendErrorJson(out, id, lineNumber, outcome.FirstError());
         return false;

@@ -8,10 +8,10 @@ WorldBox CliPlottedWindow(int width, int height) {
     return PlottedWindow(view, width, height);
 }
 
-Problem ProblemFromOptions(const CliOptions& options) {
+Problem ProblemFromOptions(CliOptions options) {
     Problem problem;
-    problem.constraints = options.constraints;
-    problem.objective = options.objective;
+    problem.constraints = std::move(options.constraints);
+    problem.objective = std::move(options.objective);
     problem.integer = options.integer;
     problem.precisionFactor = options.precisionFactor;
     problem.decimalPlaces = options.decimalPlaces;
@@ -19,6 +19,6 @@ Problem ProblemFromOptions(const CliOptions& options) {
     problem.fractions = options.fractions;
     problem.corners = options.corners;
     problem.steps = options.steps;
-    problem.parameter = options.parameter;
+    problem.parameter = std::move(options.parameter);
     return problem;
 }

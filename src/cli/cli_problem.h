@@ -23,4 +23,5 @@ inline constexpr int kHiddenScreenHeight = 1080;
 /// pixels after the reset of the axes: what the picture shows.
 WorldBox CliPlottedWindow(int width, int height);
 
-Problem ProblemFromOptions(const CliOptions& options);
+/// The options' texts are moved into the problem: pass a copy to keep them.
+Problem ProblemFromOptions(CliOptions options);

@@ -1,10 +1,24 @@
 #include "line_reader.h"
 
+#include <cerrno>
 #include <cstring>
+
+#include <poll.h>
+#include <unistd.h>
 
 namespace {
 constexpr std::size_t kBufferBytes = 1 << 16;
+
+/// Nothing to read on `descriptor` yet, and no end either.
+bool WouldWait(int descriptor) {
+    pollfd ready{descriptor, POLLIN, 0};
+    int found;
+    do
+        found = ::poll(&ready, 1, 0);
+    while (found < 0 && errno == EINTR);
+    return found == 0;
 }
+} // namespace
 
 LineReader::LineReader(std::FILE* file, std::size_t maxLineBytes, std::function<void()> beforeWait)
     : file_(file), maxLineBytes_(maxLineBytes), beforeWait_(std::move(beforeWait)),
@@ -13,10 +27,26 @@ LineReader::LineReader(std::FILE* file, std::size_t maxLineBytes, std::function<
 bool LineReader::Refill() {
     if (ended_)
         return false;
-    if (beforeWait_)
-        beforeWait_();
     begin_ = 0;
-    end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    end_ = 0;
+    const int descriptor = fileno(file_);
+    if (descriptor < 0) {
+        // A stream without a descriptor: stdio fills the whole buffer or reaches the end.
+        if (beforeWait_)
+            beforeWait_();
+        end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    } else {
+        // What has arrived, without waiting for a full buffer: a script that writes one
+        // problem and waits for its answer gets it. Only a read that would wait lets the
+        // caller write out first; a file never waits, so its answers go out in large blocks.
+        if (beforeWait_ && WouldWait(descriptor))
+            beforeWait_();
+        ssize_t got;
+        do
+            got = ::read(descriptor, buffer_.data(), buffer_.size());
+        while (got < 0 && errno == EINTR);
+        end_ = got > 0 ? static_cast<std::size_t>(got) : 0;
+    }
     if (end_ == 0)
         ended_ = true;
     return end_ > 0;

@@ -15,8 +15,11 @@ class LineReader {
         End,     ///< nothing is left
     };
 
-    /// Reads `file`, which stays open and owned by the caller. `beforeWait` runs each time
-    /// the buffer is empty and the next read may block: the place to flush answers so far.
+    /// Reads `file`, which stays open and owned by the caller; a stream with a descriptor is
+    /// read through the descriptor, so nothing may have been read from it through stdio
+    /// before. `beforeWait` runs each time the buffer is empty and the next read would wait
+    /// for more input (a pipe or terminal the writer has not filled yet): the place to write
+    /// out the answers so far.
     LineReader(std::FILE* file, std::size_t maxLineBytes, std::function<void()> beforeWait = {});
 
     Status Next(std::string& text);

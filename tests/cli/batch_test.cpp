@@ -12,6 +12,10 @@
 
 #include <sstream>
 #include <string>
+#include <thread>
+
+#include <poll.h>
+#include <unistd.h>
 
 namespace {
 struct BatchRun {
@@ -169,4 +173,51 @@ TEST(Batch, ShorthandMembershipAndReasonsAsOnTheCommandLine) {
     // The membership row was kept and made the answer whole-numbered.
     EXPECT_NE(run.out.find("\"mode\":\"integer\""), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"exact\":\"6\""), std::string::npos) << run.out;
+}
+
+namespace {
+/// One line from `descriptor`, waiting at most `seconds` for it; empty when none came.
+std::string ReadLineWithin(int descriptor, int seconds) {
+    std::string line;
+    char c = 0;
+    while (c != '\n') {
+        pollfd ready{descriptor, POLLIN, 0};
+        if (::poll(&ready, 1, seconds * 1000) <= 0 || ::read(descriptor, &c, 1) != 1)
+            return {};
+        line += c;
+    }
+    return line;
+}
+} // namespace
+
+// A script that writes one problem, waits for its answer and only then writes the next: each
+// answer must come out while the input is still open.
+TEST(Batch, AnswersEachProblemOfAConversationBeforeTheNextArrives) {
+    int toBatch[2], fromBatch[2];
+    ASSERT_EQ(::pipe(toBatch), 0);
+    ASSERT_EQ(::pipe(fromBatch), 0);
+    std::FILE* in = ::fdopen(toBatch[0], "rb");
+    std::FILE* out = ::fdopen(fromBatch[1], "wb");
+    ASSERT_TRUE(in && out);
+    int status = -1;
+    std::thread batch([&] {
+        status = RunBatch(in, out);
+        std::fclose(out);
+    });
+    const std::string problems[] = {
+        "{\"id\":1,\"constraints\":[\"x>=0\",\"y>=0\",\"x+y<=4\"],\"objective\":\"x+y\"}\n",
+        "{\"id\":2,\"constraints\":[\"x>=0\",\"y>=0\",\"x+2y<=4\"],\"objective\":\"x\"}\n",
+    };
+    for (const std::string& problem : problems) {
+        ASSERT_EQ(::write(toBatch[1], problem.data(), problem.size()),
+                  static_cast<ssize_t>(problem.size()));
+        const std::string answer = ReadLineWithin(fromBatch[0], 60);
+        EXPECT_EQ(answer.rfind(problem.substr(0, 7), 0), 0u) << "answer: " << answer;
+    }
+    ::close(toBatch[1]);
+    batch.join();
+    std::fclose(in);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadLineWithin(fromBatch[0], 60), "") << "nothing after the last answer";
+    ::close(fromBatch[0]);
 }

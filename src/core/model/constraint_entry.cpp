@@ -16,15 +16,17 @@ ConstraintEntry CheckConstraintEntry(std::string_view entered, int precisionFact
         entry.rows.push_back({entry.cleaned, {}, {}});
         return entry;
     }
-    for (const std::string& piece : SplitShorthand(NormaliseForParse(entry.cleaned))) {
+    // The pieces are whole pieces of the normalised entry: read as they are, not normalised
+    // a second time.
+    for (std::string& piece : SplitShorthand(NormaliseForParse(entry.cleaned))) {
         EntryRow row;
-        ExactInequalityReading reading = ReadExactInequality(piece);
+        ExactInequalityReading reading = ReadNormalisedInequality(std::move(piece));
         ApplyInequalityParse(InequalityParseOf(reading, precisionFactor), row.parse);
         if (reading.reach == ExactInequalityReading::Reach::All &&
             reading.status == kParseAccepted)
             row.exact = std::move(reading.row);
         if (row.parse.status != kParseAccepted) {
-            entry.refusal = ReadExactInequality(piece).refusal;
+            entry.refusal = std::move(reading.refusal);
             entry.rows.clear();
             return entry;
         }

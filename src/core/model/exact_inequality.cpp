@@ -9,7 +9,6 @@
 
 namespace {
 
-
 std::string_view SkipBlanks(std::string_view text) {
     for (;;) {
         if (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
@@ -32,21 +31,42 @@ bool RemovePrefix(std::string_view& text, const std::string_view (&prefixes)[N])
     return false;
 }
 
-} // namespace
+bool IsPlainZero(const mpq_class* q) {
+    return !q || (sgn(*q) == 0 && mpz_cmp_ui(q->get_den_mpz_t(), 1) == 0);
+}
 
-ExactInequalityReading ReadExactInequality(std::string_view text) {
-    using Reach = ExactInequalityReading::Reach;
-    ExactInequalityReading out;
+// out = a − b, where a missing side counts as 0/1. A side's term is taken over as it is when
+// the other side has none of it (the usual case: one side holds the variables, the other
+// the constant); GMP's subtraction gives that very number, numerator and denominator alike.
+void SetDifference(mpq_class& out, mpq_class* a, const mpq_class* b) {
+    const bool hasA = !IsPlainZero(a), hasB = !IsPlainZero(b);
+    if (hasA && hasB)
+        out = *a - *b;
+    else if (hasA)
+        out.swap(*a);
+    else if (hasB)
+        mpq_neg(out.get_mpq_t(), b->get_mpq_t());
+    else
+        out = 0;
+}
+
+// The checks every reading starts with: UTF-8, and no membership text. False when they
+// decide the reading already.
+bool ReadsAnInequality(std::string_view text, ExactInequalityReading& out) {
     if (!IsWellFormedUtf8(text)) {
-        out.reach = Reach::Status;
+        out.reach = ExactInequalityReading::Reach::Status;
         out.status = kParseNotUtf8;
         out.refusal.kind = Refusal::Kind::NotUtf8;
-        return out;
+        return false;
     }
-    if (IsMembershipText(text))
-        return out;
+    return !IsMembershipText(text);
+}
 
-    out.normalised = NormaliseForParse(text);
+// The reading after the parse normalisation (`normalised` is moved into the result).
+ExactInequalityReading ReadFromNormalised(std::string normalised) {
+    using Reach = ExactInequalityReading::Reach;
+    ExactInequalityReading out;
+    out.normalised = std::move(normalised);
     const std::string expanded = ExpandImplicitProducts(out.normalised);
     out.reach = Reach::StatusAndText;
     const RelationSignSearch signs = FindRelationSigns(expanded);
@@ -67,8 +87,8 @@ ExactInequalityReading ReadExactInequality(std::string_view text) {
     out.row.relation = RelationFromText(sign).value_or(Relation::Equal);
     const std::size_t at = expanded.find(sign);
     const std::string_view whole = expanded;
-    const AffineParse left = ParseAffineForm(whole.substr(0, at));
-    const AffineParse right = ParseAffineForm(whole.substr(at + sign.size()));
+    AffineParse left = ParseAffineForm(whole.substr(0, at));
+    AffineParse right = ParseAffineForm(whole.substr(at + sign.size()));
 
     // A side that cannot be read contributes nothing and leaves its code (the right side's
     // wins). A malformed side has always been passed over like that, so "1<x<2", whose right
@@ -90,13 +110,12 @@ ExactInequalityReading ReadExactInequality(std::string_view text) {
                     .kinds > 0)
             out.refusal = {Refusal::Kind::MixedRelations, ExpressionFault::None, {}};
     }
-    static const AffineForm kNothing;
-    const AffineForm& l = left.code == kEvalOk ? left.form : kNothing;
-    const AffineForm& r = right.code == kEvalOk ? right.form : kNothing;
+    AffineForm* l = left.code == kEvalOk ? &left.form : nullptr;
+    AffineForm* r = right.code == kEvalOk ? &right.form : nullptr;
     ExactInequality& row = out.row;
-    row.A = l.a - r.a;
-    row.B = l.b - r.b;
-    row.C = r.c - l.c;
+    SetDifference(row.A, l ? &l->a : nullptr, r ? &r->a : nullptr);
+    SetDifference(row.B, l ? &l->b : nullptr, r ? &r->b : nullptr);
+    SetDifference(row.C, r ? &r->c : nullptr, l ? &l->c : nullptr);
     if (sgn(row.A) == 0 && sgn(row.B) == 0 && !keepsStatus) {
         out.status = kParseNoVariable;
         if (out.refusal.kind == Refusal::Kind::None)
@@ -109,6 +128,22 @@ ExactInequalityReading ReadExactInequality(std::string_view text) {
         out.refusal = {Refusal::Kind::Side, ExpressionFault::OutOfRange, {}};
     }
     return out;
+}
+
+} // namespace
+
+ExactInequalityReading ReadExactInequality(std::string_view text) {
+    ExactInequalityReading out;
+    if (!ReadsAnInequality(text, out))
+        return out;
+    return ReadFromNormalised(NormaliseForParse(text));
+}
+
+ExactInequalityReading ReadNormalisedInequality(std::string normalised) {
+    ExactInequalityReading out;
+    if (!ReadsAnInequality(normalised, out))
+        return out;
+    return ReadFromNormalised(std::move(normalised));
 }
 
 ExactInequalityParse ParseExactInequality(std::string_view text) {

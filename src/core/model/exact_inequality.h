@@ -47,6 +47,11 @@ struct ExactInequalityReading {
 
 ExactInequalityReading ReadExactInequality(std::string_view text);
 
+/// The same reading of a text the parse normalisation has been run on already, or that is
+/// made of whole pieces of such a text joined at relation signs (the shorthand's rows): the
+/// normalisation would change nothing, so it is not run again.
+ExactInequalityReading ReadNormalisedInequality(std::string normalised);
+
 /// The objective z = a·x + b·y + constant, read from the objective text as typed.
 struct ExactObjectiveParse {
     int status = 0; ///< 0 accepted; anything else means "目标函数错误!"

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -19,9 +20,7 @@ bool AllFinite(double a, double b, double c) {
 // Rows whose coefficients are all far below the double range ("1e-400x<=1e-400") keep their
 // line when drawn: the row is scaled by a power of two that brings its largest coefficient
 // near 1, which leaves the line and its side as they are.
-ExactInequality DrawableRow(const ExactInequality& row) {
-    if (NearestDouble(row.A) != 0 || NearestDouble(row.B) != 0 || (sgn(row.A) == 0 && sgn(row.B) == 0))
-        return row;
+ExactInequality ScaledToDraw(const ExactInequality& row) {
     const auto exponent = [](const mpq_class& v) {
         return static_cast<long>(mpz_sizeinbase(v.get_num_mpz_t(), 2)) -
                static_cast<long>(mpz_sizeinbase(v.get_den_mpz_t(), 2));
@@ -86,10 +85,17 @@ InequalityParseOutcome InequalityParseOf(ExactInequalityReading& exact, int prec
     }
     out.reach = Reach::All;
     v.normalised = std::move(exact.normalised);
-    const ExactInequality row = DrawableRow(exact.row);
+    v.A = NearestDouble(exact.row.A);
+    v.B = NearestDouble(exact.row.B);
+    // Drawn as it is unless both coefficients vanish as doubles while one of them is not 0.
+    std::optional<ExactInequality> scaled;
+    if (v.A == 0 && v.B == 0 && (sgn(exact.row.A) != 0 || sgn(exact.row.B) != 0)) {
+        scaled = ScaledToDraw(exact.row);
+        v.A = NearestDouble(scaled->A);
+        v.B = NearestDouble(scaled->B);
+    }
+    const ExactInequality& row = scaled ? *scaled : exact.row;
     v.relation = row.relation;
-    v.A = NearestDouble(row.A);
-    v.B = NearestDouble(row.B);
     v.C = precisionFactor == 1 ? NearestDouble(row.C) : NearestDouble(row.C * precisionFactor);
     // C times the factor can still leave the double range.
     if (v.status == kParseAccepted && !AllFinite(v.A, v.B, v.C))

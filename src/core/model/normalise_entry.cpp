@@ -3,6 +3,7 @@
 #include "model/text_replace.h"
 #include "model/typed_look_alikes.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -29,6 +30,17 @@ constexpr std::array<Rewrite, 7> kSetLetterRewrites{{
     {"\u2208z", "\u2208Z"},
     {"\u2208r", "\u2208R"},
 }};
+
+// The quick path for plain ASCII relies on this: no pattern of the tables can occur there.
+template <std::size_t N>
+constexpr bool AllStartAboveAscii(const std::array<Rewrite, N>& table) {
+    for (const auto& rewrite : table)
+        if (static_cast<unsigned char>(rewrite.first.front()) < 0x80)
+            return false;
+    return true;
+}
+static_assert(AllStartAboveAscii(kBracketLookAlikes) && AllStartAboveAscii(kMinusLookAlikes) &&
+              AllStartAboveAscii(kSetLetterRewrites));
 
 // The letters that name a number set after the element sign: N, Z and R in either case and
 // width (ASCII capitals are already folded, but are listed for clarity).
@@ -70,9 +82,13 @@ bool IsTrimmed(char c) {
     return static_cast<unsigned char>(c) <= 32;
 }
 
-} // namespace
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
-std::string NormaliseEntry(std::string_view text) {
+/// Trimmed, ASCII capitals folded.
+std::string TrimmedLowerCase(std::string_view text) {
     std::size_t first = 0, last = text.size();
     while (first < last && IsTrimmed(text[first]))
         ++first;
@@ -82,12 +98,41 @@ std::string NormaliseEntry(std::string_view text) {
     for (char& c : out)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+void RewriteLookAlikes(std::string& out) {
     for (const auto& [pattern, replacement] : kBracketLookAlikes)
         ReplaceAllInPlace(out, pattern, replacement);
     for (const auto& [pattern, replacement] : kMinusLookAlikes)
         ReplaceAllInPlace(out, pattern, replacement);
-    MarkElementSigns(out);
+}
+
+void RewriteSetLetters(std::string& out) {
     for (const auto& [pattern, replacement] : kSetLetterRewrites)
         ReplaceAllInPlace(out, pattern, replacement);
+}
+
+} // namespace
+
+std::string NormaliseEntry(std::string_view text) {
+    std::string out = TrimmedLowerCase(text);
+    // Every look-alike and every set-letter pattern starts with a byte above 0x7F, so plain
+    // ASCII, as nearly every typed row is, holds none of them; only an element sign that
+    // MarkElementSigns puts in can bring the set-letter patterns back.
+    const bool ascii = IsAscii(out);
+    if (!ascii)
+        RewriteLookAlikes(out);
+    MarkElementSigns(out);
+    if (!ascii || !IsAscii(out))
+        RewriteSetLetters(out);
+    return out;
+}
+
+std::string NormaliseEntryByEveryPass(std::string_view text) {
+    std::string out = TrimmedLowerCase(text);
+    RewriteLookAlikes(out);
+    MarkElementSigns(out);
+    RewriteSetLetters(out);
     return out;
 }

@@ -12,3 +12,7 @@
 /// "x,y∈N", "x,y(-z" gives "x,y∈Z", while "x+(-y)<=3" keeps its bracket.
 /// Bytes that are not well-formed UTF-8 pass through unchanged; the parser rejects them.
 std::string NormaliseEntry(std::string_view text);
+
+/// The same clean-up with every rewrite table run whatever the text holds: the reference the
+/// quick path for plain ASCII is checked against.
+std::string NormaliseEntryByEveryPass(std::string_view text);

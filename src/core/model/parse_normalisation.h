@@ -12,6 +12,10 @@
 /// minus ("−", "–", "—", "－", …) to "-".
 std::string NormaliseForParse(std::string_view text);
 
+/// The same normalisation with every rewrite of the table run pass by pass: the reference the
+/// one-scan rewrite of plain ASCII is checked against.
+std::string NormaliseForParseByEveryPass(std::string_view text);
+
 /// "2x" to "2*x" and "0.5y" to "0.5*y" (a lower-case variable right after a digit), then a
 /// number, variable or ")" before "(" multiplies it: "2(x+y)" to "2*(x+y)".
 std::string ExpandImplicitProducts(std::string_view text);

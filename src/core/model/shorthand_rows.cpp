@@ -3,6 +3,7 @@
 #include "model/parse_normalisation.h"
 #include "model/text_replace.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -109,9 +110,32 @@ std::optional<std::vector<std::string>> ChainLinks(std::string_view text) {
     return links;
 }
 
+/// No list separator and at most one relation sign: the text is its one piece.
+bool IsOnePiece(std::string_view text) {
+    for (std::string_view s : kListSeparators)
+        if (Contains(text, s))
+            return false;
+    int signs = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::string_view rest = text.substr(i);
+        const auto sign = std::find_if(std::begin(kRelationSigns), std::end(kRelationSigns),
+                                       [&](std::string_view s) { return rest.starts_with(s); });
+        if (sign == std::end(kRelationSigns)) {
+            ++i;
+            continue;
+        }
+        if (++signs > 1)
+            return false;
+        i += sign->size();
+    }
+    return true;
+}
+
 } // namespace
 
 std::vector<std::string> SplitShorthand(std::string_view normalised) {
+    if (IsOnePiece(normalised))
+        return {std::string(normalised)};
     std::vector<std::string_view> items = SplitList(normalised);
     // "x,y≥0": an item without a sign shares the relation of the next item that has one.
     std::vector<std::string> inequalities;

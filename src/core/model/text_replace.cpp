@@ -76,6 +76,10 @@ bool IsSingleCharacter(std::string_view text) {
     return text.size() == length;
 }
 
+bool SharesNoByte(std::string_view pattern, std::string_view replacement) {
+    return pattern.find_first_of(replacement) == std::string_view::npos;
+}
+
 } // namespace
 
 std::string ReplaceAll(std::string_view text, std::string_view pattern,
@@ -85,7 +89,10 @@ std::string ReplaceAll(std::string_view text, std::string_view pattern,
     // A new occurrence needs bytes from both sides of a replacement's edge; a one-byte
     // pattern has no room for that, and neither has one whole character when all is UTF-8
     // (occurrences then start only on character boundaries). One pass gives the same text.
+    // Nor is there when the replacement is not empty and holds no byte of the pattern ("<="
+    // to "≤"): a new occurrence would have to hold one of the replacement's bytes.
     if (Contains(replacement, pattern) || pattern.size() == 1 ||
+        (!replacement.empty() && SharesNoByte(pattern, replacement)) ||
         (IsSingleCharacter(pattern) && IsWellFormedUtf8(text) && IsWellFormedUtf8(replacement)))
         return ReplaceEachOnce(text, pattern, replacement);
     return RewriteRepeatedly(text, pattern, replacement);

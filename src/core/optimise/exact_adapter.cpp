@@ -40,6 +40,9 @@ OptimumResult ToOptimumResult(const ExactSolution& solution, int precisionFactor
 }
 
 std::string ExactText(const mpq_class& value) {
+    // A whole number with denominator 1, as most values are, is in lowest terms already.
+    if (mpz_cmp_ui(value.get_den_mpz_t(), 1) == 0)
+        return value.get_str();
     mpq_class v = value;
     v.canonicalize();
     return v.get_str(); // "3", "-5/2": lowest terms, sign in front

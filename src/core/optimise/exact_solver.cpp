@@ -31,6 +31,8 @@ ExactPoint ToWorld(const HPoint& p, int scale) {
 /// Corners first in the order the intersection table lists them, then the other points by
 /// x and then y.
 void OrderPoints(std::span<const HalfPlane> halfPlanes, std::vector<HPoint>& points) {
+    if (points.size() < 2)
+        return; // one point, as most optima are, is in order
     struct Keyed {
         std::pair<int, int> key;
         mpq_class x, y;
@@ -272,9 +274,14 @@ ExactSolution Solve(const ExactProblem& problem, bool fastRegion) {
     if (region.Empty() || (problem.objective.a == 0 && problem.objective.b == 0)) return solution;
 
     // An open region with nothing in it: some strict row is tight on the whole closure.
-    std::vector<HPoint> all;
-    for (const auto& v : region.vertices) all.push_back(v.point);
-    if (StrictRowTightOnAll(halfPlanes, all, {})) return solution;
+    // Without a strict row (as most problems are) there is none to look for.
+    const auto strict = [](const HalfPlane& h) { return h.strict; };
+    if (std::any_of(halfPlanes.begin(), halfPlanes.end(), strict)) {
+        std::vector<HPoint> all;
+        all.reserve(region.vertices.size());
+        for (const auto& v : region.vertices) all.push_back(v.point);
+        if (StrictRowTightOnAll(halfPlanes, all, {})) return solution;
+    }
 
     const auto [cx, cy] = ObjectiveDirection(problem.objective);
     if (problem.lattice) {

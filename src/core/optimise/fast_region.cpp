@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -39,6 +40,9 @@ bool Small(const mpz_class& v, std::int64_t limit, std::int64_t& out) {
 }
 
 mpz_class ToMpz(Wide v) {
+    // Most corners of rows typed by hand fit a long: one assignment, no shifts.
+    if (v >= LONG_MIN && v <= LONG_MAX)
+        return mpz_class(static_cast<long>(v));
     const bool negative = v < 0;
     const UnsignedWide magnitude =
         negative ? -static_cast<UnsignedWide>(v) : static_cast<UnsignedWide>(v);

@@ -16,6 +16,7 @@
 #include "optimise/whole_number_rows.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -267,6 +268,33 @@ int DecimalFactorAfter(int precisionFactor, std::optional<int> decimalPlaces) {
 }
 
 namespace {
+/// StoreConstraintRow over a whole problem: the same list, but once it is long the texts
+/// stored so far are kept in a hash set too, so that n rows cost no n² text comparisons.
+class RowStore {
+  public:
+    explicit RowStore(std::vector<std::string>& rows) : rows_(rows) {}
+
+    /// Appends `text` (moved from) unless the list holds an equal row; true when appended.
+    bool Store(std::string& text) {
+        if (rows_.size() < kSearchedRows) {
+            if (std::find(rows_.begin(), rows_.end(), text) != rows_.end())
+                return false;
+        } else {
+            if (seen_.empty())
+                seen_.insert(rows_.begin(), rows_.end());
+            if (!seen_.insert(text).second)
+                return false;
+        }
+        rows_.push_back(std::move(text));
+        return true;
+    }
+
+  private:
+    static constexpr std::size_t kSearchedRows = 32;
+    std::vector<std::string>& rows_;
+    std::unordered_set<std::string> seen_;
+};
+
 /// An objective with a parameter: with a value, the objective becomes that instance and the
 /// solve goes on (true); without one, the answer is the parameter's table (false). A value
 /// for a letter the objective does not hold, or an objective not linear in its parameter, is
@@ -318,6 +346,7 @@ ProblemOutcome SolveProblem(const Problem& problem) {
     // The lines as the add path read them; the solve commands change only membership rows.
     std::vector<ExactInequality> lines;
     lines.reserve(problem.constraints.size());
+    RowStore store(rows);
     for (std::size_t i = 0; i < problem.constraints.size(); ++i) {
         EnteredConstraint entry = EnterConstraint(problem.constraints[i]);
         if (entry.error) {
@@ -325,7 +354,7 @@ ProblemOutcome SolveProblem(const Problem& problem) {
             continue;
         }
         for (EnteredRow& row : entry.rows)
-            if (StoreConstraintRow(rows, row.stored) && row.row)
+            if (store.Store(row.stored) && row.row)
                 lines.push_back(std::move(*row.row));
     }
     // Without a window no row is dropped in silence: a membership row asks for its number

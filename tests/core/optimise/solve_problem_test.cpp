@@ -1,6 +1,7 @@
 // The one solve of a problem without a window: the add path's rule for each typed row, the
 // solve commands' membership rows, and the report as text and JSON.
 
+#include "model/constraint_entry.h"
 #include "optimise/answer_writer.h"
 #include "optimise/solve_problem.h"
 
@@ -36,6 +37,21 @@ TEST(SolveProblem, RowsAreStoredAsTheAddCommandStoresThem) {
               Rows({"2x+3y\u22641", "x,y\u2208N", "-x+y\u2265-2", "2x+3y<1"}));
     EXPECT_FALSE(o.answer.solved);
     EXPECT_EQ(Text(o), "2x+3y\u22641\nx,y\u2208N\n-x+y\u2265-2\n2x+3y<1\n");
+}
+
+TEST(SolveProblem, ALongListKeepsOneOfEachRowAsTheAddCommandDoes) {
+    // Repeats typed differently and through the shorthand, before and after the list grows
+    // long; the add command's own rule, row by row, is the reference.
+    const Rows kinds{"x+y<=4", "X + Y <= 4", "x,y>=0", "y>=0", "0<=x<=3", "x<=3", "x,y(-n"};
+    Rows typed;
+    for (int k = 0; k < 120; ++k)
+        typed.push_back(k % 3 == 0 ? kinds[static_cast<std::size_t>(k / 3) % kinds.size()]
+                                   : std::to_string(k % 50) + "x+y<=" + std::to_string(k % 7));
+    Rows expected;
+    for (const std::string& text : typed)
+        for (const EntryRow& row : CheckConstraintEntry(text, 1).rows)
+            StoreConstraintRow(expected, row.text);
+    EXPECT_EQ(SolveProblem(Make(typed)).answer.constraints, expected);
 }
 
 TEST(SolveProblem, EveryRefusedRowHasTheWindowsMessageAndNothingIsSolved) {
