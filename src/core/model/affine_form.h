@@ -16,6 +16,7 @@
 // large, and no number the reader holds is lost to rounding.
 
 #include "model/evaluate_expression.h"
+#include "model/expression_fault.h"
 
 #include <gmpxx.h>
 
@@ -26,20 +27,6 @@ struct AffineForm {
     mpq_class a; ///< coefficient of x
     mpq_class b; ///< coefficient of y
     mpq_class c; ///< constant
-};
-
-/// Why a text is not read as an affine form; the first fault met, for the refusal message.
-enum class ExpressionFault {
-    None,
-    Empty,              ///< nothing (or only blanks) where an expression belongs
-    MissingOperand,     ///< an operator or bracket with nothing after it: "x+", "()"
-    MissingOperator,    ///< two operands side by side: "x y", "xy"
-    UnknownSymbol,      ///< detail: the letter or character, "a", "，"
-    UnbalancedBrackets, ///< a "(" never closed, or a ")" never opened
-    NotLinear,          ///< detail: the product or quotient, "x*x", "1/x"
-    OutOfRange,         ///< detail: the number when a literal, "1e400"
-    DivisionByZero,
-    Malformed,          ///< any other misplaced character; detail: that character
 };
 
 struct AffineParse {
