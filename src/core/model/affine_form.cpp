@@ -75,7 +75,15 @@ struct SmallArithmetic {
         out = {n / g, d / g};
         return Outcome::Ok;
     }
+    // The outcome of a whole-number operation that wrote its result into a.num.
+    static Outcome Whole(const Value& a, bool overflowed) {
+        return overflowed || a.num == std::numeric_limits<std::int64_t>::min() ? Outcome::TooBig
+                                                                               : Outcome::Ok;
+    }
     static Outcome Add(Value& a, const Value& b, bool subtract) {
+        if (a.den == 1 && b.den == 1) // the usual case: whole numbers, no gcd needed
+            return Whole(a, subtract ? __builtin_sub_overflow(a.num, b.num, &a.num)
+                                     : __builtin_add_overflow(a.num, b.num, &a.num));
         // a/b ± c/d = (a·(d/g) ± c·(b/g)) / (b/g·d), g = gcd(b, d)
         const std::int64_t g = std::gcd(a.den, b.den);
         std::int64_t left, right, sum, den;
@@ -88,6 +96,8 @@ struct SmallArithmetic {
         return Make(a, sum, den);
     }
     static Outcome Multiply(Value& a, const Value& b) {
+        if (a.den == 1 && b.den == 1)
+            return Whole(a, __builtin_mul_overflow(a.num, b.num, &a.num));
         // Cross-cancel first, so that lowest terms come out without a final gcd.
         const std::int64_t g1 = std::gcd(a.num, b.den), g2 = std::gcd(b.num, a.den);
         std::int64_t num, den;
@@ -299,15 +309,15 @@ template <class Arithmetic> class AffineSemantics {
     std::string_view faultDetail_;
 };
 
-/// Reads `text` in one arithmetic; `tooBig` set means that the arithmetic could not hold a
-/// value and the result is to be ignored.
-template <class Arithmetic> AffineParse ReadAffine(std::string_view text, bool& tooBig) {
+/// Reads `text` in one arithmetic into `out`, which is left untouched (and false returned)
+/// when the arithmetic could not hold a value and the text is to be read again.
+template <class Arithmetic> bool ReadAffine(std::string_view text, AffineParse& out) {
     AffineSemantics<Arithmetic> semantics;
     ExpressionReader<AffineSemantics<Arithmetic>> reader(text, semantics);
     auto result = reader.Run();
     const bool malformed = reader.Malformed();
-    tooBig = !malformed && semantics.TooBig();
-    AffineParse out;
+    if (!malformed && semantics.TooBig())
+        return false;
     if (malformed || semantics.NotLinear()) {
         out.code = kEvalMalformed;
         out.notLinear = !malformed;
@@ -322,14 +332,16 @@ template <class Arithmetic> AffineParse ReadAffine(std::string_view text, bool& 
         Arithmetic::Store(out.form.b, result.b);
         Arithmetic::Store(out.form.c, result.c);
     }
-    return out;
+    return true;
 }
+
 } // namespace
 
+// One result, built in place: the moves of a returned parse would initialise its rationals
+// again.
 AffineParse ParseAffineForm(std::string_view expression) {
-    bool tooBig = false;
-    AffineParse fast = ReadAffine<SmallArithmetic>(expression, tooBig);
-    if (!tooBig)
-        return fast;
-    return ReadAffine<ExactArithmetic>(expression, tooBig);
+    AffineParse out;
+    if (!ReadAffine<SmallArithmetic>(expression, out))
+        ReadAffine<ExactArithmetic>(expression, out);
+    return out;
 }
