@@ -17,6 +17,9 @@ constexpr std::int64_t kLeadingExponentAbove = 308;
 // numerator and its denominator within kMaxExactBits (3.33 bits per digit, rounded down).
 constexpr std::int64_t kMaxLiteralDigits = static_cast<std::int64_t>(kMaxExactBits) * 3 / 10;
 
+// Digits of a whole number that always fit 64 bits.
+constexpr std::size_t kMaxWholeDigits = 18;
+
 /// What an operation of an arithmetic did.
 enum class Outcome {
     Ok,
@@ -67,6 +70,10 @@ struct SmallArithmetic {
         if (n == std::numeric_limits<std::int64_t>::min() ||
             d == std::numeric_limits<std::int64_t>::min())
             return Outcome::TooBig;
+        if (d == 1) {
+            out = {n, 1};
+            return Outcome::Ok;
+        }
         if (d < 0) {
             n = -n;
             d = -d;
@@ -111,6 +118,10 @@ struct SmallArithmetic {
     }
     static Outcome Negate(Value& a) {
         a.num = -a.num; // never the minimum, see Make
+        return Outcome::Ok;
+    }
+    static Outcome FromWhole(Value& out, std::int64_t whole) {
+        out = {whole, 1};
         return Outcome::Ok;
     }
     static Outcome FromDecimal(Value& out, const Decimal& d) {
@@ -163,6 +174,10 @@ struct ExactArithmetic {
     }
     static Outcome Negate(Value& a) {
         a = -a;
+        return Outcome::Ok;
+    }
+    static Outcome FromWhole(Value& out, std::int64_t whole) {
+        mpq_set_si(out.get_mpq_t(), whole, 1);
         return Outcome::Ok;
     }
     static Outcome FromDecimal(Value& out, const Decimal& d) {
@@ -245,6 +260,16 @@ template <class Arithmetic> class AffineSemantics {
     // large number is built.
     Value Number(const NumberToken& token) {
         Value out;
+        if (token.exponent == 0 && token.integerDigits == token.mantissa.size() &&
+            token.mantissa.size() <= kMaxWholeDigits) {
+            // A whole number without point or exponent, as most coefficients are: far inside
+            // every range, so read straight.
+            std::int64_t whole = 0;
+            for (char ch : token.mantissa)
+                whole = whole * 10 + (ch - '0');
+            Note(Arithmetic::FromWhole(out.c, whole));
+            return out;
+        }
         std::int64_t first = -1, last = -1, index = 0;
         for (char ch : token.mantissa) {
             if (ch == '.')
