@@ -87,8 +87,15 @@ struct SmallArithmetic {
         return overflowed || a.num == std::numeric_limits<std::int64_t>::min() ? Outcome::TooBig
                                                                                : Outcome::Ok;
     }
+    // Zero coefficients and whole numbers are the usual case: neither needs a gcd.
     static Outcome Add(Value& a, const Value& b, bool subtract) {
-        if (a.den == 1 && b.den == 1) // the usual case: whole numbers, no gcd needed
+        if (b.num == 0)
+            return Outcome::Ok;
+        if (a.num == 0) {
+            a = {subtract ? -b.num : b.num, b.den};
+            return Outcome::Ok;
+        }
+        if (a.den == 1 && b.den == 1)
             return Whole(a, subtract ? __builtin_sub_overflow(a.num, b.num, &a.num)
                                      : __builtin_add_overflow(a.num, b.num, &a.num));
         // a/b ± c/d = (a·(d/g) ± c·(b/g)) / (b/g·d), g = gcd(b, d)
@@ -103,6 +110,12 @@ struct SmallArithmetic {
         return Make(a, sum, den);
     }
     static Outcome Multiply(Value& a, const Value& b) {
+        if (a.num == 0)
+            return Outcome::Ok;
+        if (b.num == 0) {
+            a = {0, 1};
+            return Outcome::Ok;
+        }
         if (a.den == 1 && b.den == 1)
             return Whole(a, __builtin_mul_overflow(a.num, b.num, &a.num));
         // Cross-cancel first, so that lowest terms come out without a final gcd.
