@@ -254,8 +254,7 @@ template <class Arithmetic> class AffineSemantics {
         if (rightVaries) // constant times form: scale the right-hand form
             std::swap(left, right);
         const Coefficient& factor = right.c;
-        EachCoefficient(left,
-                        [&](Coefficient& k) { return Arithmetic::Multiply(k, factor); });
+        EachCoefficient(left, [&](Coefficient& k) { return Arithmetic::Multiply(k, factor); });
     }
 
     void Divide(Value& left, const Value& right, std::string_view term) {

@@ -2,7 +2,7 @@
 // Exact reading of an expression of the evaluator's language as an affine form
 // a·x + b·y + c with rational coefficients.
 //
-// The same grammar as EvaluateExpression, read straight from the text: decimal numbers and
+// The grammar of model/expression_reader.h, as EvaluateExpression reads it: decimal numbers and
 // exponents are exact rationals, + − * / and the signs act on affine forms. A product of two
 // forms that both carry x or y, or a division by a form that carries x or y, is not linear and
 // reads as malformed (kEvalMalformed), as a side the evaluator cannot compile does. A division
@@ -13,7 +13,8 @@
 // nearest double is infinite fails) and within kMaxExactBits of numerator and denominator
 // (longer fails). Tiny values stay exact: "1e-400" is 10^-400, not zero, although its nearest
 // double is; only drawing rounds. So no text, however hostile, makes the arithmetic slow or
-// large, and no number the reader holds is lost to rounding.
+// large, and no number the reader holds is lost to rounding. Ordinary coefficients are held in
+// 64 bits while reading; only the result is made of GMP rationals.
 
 #include "model/evaluate_expression.h"
 #include "model/expression_fault.h"

@@ -132,8 +132,7 @@ template <class Semantics> class ExpressionReader {
     /// What stands where an operand belongs and is none.
     void NotAnOperand() {
         if (AtEnd()) {
-            SyntaxFault(Span(0).empty() ? ExpressionFault::Empty
-                                        : ExpressionFault::MissingOperand);
+            SyntaxFault(Span(0).empty() ? ExpressionFault::Empty : ExpressionFault::MissingOperand);
             return;
         }
         const char c = text_[pos_];
