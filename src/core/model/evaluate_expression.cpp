@@ -4,9 +4,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
+
+// Digits of a whole number below 2^53, which a double holds exactly.
+constexpr std::size_t kExactWholeDigits = 15;
 
 // The value of an expression at a point, in doubles, in the order the text writes it. A
 // failed operation (division by zero, a value that is not finite) stops the arithmetic.
@@ -35,6 +39,14 @@ class PointSemantics {
     }
 
     double Number(const NumberToken& token) {
+        if (token.exponent == 0 && token.integerDigits == token.mantissa.size() &&
+            token.mantissa.size() <= kExactWholeDigits) {
+            // A whole number, as most coefficients are, is exactly a double: nothing to round.
+            std::int64_t whole = 0;
+            for (char ch : token.mantissa)
+                whole = whole * 10 + (ch - '0');
+            return static_cast<double>(whole);
+        }
         const char* first = token.written.data();
         const char* last = first + token.written.size();
         double value = 0.0;
