@@ -4,6 +4,7 @@
 #include "model/affine_form.h"
 #include "model/evaluate_expression.h"
 #include "model/exact_inequality.h"
+#include "model/expression_reader.h"
 #include "model/inequality_parser.h"
 #include "model/nearest_double.h"
 #include "model/normalise_entry.h"
@@ -32,95 +33,37 @@ constexpr double kSubnormal = 0x1p-1071; // absolute slack per operation: underf
 // distance from the exact value of the same text (running error analysis). The evaluator and
 // the exact reading may then differ by no more than that bound. Only texts both have accepted
 // come here; `ok` is cleared where no bound can be given (a divisor that may be zero).
-class BoundedEvaluator {
+class BoundedSemantics {
   public:
-    BoundedEvaluator(std::string_view text, double x, double y) : text_(text), x_(x), y_(y) {}
-
     struct Value {
         double v = 0; ///< as the evaluator computes it
         double e = 0; ///< |v − exact| <= e
     };
     bool ok = true;
 
-    Value Run() { return Expression(); }
+    BoundedSemantics(double x, double y) : x_(x), y_(y) {}
 
-  private:
-    char Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
-    void SkipBlanks() {
-        while (Peek() == ' ' || Peek() == '\t')
-            ++pos_;
+    bool Computing() const { return ok; }
+    Value Variable(char name) { return {name == 'x' ? x_ : y_, 0}; }
+    void Negate(Value& value) { value.v = -value.v; }
+    void Add(Value& value, const Value& rhs, bool subtract) {
+        value = Rounded(subtract ? value.v - rhs.v : value.v + rhs.v, value.e + rhs.e);
     }
-    Value Rounded(double v, double e) {
-        const Value r{v, e + 2 * kRoundoff * std::fabs(v) + kSubnormal};
-        if (!std::isfinite(r.v) || !std::isfinite(r.e))
+    void Multiply(Value& value, const Value& r, std::string_view) {
+        const double a = std::fabs(value.v), b = std::fabs(r.v);
+        value = Rounded(value.v * r.v, a * r.e + b * value.e + value.e * r.e);
+    }
+    void Divide(Value& value, const Value& r, std::string_view) {
+        const double a = std::fabs(value.v), b = std::fabs(r.v);
+        if (!(b > r.e))
             ok = false;
-        return r;
+        else
+            value = Rounded(value.v / r.v, (b * value.e + a * r.e) / (b * (b - r.e)));
     }
-    Value Expression() {
-        Value value = Term();
-        for (SkipBlanks(); ok && (Peek() == '+' || Peek() == '-'); SkipBlanks()) {
-            const char op = text_[pos_++];
-            const Value rhs = Term();
-            value = Rounded(op == '+' ? value.v + rhs.v : value.v - rhs.v, value.e + rhs.e);
-        }
-        return value;
-    }
-    Value Term() {
-        Value value = Factor();
-        for (SkipBlanks(); ok && (Peek() == '*' || Peek() == '/'); SkipBlanks()) {
-            const char op = text_[pos_++];
-            const Value r = Factor();
-            const double a = std::fabs(value.v), b = std::fabs(r.v);
-            if (op == '*') {
-                value = Rounded(value.v * r.v, a * r.e + b * value.e + value.e * r.e);
-            } else if (!(b > r.e)) {
-                ok = false;
-            } else {
-                value = Rounded(value.v / r.v, (b * value.e + a * r.e) / (b * (b - r.e)));
-            }
-        }
-        return value;
-    }
-    Value Factor() {
-        bool negate = false;
-        for (SkipBlanks(); Peek() == '+' || Peek() == '-'; SkipBlanks())
-            negate ^= text_[pos_++] == '-';
-        Value value;
-        const char c = Peek();
-        if (c == '(') {
-            ++pos_;
-            value = Expression();
-            SkipBlanks();
-            ++pos_; // ')'
-        } else if (c == 'x' || c == 'X' || c == 'y' || c == 'Y') {
-            ++pos_;
-            value = {c == 'x' || c == 'X' ? x_ : y_, 0};
-        } else {
-            value = Number();
-        }
-        if (negate)
-            value.v = -value.v;
-        return value;
-    }
-    Value Number() {
-        const std::size_t start = pos_;
-        auto digits = [&] {
-            while (Peek() >= '0' && Peek() <= '9')
-                ++pos_;
-        };
-        digits();
-        if (Peek() == '.') {
-            ++pos_;
-            digits();
-        }
-        if (Peek() == 'e' || Peek() == 'E') {
-            ++pos_;
-            if (Peek() == '+' || Peek() == '-')
-                ++pos_;
-            digits();
-        }
+    Value Number(const NumberToken& token) {
+        const char* first = token.written.data();
         double v = 0;
-        const auto [end, error] = std::from_chars(text_.data() + start, text_.data() + pos_, v);
+        const auto [end, error] = std::from_chars(first, first + token.written.size(), v);
         if (error != std::errc()) {
             ok = false; // below or beyond the range: the evaluator's own reading
             return {};
@@ -128,8 +71,14 @@ class BoundedEvaluator {
         return {v, kRoundoff * std::fabs(v) + kSubnormal};
     }
 
-    std::string_view text_;
-    std::size_t pos_ = 0;
+  private:
+    Value Rounded(double v, double e) {
+        const Value r{v, e + 2 * kRoundoff * std::fabs(v) + kSubnormal};
+        if (!std::isfinite(r.v) || !std::isfinite(r.e))
+            ok = false;
+        return r;
+    }
+
     double x_, y_;
 };
 
@@ -151,8 +100,8 @@ void CheckAffineAgainstEvaluator(std::string_view text) {
         const double evaluated = EvaluateExpression(text, code, x, y);
         if (code != kEvalOk)
             continue; // an intermediate overflow the exact reading does not have
-        BoundedEvaluator bounded(text, x, y);
-        const BoundedEvaluator::Value value = bounded.Run();
+        BoundedSemantics bounded(x, y);
+        const BoundedSemantics::Value value = ExpressionReader(text, bounded).Run();
         if (!bounded.ok)
             continue;
         Require(value.v == evaluated || (value.v == 0 && evaluated == 0));

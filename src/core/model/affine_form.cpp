@@ -1,5 +1,6 @@
 #include "model/affine_form.h"
 
+#include "model/expression_reader.h"
 #include "model/model_limits.h"
 #include "model/nearest_double.h"
 
@@ -10,29 +11,14 @@
 
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
 // Decimal exponent of a literal's leading digit from which on its value is beyond DBL_MAX.
 constexpr std::int64_t kLeadingExponentAbove = 308;
 // Significant digits of a literal, and decimal places of its last digit, that keep both its
 // numerator and its denominator within kMaxExactBits (3.33 bits per digit, rounded down).
 constexpr std::int64_t kMaxLiteralDigits = static_cast<std::int64_t>(kMaxExactBits) * 3 / 10;
-// Exponent digits beyond this much make no difference (the evaluator saturates as well).
-constexpr std::int64_t kExponentSaturation = 1'000'000'000;
 
-// Length of the UTF-8 character whose lead byte is `lead` (1 for a stray byte).
-std::size_t CharacterLength(unsigned char lead) {
-    return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-}
-
-bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+// Digits of a whole number that always fit 64 bits.
+constexpr std::size_t kMaxWholeDigits = 18;
 
 /// What an operation of an arithmetic did.
 enum class Outcome {
@@ -84,6 +70,10 @@ struct SmallArithmetic {
         if (n == std::numeric_limits<std::int64_t>::min() ||
             d == std::numeric_limits<std::int64_t>::min())
             return Outcome::TooBig;
+        if (d == 1) {
+            out = {n, 1};
+            return Outcome::Ok;
+        }
         if (d < 0) {
             n = -n;
             d = -d;
@@ -92,7 +82,22 @@ struct SmallArithmetic {
         out = {n / g, d / g};
         return Outcome::Ok;
     }
+    // The outcome of a whole-number operation that wrote its result into a.num.
+    static Outcome Whole(const Value& a, bool overflowed) {
+        return overflowed || a.num == std::numeric_limits<std::int64_t>::min() ? Outcome::TooBig
+                                                                               : Outcome::Ok;
+    }
+    // Zero coefficients and whole numbers are the usual case: neither needs a gcd.
     static Outcome Add(Value& a, const Value& b, bool subtract) {
+        if (b.num == 0)
+            return Outcome::Ok;
+        if (a.num == 0) {
+            a = {subtract ? -b.num : b.num, b.den};
+            return Outcome::Ok;
+        }
+        if (a.den == 1 && b.den == 1)
+            return Whole(a, subtract ? __builtin_sub_overflow(a.num, b.num, &a.num)
+                                     : __builtin_add_overflow(a.num, b.num, &a.num));
         // a/b ± c/d = (a·(d/g) ± c·(b/g)) / (b/g·d), g = gcd(b, d)
         const std::int64_t g = std::gcd(a.den, b.den);
         std::int64_t left, right, sum, den;
@@ -105,6 +110,14 @@ struct SmallArithmetic {
         return Make(a, sum, den);
     }
     static Outcome Multiply(Value& a, const Value& b) {
+        if (a.num == 0)
+            return Outcome::Ok;
+        if (b.num == 0) {
+            a = {0, 1};
+            return Outcome::Ok;
+        }
+        if (a.den == 1 && b.den == 1)
+            return Whole(a, __builtin_mul_overflow(a.num, b.num, &a.num));
         // Cross-cancel first, so that lowest terms come out without a final gcd.
         const std::int64_t g1 = std::gcd(a.num, b.den), g2 = std::gcd(b.num, a.den);
         std::int64_t num, den;
@@ -118,6 +131,10 @@ struct SmallArithmetic {
     }
     static Outcome Negate(Value& a) {
         a.num = -a.num; // never the minimum, see Make
+        return Outcome::Ok;
+    }
+    static Outcome FromWhole(Value& out, std::int64_t whole) {
+        out = {whole, 1};
         return Outcome::Ok;
     }
     static Outcome FromDecimal(Value& out, const Decimal& d) {
@@ -172,6 +189,10 @@ struct ExactArithmetic {
         a = -a;
         return Outcome::Ok;
     }
+    static Outcome FromWhole(Value& out, std::int64_t whole) {
+        mpq_set_si(out.get_mpq_t(), whole, 1);
+        return Outcome::Ok;
+    }
     static Outcome FromDecimal(Value& out, const Decimal& d) {
         std::string significant;
         significant.reserve(static_cast<std::size_t>(d.count));
@@ -189,302 +210,80 @@ struct ExactArithmetic {
     }
 };
 
-// Recursive descent over the evaluator's grammar that builds the affine form on the way. A
-// syntax error stops the walk at once. A refusal of the arithmetic (not linear, failed, too
-// big for the fast arithmetic) stops only the arithmetic: the rest of the text is still
-// checked, so that malformed text reports kEvalMalformed whatever it would have computed, as
-// the evaluator does.
-template <class Arithmetic> class AffineReader {
+// The affine form a·x + b·y + c that an expression denotes, built in an arithmetic. A product
+// of two forms that both carry x or y, or a division by a form that carries x or y, is not
+// linear. Any refusal (not linear, failed, too big for the arithmetic) stops the arithmetic;
+// the first one is the fault reported.
+template <class Arithmetic> class AffineSemantics {
   public:
-    using Value = typename Arithmetic::Value;
-    struct Form {
-        Value a, b, c;
+    using Coefficient = typename Arithmetic::Value;
+    struct Value {
+        Coefficient a, b, c;
     };
 
-    explicit AffineReader(std::string_view text) : text_(text) {}
+    bool Computing() const { return !notLinear_ && !failed_ && !tooBig_; }
+    bool NotLinear() const { return notLinear_; }
+    bool Failed() const { return failed_; }
+    /// The arithmetic could not hold a value: the result is to be ignored.
+    bool TooBig() const { return tooBig_; }
+    ExpressionFault Fault() const { return fault_; }
+    std::string_view FaultDetail() const { return faultDetail_; }
 
-    /// The reading; `tooBig` set means that the arithmetic could not hold a value and the
-    /// result is to be ignored.
-    AffineParse Run(bool& tooBig) {
-        Form result = Expression();
-        SkipBlanks();
-        if (!malformed_ && pos_ != text_.size())
-            Leftover();
-        tooBig = !malformed_ && tooBig_;
-        AffineParse out;
-        if (malformed_ || notLinear_) {
-            out.code = kEvalMalformed;
-            out.notLinear = !malformed_;
-        } else if (failed_) {
-            out.code = kEvalFailed;
-        }
-        if (out.code != kEvalOk) {
-            const bool syntax = malformed_;
-            out.fault = syntax ? syntaxFault_ : arithmeticFault_;
-            out.faultDetail = syntax ? syntaxDetail_ : arithmeticDetail_;
-        } else {
-            out.code = kEvalOk;
-            Arithmetic::Store(out.form.a, result.a);
-            Arithmetic::Store(out.form.b, result.b);
-            Arithmetic::Store(out.form.c, result.c);
-        }
-        return out;
+    Value Variable(char name) {
+        Value v;
+        (name == 'x' ? v.a : v.b) = Coefficient{1};
+        return v;
     }
 
-  private:
-    bool AtEnd() const { return pos_ >= text_.size(); }
-    char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
-    void SkipBlanks() {
-        while (!AtEnd() && IsBlank(text_[pos_]))
-            ++pos_;
-    }
-    bool Computing() const { return !malformed_ && !notLinear_ && !failed_ && !tooBig_; }
-
-    // The first syntax fault stops the walk; the first arithmetic one stops the arithmetic.
-    void SyntaxFault(ExpressionFault fault, std::string_view detail = {}) {
-        malformed_ = true;
-        syntaxFault_ = fault;
-        syntaxDetail_ = detail;
-    }
-    void ArithmeticFault(ExpressionFault fault, std::string_view detail = {}) {
-        if (arithmeticFault_ != ExpressionFault::None)
-            return;
-        arithmeticFault_ = fault;
-        arithmeticDetail_ = detail;
-    }
-    std::string_view CharacterAt(std::size_t at) const {
-        return text_.substr(at, CharacterLength(static_cast<unsigned char>(text_[at])));
-    }
-    /// The text between `from` and the reading position, without blanks at either end.
-    std::string_view Span(std::size_t from) const { return Span(from, pos_); }
-    std::string_view Whole() const { return Span(0, text_.size()); }
-    std::string_view Span(std::size_t from, std::size_t to) const {
-        while (from < to && IsBlank(text_[from]))
-            ++from;
-        while (to > from && IsBlank(text_[to - 1]))
-            --to;
-        return text_.substr(from, to - from);
-    }
-    /// What stands after a complete expression.
-    void Leftover() {
-        const char c = text_[pos_];
-        if (c == ')')
-            SyntaxFault(ExpressionFault::UnbalancedBrackets);
-        else if (c == 'x' || c == 'X' || c == 'y' || c == 'Y' || IsDigit(c) || c == '.' ||
-                 c == '(')
-            SyntaxFault(ExpressionFault::MissingOperator, Whole());
-        else if (IsLetter(c) || static_cast<unsigned char>(c) >= 0x80)
-            SyntaxFault(ExpressionFault::UnknownSymbol, CharacterAt(pos_));
-        else
-            SyntaxFault(ExpressionFault::Malformed, CharacterAt(pos_));
-    }
-    /// What stands where an operand belongs and is none.
-    void NotAnOperand() {
-        if (AtEnd()) {
-            const bool blank = Span(0).empty();
-            SyntaxFault(blank ? ExpressionFault::Empty : ExpressionFault::MissingOperand);
-            return;
-        }
-        const char c = text_[pos_];
-        if (c == ')')
-            SyntaxFault(depth_ > 0 ? ExpressionFault::MissingOperand
-                                   : ExpressionFault::UnbalancedBrackets);
-        else if (IsLetter(c) || static_cast<unsigned char>(c) >= 0x80)
-            SyntaxFault(ExpressionFault::UnknownSymbol, CharacterAt(pos_));
-        else
-            SyntaxFault(ExpressionFault::Malformed, CharacterAt(pos_));
-    }
-    static bool CarriesVariable(const Form& f) {
-        return Arithmetic::Sign(f.a) != 0 || Arithmetic::Sign(f.b) != 0;
+    void Negate(Value& v) {
+        EachCoefficient(v, [](Coefficient& k) { return Arithmetic::Negate(k); });
     }
 
-    void Note(Outcome outcome) {
-        if (outcome == Outcome::Failed) {
-            failed_ = true;
-            ArithmeticFault(ExpressionFault::OutOfRange);
-        }
-        else if (outcome == Outcome::TooBig)
-            tooBig_ = true;
-    }
-    // Applies `op` to each coefficient while the arithmetic goes on.
-    template <class Op> void EachCoefficient(Form& f, Op op) {
-        for (Value* v : {&f.a, &f.b, &f.c})
-            if (Computing())
-                Note(op(*v));
-    }
-
-    // expression := term { ('+' | '-') term }
-    Form Expression() {
-        Form value = Term();
-        while (!malformed_) {
-            SkipBlanks();
-            const char op = Peek();
-            if (op != '+' && op != '-')
-                break;
-            ++pos_;
-            const Form rhs = Term();
-            if (!Computing())
-                continue; // malformed_ ends the loop; otherwise only the syntax goes on
-            const bool subtract = op == '-';
-            Note(Arithmetic::Add(value.a, rhs.a, subtract));
-            if (Computing())
-                Note(Arithmetic::Add(value.b, rhs.b, subtract));
-            if (Computing())
-                Note(Arithmetic::Add(value.c, rhs.c, subtract));
-        }
-        return value;
-    }
-
-    // term := factor { ('*' | '/') factor }
-    Form Term() {
-        const std::size_t start = pos_;
-        Form value = Factor();
-        while (!malformed_) {
-            SkipBlanks();
-            const char op = Peek();
-            if (op != '*' && op != '/')
-                break;
-            ++pos_;
-            Form rhs = Factor();
-            if (!Computing())
-                continue;
-            if (op == '*')
-                Multiply(value, rhs);
-            else
-                Divide(value, rhs);
-            if (notLinear_)
-                ArithmeticFault(ExpressionFault::NotLinear, Span(start));
-        }
-        return value;
-    }
-
-    void Multiply(Form& value, Form& rhs) {
-        const bool left = CarriesVariable(value), right = CarriesVariable(rhs);
-        if (left && right) {
-            notLinear_ = true;
-            return;
-        }
-        if (right) // constant times form: scale the right-hand form
-            std::swap(value, rhs);
-        const Value& factor = rhs.c;
-        EachCoefficient(value, [&](Value& v) { return Arithmetic::Multiply(v, factor); });
-    }
-
-    void Divide(Form& value, const Form& rhs) {
-        if (CarriesVariable(rhs)) {
-            notLinear_ = true;
-            return;
-        }
-        if (Arithmetic::Sign(rhs.c) == 0) {
-            failed_ = true;
-            ArithmeticFault(ExpressionFault::DivisionByZero);
-            return;
-        }
-        EachCoefficient(value, [&](Value& v) { return Arithmetic::Divide(v, rhs.c); });
-    }
-
-    // factor := sign factor | number | variable | '(' expression ')'
-    // Signs are counted in a loop rather than by recursion, so a long run of them is harmless.
-    Form Factor() {
-        bool negate = false;
-        SkipBlanks();
-        while (Peek() == '+' || Peek() == '-') {
-            if (Peek() == '-')
-                negate = !negate;
-            ++pos_;
-            SkipBlanks();
-        }
-        Form value;
-        const char c = Peek();
-        if (c == '(') {
-            if (depth_ >= kMaxExpressionNesting) {
-                SyntaxFault(ExpressionFault::Malformed, "(");
-                return value;
-            }
-            ++depth_;
-            ++pos_;
-            value = Expression();
-            --depth_;
-            if (malformed_)
-                return value;
-            SkipBlanks();
-            if (Peek() != ')') {
-                if (AtEnd())
-                    SyntaxFault(ExpressionFault::UnbalancedBrackets);
-                else
-                    Leftover();
-                return value;
-            }
-            ++pos_;
-        } else if (IsDigit(c) || c == '.') {
-            Number(value.c);
-        } else if (c == 'x' || c == 'X') {
-            ++pos_;
-            value.a = Value{1};
-        } else if (c == 'y' || c == 'Y') {
-            ++pos_;
-            value.b = Value{1};
-        } else {
-            NotAnOperand();
-            return value;
-        }
-        if (negate)
-            EachCoefficient(value, [](Value& v) { return Arithmetic::Negate(v); });
-        return value;
-    }
-
-    // number := digits with at most one '.', at least one digit, then optionally
-    // ('E' | 'e') [sign] digits. Read as the exact decimal it writes.
-    void Number(Value& out) {
-        const std::size_t start = pos_;
-        std::size_t integerDigits = 0, digits = 0;
-        while (IsDigit(Peek())) {
-            ++pos_;
-            ++integerDigits;
-        }
-        digits = integerDigits;
-        if (Peek() == '.') {
-            ++pos_;
-            while (IsDigit(Peek())) {
-                ++pos_;
-                ++digits;
-            }
-        }
-        const std::size_t mantissaEnd = pos_;
-        if (digits == 0) {
-            SyntaxFault(ExpressionFault::Malformed, ".");
-            return;
-        }
-        std::int64_t exponent = 0;
-        if (Peek() == 'e' || Peek() == 'E') {
-            ++pos_;
-            const bool negative = Peek() == '-';
-            if (Peek() == '+' || Peek() == '-')
-                ++pos_;
-            if (!IsDigit(Peek())) {
-                SyntaxFault(ExpressionFault::Malformed, Span(start));
-                return;
-            }
-            while (IsDigit(Peek())) {
-                if (exponent < kExponentSaturation)
-                    exponent = exponent * 10 + (Peek() - '0');
-                ++pos_;
-            }
-            if (negative)
-                exponent = -exponent;
-        }
+    void Add(Value& left, const Value& right, bool subtract) {
+        Note(Arithmetic::Add(left.a, right.a, subtract));
         if (Computing())
-            Literal(out, text_.substr(start, mantissaEnd - start), integerDigits, exponent,
-                    text_.substr(start, pos_ - start));
+            Note(Arithmetic::Add(left.b, right.b, subtract));
+        if (Computing())
+            Note(Arithmetic::Add(left.c, right.c, subtract));
     }
 
-    // The exact value of `mantissa` (with its '.', if any; `integerDigits` before it) times
-    // 10^exponent, decided from the digit count and the exponent before any large number is
-    // built.
-    void Literal(Value& out, std::string_view mantissa, std::size_t integerDigits,
-                 std::int64_t exponent, std::string_view written) {
+    void Multiply(Value& left, Value& right, std::string_view term) {
+        const bool leftVaries = CarriesVariable(left), rightVaries = CarriesVariable(right);
+        if (leftVaries && rightVaries)
+            return RefuseNotLinear(term);
+        if (rightVaries) // constant times form: scale the right-hand form
+            std::swap(left, right);
+        const Coefficient& factor = right.c;
+        EachCoefficient(left, [&](Coefficient& k) { return Arithmetic::Multiply(k, factor); });
+    }
+
+    void Divide(Value& left, const Value& right, std::string_view term) {
+        if (CarriesVariable(right))
+            return RefuseNotLinear(term);
+        if (Arithmetic::Sign(right.c) == 0) {
+            failed_ = true;
+            Refuse(ExpressionFault::DivisionByZero);
+            return;
+        }
+        EachCoefficient(left, [&](Coefficient& k) { return Arithmetic::Divide(k, right.c); });
+    }
+
+    // The exact value of the literal, decided from its digit count and exponent before any
+    // large number is built.
+    Value Number(const NumberToken& token) {
+        Value out;
+        if (token.exponent == 0 && token.integerDigits == token.mantissa.size() &&
+            token.mantissa.size() <= kMaxWholeDigits) {
+            // A whole number without point or exponent, as most coefficients are: far inside
+            // every range, so read straight.
+            std::int64_t whole = 0;
+            for (char ch : token.mantissa)
+                whole = whole * 10 + (ch - '0');
+            Note(Arithmetic::FromWhole(out.c, whole));
+            return out;
+        }
         std::int64_t first = -1, last = -1, index = 0;
-        for (char ch : mantissa) {
+        for (char ch : token.mantissa) {
             if (ch == '.')
                 continue;
             if (ch != '0') {
@@ -495,40 +294,91 @@ template <class Arithmetic> class AffineReader {
             ++index;
         }
         if (first < 0)
-            return; // zero
+            return out; // zero
         // Value = int(digits first..last) · 10^(integerDigits − 1 − last + exponent).
         const std::int64_t leading =
-            static_cast<std::int64_t>(integerDigits) - 1 - first + exponent;
+            static_cast<std::int64_t>(token.integerDigits) - 1 - first + token.exponent;
         const std::int64_t count = last - first + 1;
         const std::int64_t scale = leading - (count - 1);
         if (leading > kLeadingExponentAbove || count > kMaxLiteralDigits ||
             scale < -kMaxLiteralDigits) {
             failed_ = true;
-            ArithmeticFault(ExpressionFault::OutOfRange, written);
-            return;
+            Refuse(ExpressionFault::OutOfRange, token.written);
+            return out;
         }
-        Note(Arithmetic::FromDecimal(out, Decimal{mantissa, first, count, scale}));
+        Note(Arithmetic::FromDecimal(out.c, Decimal{token.mantissa, first, count, scale}));
+        return out;
     }
 
-    std::string_view text_;
-    std::size_t pos_ = 0;
-    int depth_ = 0;
-    bool malformed_ = false;
+  private:
+    static bool CarriesVariable(const Value& v) {
+        return Arithmetic::Sign(v.a) != 0 || Arithmetic::Sign(v.b) != 0;
+    }
+    void Refuse(ExpressionFault fault, std::string_view detail = {}) {
+        if (fault_ != ExpressionFault::None)
+            return;
+        fault_ = fault;
+        faultDetail_ = detail;
+    }
+    void RefuseNotLinear(std::string_view term) {
+        notLinear_ = true;
+        Refuse(ExpressionFault::NotLinear, term);
+    }
+    void Note(Outcome outcome) {
+        if (outcome == Outcome::Failed) {
+            failed_ = true;
+            Refuse(ExpressionFault::OutOfRange);
+        } else if (outcome == Outcome::TooBig) {
+            tooBig_ = true;
+        }
+    }
+    // Applies `op` to each coefficient while the arithmetic goes on.
+    template <class Op> void EachCoefficient(Value& v, Op op) {
+        for (Coefficient* k : {&v.a, &v.b, &v.c})
+            if (Computing())
+                Note(op(*k));
+    }
+
     bool notLinear_ = false;
     bool failed_ = false;
     bool tooBig_ = false;
-    ExpressionFault syntaxFault_ = ExpressionFault::None;
-    std::string_view syntaxDetail_;
-    ExpressionFault arithmeticFault_ = ExpressionFault::None;
-    std::string_view arithmeticDetail_;
+    ExpressionFault fault_ = ExpressionFault::None;
+    std::string_view faultDetail_;
 };
+
+/// Reads `text` in one arithmetic into `out`, which is left untouched (and false returned)
+/// when the arithmetic could not hold a value and the text is to be read again.
+template <class Arithmetic> bool ReadAffine(std::string_view text, AffineParse& out) {
+    AffineSemantics<Arithmetic> semantics;
+    ExpressionReader<AffineSemantics<Arithmetic>> reader(text, semantics);
+    auto result = reader.Run();
+    const bool malformed = reader.Malformed();
+    if (!malformed && semantics.TooBig())
+        return false;
+    if (malformed || semantics.NotLinear()) {
+        out.code = kEvalMalformed;
+        out.notLinear = !malformed;
+    } else if (semantics.Failed()) {
+        out.code = kEvalFailed;
+    }
+    if (out.code != kEvalOk) {
+        out.fault = malformed ? reader.Fault() : semantics.Fault();
+        out.faultDetail = malformed ? reader.FaultDetail() : semantics.FaultDetail();
+    } else {
+        Arithmetic::Store(out.form.a, result.a);
+        Arithmetic::Store(out.form.b, result.b);
+        Arithmetic::Store(out.form.c, result.c);
+    }
+    return true;
+}
 
 } // namespace
 
+// One result, built in place: the moves of a returned parse would initialise its rationals
+// again.
 AffineParse ParseAffineForm(std::string_view expression) {
-    bool tooBig = false;
-    AffineParse fast = AffineReader<SmallArithmetic>(expression).Run(tooBig);
-    if (!tooBig)
-        return fast;
-    return AffineReader<ExactArithmetic>(expression).Run(tooBig);
+    AffineParse out;
+    if (!ReadAffine<SmallArithmetic>(expression, out))
+        ReadAffine<ExactArithmetic>(expression, out);
+    return out;
 }

@@ -2,7 +2,7 @@
 // Exact reading of an expression of the evaluator's language as an affine form
 // a·x + b·y + c with rational coefficients.
 //
-// The same grammar as EvaluateExpression, read straight from the text: decimal numbers and
+// The grammar of model/expression_reader.h, as EvaluateExpression reads it: decimal numbers and
 // exponents are exact rationals, + − * / and the signs act on affine forms. A product of two
 // forms that both carry x or y, or a division by a form that carries x or y, is not linear and
 // reads as malformed (kEvalMalformed), as a side the evaluator cannot compile does. A division
@@ -13,9 +13,11 @@
 // nearest double is infinite fails) and within kMaxExactBits of numerator and denominator
 // (longer fails). Tiny values stay exact: "1e-400" is 10^-400, not zero, although its nearest
 // double is; only drawing rounds. So no text, however hostile, makes the arithmetic slow or
-// large, and no number the reader holds is lost to rounding.
+// large, and no number the reader holds is lost to rounding. Ordinary coefficients are held in
+// 64 bits while reading; only the result is made of GMP rationals.
 
 #include "model/evaluate_expression.h"
+#include "model/expression_fault.h"
 
 #include <gmpxx.h>
 
@@ -26,20 +28,6 @@ struct AffineForm {
     mpq_class a; ///< coefficient of x
     mpq_class b; ///< coefficient of y
     mpq_class c; ///< constant
-};
-
-/// Why a text is not read as an affine form; the first fault met, for the refusal message.
-enum class ExpressionFault {
-    None,
-    Empty,              ///< nothing (or only blanks) where an expression belongs
-    MissingOperand,     ///< an operator or bracket with nothing after it: "x+", "()"
-    MissingOperator,    ///< two operands side by side: "x y", "xy"
-    UnknownSymbol,      ///< detail: the letter or character, "a", "，"
-    UnbalancedBrackets, ///< a "(" never closed, or a ")" never opened
-    NotLinear,          ///< detail: the product or quotient, "x*x", "1/x"
-    OutOfRange,         ///< detail: the number when a literal, "1e400"
-    DivisionByZero,
-    Malformed,          ///< any other misplaced character; detail: that character
 };
 
 struct AffineParse {

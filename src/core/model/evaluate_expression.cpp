@@ -1,228 +1,106 @@
 #include "model/evaluate_expression.h"
 
-#include "model/model_limits.h"
+#include "model/expression_reader.h"
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
+// Digits of a whole number below 2^53, which a double holds exactly.
+constexpr std::size_t kExactWholeDigits = 15;
 
-// Recursive descent over the text that computes the value on the way. A syntax error stops
-// the walk at once; a failed operation only marks the result, so that the rest of the text is
-// still checked and a malformed text reports kEvalMalformed whatever it would have computed.
-class Evaluator {
+// The value of an expression at a point, in doubles, in the order the text writes it. A
+// failed operation (division by zero, a value that is not finite) stops the arithmetic.
+class PointSemantics {
   public:
-    Evaluator(std::string_view text, double x, double y) : text_(text), x_(x), y_(y) {}
+    using Value = double;
 
-    int Run(double& value) {
-        const double result = Expression();
-        SkipBlanks();
-        if (!malformed_ && pos_ != text_.size())
-            malformed_ = true;
-        if (malformed_)
-            return kEvalMalformed;
-        if (failed_ || !std::isfinite(result))
-            return kEvalFailed;
-        value = result == 0.0 ? 0.0 : result; // no negative zero: callers print and compare it
-        return kEvalOk;
+    PointSemantics(double x, double y) : x_(x), y_(y) {}
+
+    bool Computing() const { return !failed_; }
+    bool Failed() const { return failed_; }
+
+    double Variable(char name) { return Finite(name == 'x' ? x_ : y_); }
+    void Negate(double& v) { v = -v; }
+    void Add(double& left, double right, bool subtract) {
+        left = Finite(subtract ? left - right : left + right);
+    }
+    void Multiply(double& left, double right, std::string_view) { left = Finite(left * right); }
+    void Divide(double& left, double right, std::string_view) {
+        if (right == 0.0) {
+            failed_ = true;
+            left = 0.0;
+        } else {
+            left = Finite(left / right);
+        }
+    }
+
+    double Number(const NumberToken& token) {
+        if (token.exponent == 0 && token.integerDigits == token.mantissa.size() &&
+            token.mantissa.size() <= kExactWholeDigits) {
+            // A whole number, as most coefficients are, is exactly a double: nothing to round.
+            std::int64_t whole = 0;
+            for (char ch : token.mantissa)
+                whole = whole * 10 + (ch - '0');
+            return static_cast<double>(whole);
+        }
+        const char* first = token.written.data();
+        const char* last = first + token.written.size();
+        double value = 0.0;
+        const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
+        if (error == std::errc::result_out_of_range)
+            return Finite(OutOfRangeValue(token));
+        if (error != std::errc() || end != last) {
+            failed_ = true; // cannot happen for a literal of the grammar
+            return 0.0;
+        }
+        return value;
     }
 
   private:
-    bool AtEnd() const { return pos_ >= text_.size(); }
-    char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
-    void SkipBlanks() {
-        while (!AtEnd() && IsBlank(text_[pos_]))
-            ++pos_;
-    }
     double Finite(double v) {
         if (!std::isfinite(v))
             failed_ = true;
         return v;
     }
 
-    // expression := term { ('+' | '-') term }
-    double Expression() {
-        double value = Term();
-        while (!malformed_) {
-            SkipBlanks();
-            const char op = Peek();
-            if (op != '+' && op != '-')
-                break;
-            ++pos_;
-            const double rhs = Term();
-            if (malformed_)
-                break;
-            value = Finite(op == '+' ? value + rhs : value - rhs);
-        }
-        return value;
-    }
-
-    // term := factor { ('*' | '/') factor }
-    double Term() {
-        double value = Factor();
-        while (!malformed_) {
-            SkipBlanks();
-            const char op = Peek();
-            if (op != '*' && op != '/')
-                break;
-            ++pos_;
-            const double rhs = Factor();
-            if (malformed_)
-                break;
-            if (op == '*') {
-                value = Finite(value * rhs);
-            } else if (rhs == 0.0) {
-                failed_ = true;
-                value = 0.0;
-            } else {
-                value = Finite(value / rhs);
-            }
-        }
-        return value;
-    }
-
-    // factor := sign factor | number | variable | '(' expression ')'
-    // Signs are counted in a loop rather than by recursion, so a long run of them is harmless.
-    double Factor() {
-        bool negate = false;
-        SkipBlanks();
-        while (Peek() == '+' || Peek() == '-') {
-            if (Peek() == '-')
-                negate = !negate;
-            ++pos_;
-            SkipBlanks();
-        }
-        double value = 0.0;
-        const char c = Peek();
-        if (c == '(') {
-            if (depth_ >= kMaxExpressionNesting) {
-                malformed_ = true;
-                return 0.0;
-            }
-            ++depth_;
-            ++pos_;
-            value = Expression();
-            --depth_;
-            if (malformed_)
-                return 0.0;
-            SkipBlanks();
-            if (Peek() != ')') {
-                malformed_ = true;
-                return 0.0;
-            }
-            ++pos_;
-        } else if (IsDigit(c) || c == '.') {
-            value = Number();
-        } else if (c == 'x' || c == 'X') {
-            ++pos_;
-            value = Finite(x_);
-        } else if (c == 'y' || c == 'Y') {
-            ++pos_;
-            value = Finite(y_);
-        } else {
-            malformed_ = true;
-            return 0.0;
-        }
-        return negate ? -value : value;
-    }
-
-    // number := digits with at most one '.', at least one digit, then optionally
-    // ('E' | 'e') [sign] digits.
-    double Number() {
-        const std::size_t start = pos_;
-        int digits = 0;
-        while (IsDigit(Peek())) {
-            ++pos_;
-            ++digits;
-        }
-        if (Peek() == '.') {
-            ++pos_;
-            while (IsDigit(Peek())) {
-                ++pos_;
-                ++digits;
-            }
-        }
-        if (digits == 0) {
-            malformed_ = true;
-            return 0.0;
-        }
-        if (Peek() == 'e' || Peek() == 'E') {
-            ++pos_;
-            if (Peek() == '+' || Peek() == '-')
-                ++pos_;
-            if (!IsDigit(Peek())) {
-                malformed_ = true;
-                return 0.0;
-            }
-            while (IsDigit(Peek()))
-                ++pos_;
-        }
-        const char* first = text_.data() + start;
-        const char* last = text_.data() + pos_;
-        double value = 0.0;
-        const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
-        if (error == std::errc::result_out_of_range)
-            return Finite(OutOfRangeValue(first, last));
-        if (error != std::errc() || end != last) {
-            malformed_ = true; // cannot happen for text of the form checked above
-            return 0.0;
-        }
-        return value;
-    }
-
     // A literal beyond the double range: too large gives infinity (a failed evaluation), too
     // small gives zero. Which one follows from the decimal exponent of the leading digit.
-    static double OutOfRangeValue(const char* first, const char* last) {
-        const char* p = first;
-        long long integerDigits = 0; // significant digits before the point
-        for (; p != last && IsDigit(*p); ++p)
-            if (integerDigits > 0 || *p != '0')
-                ++integerDigits;
-        long long leading = integerDigits - 1;
-        if (integerDigits == 0 && p != last && *p == '.') {
-            ++p;
-            long long zeros = 0;
-            for (; p != last && *p == '0'; ++p)
-                ++zeros;
-            leading = -zeros - 1;
+    static double OutOfRangeValue(const NumberToken& token) {
+        long long index = 0, first = -1;
+        for (char ch : token.mantissa) {
+            if (ch == '.')
+                continue;
+            if (ch != '0' && first < 0)
+                first = index;
+            ++index;
         }
-        while (p != last && *p != 'e' && *p != 'E')
-            ++p;
-        if (p != last) {
-            ++p;
-            const bool negative = *p == '-';
-            if (*p == '+' || *p == '-')
-                ++p;
-            long long exponent = 0;
-            for (; p != last; ++p)
-                if (exponent < 1'000'000'000)
-                    exponent = exponent * 10 + (*p - '0');
-            leading += negative ? -exponent : exponent;
-        }
-        return leading > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        const long long leading =
+            static_cast<long long>(token.integerDigits) - 1 - first + token.exponent;
+        return first >= 0 && leading > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
 
-    std::string_view text_;
-    std::size_t pos_ = 0;
     double x_;
     double y_;
-    int depth_ = 0;
-    bool malformed_ = false;
     bool failed_ = false;
 };
 
 } // namespace
 
 double EvaluateExpression(std::string_view text, int& errorCode, double x, double y) {
-    double value = 0.0;
-    errorCode = Evaluator(text, x, y).Run(value);
-    return errorCode == kEvalOk ? value : 0.0;
+    PointSemantics semantics(x, y);
+    ExpressionReader<PointSemantics> reader(text, semantics);
+    const double result = reader.Run();
+    if (reader.Malformed())
+        errorCode = kEvalMalformed;
+    else if (semantics.Failed() || !std::isfinite(result))
+        errorCode = kEvalFailed;
+    else
+        errorCode = kEvalOk;
+    if (errorCode != kEvalOk)
+        return 0.0;
+    return result == 0.0 ? 0.0 : result; // no negative zero: callers print and compare it
 }

@@ -1,11 +1,11 @@
 #pragma once
 // Value of an arithmetic expression in x and y.
 //
-// The language: numbers (digits with at most one '.', optional exponent E/e, sign, digits),
-// the variables x and y in either letter case, infix + - * /, prefix + and -, parentheses and
-// blanks (space, tab) between tokens. Infix operators associate to the left; * and / bind
-// tighter than + and -; a prefix sign binds tighter than any infix operator. All arithmetic is
-// in double precision.
+// The language, read by model/expression_reader.h: numbers (digits with at most one '.',
+// optional exponent E/e, sign, digits), the variables x and y in either letter case, infix
+// + - * /, prefix + and -, parentheses and blanks (space, tab) between tokens. Infix operators
+// associate to the left; * and / bind tighter than + and -; a prefix sign binds tighter than
+// any infix operator. All arithmetic is in double precision.
 
 #include <string_view>
 

@@ -172,26 +172,44 @@ private:
         std::optional<Value> v = Term();
         if (!v)
             return std::nullopt;
-        if (negate) {
+        if (negate)
             v = Combine(Value{Value::Type::Quotient, Poly::Constant(-1), Poly::Constant(1)}, *v,
                         '*');
-            if (!v)
-                return std::nullopt;
-        }
-        while (!AtEnd()) {
-            char op = 0;
-            if (Take("+"))
-                op = '+';
-            else if (Take("-"))
-                op = '-';
-            else
+        return Chain(std::move(v), &Reader::AdditiveOperator, &Reader::Term);
+    }
+
+    /// '+', '-', or 0 when neither follows.
+    char AdditiveOperator() {
+        if (Take("+"))
+            return '+';
+        if (Take("-"))
+            return '-';
+        return 0;
+    }
+
+    /// '*' for a written product or for a factor standing next to one, '/', or 0.
+    char MultiplicativeOperator() {
+        if (Take("*") || Take("\u00D7") || Take("\u00B7") || Take("\u22C5"))
+            return '*';
+        if (Take("/") || Take("\u00F7"))
+            return '/';
+        if (AtFactorStart())
+            return '*';
+        return 0;
+    }
+
+    /// `first` { operator operand }, combined from the left.
+    std::optional<Value> Chain(std::optional<Value> first, char (Reader::*nextOperator)(),
+                               std::optional<Value> (Reader::*operand)()) {
+        std::optional<Value> v = std::move(first);
+        while (v) {
+            const char op = (this->*nextOperator)();
+            if (op == 0)
                 break;
-            std::optional<Value> rhs = Term();
+            std::optional<Value> rhs = (this->*operand)();
             if (!rhs)
                 return std::nullopt;
             v = Combine(*v, *rhs, op);
-            if (!v)
-                return std::nullopt;
         }
         return v;
     }
@@ -207,27 +225,7 @@ private:
     }
 
     std::optional<Value> Term() {
-        std::optional<Value> v = Power();
-        if (!v)
-            return std::nullopt;
-        for (;;) {
-            char op = 0;
-            if (Take("*") || Take("\u00D7") || Take("\u00B7") || Take("\u22C5"))
-                op = '*';
-            else if (Take("/") || Take("\u00F7"))
-                op = '/';
-            else if (AtFactorStart())
-                op = '*';
-            else
-                break;
-            std::optional<Value> rhs = Power();
-            if (!rhs)
-                return std::nullopt;
-            v = Combine(*v, *rhs, op);
-            if (!v)
-                return std::nullopt;
-        }
-        return v;
+        return Chain(Power(), &Reader::MultiplicativeOperator, &Reader::Power);
     }
 
     std::optional<Value> Power() {
