@@ -14,8 +14,12 @@
 namespace {
 /// "ax+by<=c" with whole coefficients, as a user types it.
 std::string TypedRow(long a, long b, long c) {
-    std::string text = std::to_string(a) + "x";
-    text += (b < 0 ? "" : "+") + std::to_string(b) + "y<=" + std::to_string(c);
+    std::string text = std::to_string(a);
+    text += 'x';
+    if (b >= 0) text += '+';
+    text += std::to_string(b);
+    text += "y<=";
+    text += std::to_string(c);
     return text;
 }
 
