@@ -84,9 +84,9 @@ void ApplyNotes(Workspace& ws, const std::vector<ProblemNote>& notes) {
 void ApplyView(Workspace& ws, const ProblemView& view) {
     MainWindow& f = *ws.Window;
     SetAxisUnit(ws, view.unit);
-    ws.PixelsPerUnit = view.pixelsPerUnit.value_or(ws.RestorePixelsPerUnit / ws.AxisUnit);
-    ws.OriginX = view.originX.value_or(f.Width() / 2);
-    ws.OriginY = view.originY.value_or(f.Height() / 2);
+    ws.Transform.pixelsPerUnit = view.pixelsPerUnit.value_or(ws.RestorePixelsPerUnit / ws.AxisUnit);
+    ws.Transform.originX = view.originX.value_or(f.Width() / 2);
+    ws.Transform.originY = view.originY.value_or(f.Height() / 2);
     PlaceOriginHandle(ws);
 }
 } // namespace
@@ -94,9 +94,9 @@ void ApplyView(Workspace& ws, const ProblemView& view) {
 ProblemFile CaptureProblem(const Workspace& ws) {
     ProblemFile problem = CaptureUndoableProblem(ws);
     problem.view.unit = ws.AxisUnit;
-    problem.view.pixelsPerUnit = ws.PixelsPerUnit;
-    problem.view.originX = ws.OriginX;
-    problem.view.originY = ws.OriginY;
+    problem.view.pixelsPerUnit = ws.Transform.pixelsPerUnit;
+    problem.view.originX = ws.Transform.originX;
+    problem.view.originY = ws.Transform.originY;
     return problem;
 }
 

@@ -40,13 +40,13 @@ void InitialiseWindowState(Workspace& ws) {
 void CreatePlotBitmap(Workspace& ws) {
     const QSize screen(ws.ScreenWidth, ws.ScreenHeight);
     ws.PlotBitmap = NewPlotBitmap(screen, ws.Window ? ws.Window->devicePixelRatioF() : 1.0);
-    ws.PixelsPerUnit = screen.width() > kNarrowScreenWidth ? kWideScreenPixelsPerUnit
+    ws.Transform.pixelsPerUnit = screen.width() > kNarrowScreenWidth ? kWideScreenPixelsPerUnit
                                                            : kNarrowScreenPixelsPerUnit;
-    ws.RestorePixelsPerUnit = ws.PixelsPerUnit;
-    ws.UnitBasePixelsPerUnit = ws.PixelsPerUnit;
+    ws.RestorePixelsPerUnit = ws.Transform.pixelsPerUnit;
+    ws.UnitBasePixelsPerUnit = ws.Transform.pixelsPerUnit;
     if (ws.Window) {
-        ws.OriginX = ws.Window->Width() / 2;
-        ws.OriginY = ws.Window->Height() / 2;
+        ws.Transform.originX = ws.Window->Width() / 2;
+        ws.Transform.originY = ws.Window->Height() / 2;
     }
     ws.GridVisible = false;
 }

@@ -60,7 +60,7 @@ void MoveObjectiveHandle(Workspace& ws, int X, int Y) {
 } // namespace
 
 WorldPoint ObjectiveHandlePosition(const Workspace& ws, int X, int Y) {
-    const View view{ws.OriginX, ws.OriginY, ws.PixelsPerUnit};
+    const View& view = ws.Transform;
     return {SnappedHundredths(PixelToWorldX(view, X)), SnappedHundredths(PixelToWorldY(view, Y))};
 }
 

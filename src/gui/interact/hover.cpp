@@ -80,19 +80,19 @@ void BuildLineHoverTable(Workspace& ws, int X) {
     table.entries.clear();
     if (equations.empty()) return;
 
-    const double P = ws.PixelsPerUnit;
+    const double P = ws.Transform.pixelsPerUnit;
     const int height = ws.Window->Height();
     InequalityParse parse;
     for (const std::string& s : equations) {
         ws.ParseCache.Parse(s, ws.PrecisionFactor, parse);
         const double A = parse.A, B = parse.B, C = parse.C / ws.PrecisionFactor;
         if (A != 0 && B != 0) {
-            AddEntry(table, RoundToInt64(ws.OriginY - (C - A * (X - ws.OriginX) / P) * P / B), s);
+            AddEntry(table, RoundToInt64(ws.Transform.originY - (C - A * (X - ws.Transform.originX) / P) * P / B), s);
         } else if (A != 0) { // vertical: x = C / A, listed down the whole window height
-            if (std::abs(X - P * C / A - ws.OriginX) <= kVerticalLineReach)
+            if (std::abs(X - P * C / A - ws.Transform.originX) <= kVerticalLineReach)
                 for (int y = 0; y <= height; y += kVerticalLineStep) AddEntry(table, y, s);
         } else if (B != 0) {
-            AddEntry(table, RoundToInt64(ws.OriginY - C * P / B), s);
+            AddEntry(table, RoundToInt64(ws.Transform.originY - C * P / B), s);
         }
     }
 }
@@ -116,13 +116,13 @@ std::string CoordinateHoverText(const Workspace& ws, int X, int Y) {
     // d × 100 / P in this order: d / P first would put halves such as 1007.5 a rounding
     // error away from the half and round them the wrong way.
     const auto hundredths = [&ws](int pixels) {
-        return FormatGeneral(RoundHalfEven(pixels * kHundredths / ws.PixelsPerUnit) / kHundredths);
+        return FormatGeneral(RoundHalfEven(pixels * kHundredths / ws.Transform.pixelsPerUnit) / kHundredths);
     };
-    return "(" + hundredths(X - ws.OriginX) + "," + hundredths(ws.OriginY - Y) + ")";
+    return "(" + hundredths(X - ws.Transform.originX) + "," + hundredths(ws.Transform.originY - Y) + ")";
 }
 
 void OnPlotMouseMove(Workspace& ws, int X, int Y) {
-    if (ws.PixelsPerUnit != 0) {
+    if (ws.Transform.pixelsPerUnit != 0) {
         const int k = HitPoint(ws, X, Y);
         if (k != -1) {
             ShowHoverText(ws, PointHoverText(ws, k), Qt::yellow, kPointTooltipMs);

@@ -23,7 +23,7 @@ QString ProposedNoteText(const Workspace& ws) {
     return QString::fromStdString(equations[rows - 1]);
 }
 
-double GridStepPixels(const Workspace& ws) { return ws.AxisUnit * ws.PixelsPerUnit; }
+double GridStepPixels(const Workspace& ws) { return ws.AxisUnit * ws.Transform.pixelsPerUnit; }
 } // namespace
 
 void OnTextToolClicked(Workspace& ws) {
@@ -43,9 +43,9 @@ void OnPlotMouseDown(Workspace& ws, Qt::MouseButton, int X, int Y) {
                                                         QStringLiteral("请在文字框中输入内容：     "),
                                                         ProposedNoteText(ws))) {
         const NoteAppearance style = CurrentNoteAppearance(ws);
-        DrawTextNote(ws, X - ws.OriginX, ws.OriginY - Y, style.font, style.colour, *text);
+        DrawTextNote(ws, X - ws.Transform.originX, ws.Transform.originY - Y, style.font, style.colour, *text);
         const double step = GridStepPixels(ws);
-        ws.TextNotes.push_back({(X - ws.OriginX) / step, (ws.OriginY - Y) / step,
+        ws.TextNotes.push_back({(X - ws.Transform.originX) / step, (ws.Transform.originY - Y) / step,
                                 text->toStdString(), ws.AxisUnit});
     }
     ws.Mode = InteractionMode::Idle;
@@ -54,7 +54,7 @@ void OnPlotMouseDown(Workspace& ws, Qt::MouseButton, int X, int Y) {
 
 void DrawTextNote(Workspace& ws, int DX, int DY, const QFont& font, const QColor& colour,
                   const QString& text) {
-    const View view{ws.OriginX, ws.OriginY, ws.PixelsPerUnit};
+    const View& view = ws.Transform;
     const PixelPoint at = OffsetToPixel(view, {DX, DY});
     DrawOpaqueText(ws.PlotBitmap, at.x, at.y, font, colour, text);
     ws.Window->update();

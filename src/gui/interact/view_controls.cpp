@@ -40,7 +40,7 @@ const std::array<UnitButton, 5> kUnitButtons{{
     {&MainWindow::unit10000Button, 10000, "单位为10000"},
 }};
 
-double GridStep(const Workspace& ws) { return ws.AxisUnit * ws.PixelsPerUnit; }
+double GridStep(const Workspace& ws) { return ws.AxisUnit * ws.Transform.pixelsPerUnit; }
 
 } // namespace
 
@@ -58,7 +58,7 @@ void SetAxisUnit(Workspace& ws, int unit) {
     form.zoomOutButton->setEnabled(true);
     form.zoomInButton->setEnabled(true);
     ws.AxisUnit = unit;
-    ws.PixelsPerUnit = ws.UnitBasePixelsPerUnit / unit;
+    ws.Transform.pixelsPerUnit = ws.UnitBasePixelsPerUnit / unit;
     RedrawPlot(ws);
 }
 
@@ -78,7 +78,7 @@ void OnZoomInClicked(Workspace& ws) {
     if (g >= kZoomInLimit)
         ws.Window->zoomInButton->setEnabled(false);
     else
-        ws.PixelsPerUnit = RoundHalfEven(g * kZoomInFactor) / ws.AxisUnit;
+        ws.Transform.pixelsPerUnit = RoundHalfEven(g * kZoomInFactor) / ws.AxisUnit;
     ws.Window->zoomOutButton->setEnabled(true);
     // The handle first: the redraw derives the origin from it at the new scale, and a handle
     // still placed for the old scale would shift the origin by the change of the gap.
@@ -89,18 +89,18 @@ void OnZoomInClicked(Workspace& ws) {
 void OnZoomOutClicked(Workspace& ws) {
     const double g = GridStep(ws);
     if (g > kZoomOutLimit)
-        ws.PixelsPerUnit = RoundHalfEven(g * kZoomOutFactor) * 10 / ws.AxisUnit;
+        ws.Transform.pixelsPerUnit = RoundHalfEven(g * kZoomOutFactor) * 10 / ws.AxisUnit;
     else
         ws.Window->zoomOutButton->setEnabled(false);
     ws.Window->zoomInButton->setEnabled(true);
-    if (ws.AxisUnit == kLargestUnit && ws.PixelsPerUnit <= kSmallestPixelsPerUnit)
-        ws.PixelsPerUnit = kSmallestPixelsPerUnit;
+    if (ws.AxisUnit == kLargestUnit && ws.Transform.pixelsPerUnit <= kSmallestPixelsPerUnit)
+        ws.Transform.pixelsPerUnit = kSmallestPixelsPerUnit;
     PlaceOriginHandle(ws);
     RedrawPlot(ws);
 }
 
 void OnRestoreViewClicked(Workspace& ws) {
-    ws.PixelsPerUnit = ws.RestorePixelsPerUnit / ws.AxisUnit;
+    ws.Transform.pixelsPerUnit = ws.RestorePixelsPerUnit / ws.AxisUnit;
     ws.Window->zoomOutButton->setEnabled(true);
     ws.Window->zoomInButton->setEnabled(true);
     PlaceOriginHandle(ws);
@@ -108,8 +108,8 @@ void OnRestoreViewClicked(Workspace& ws) {
 }
 
 void OnResetViewClicked(Workspace& ws) {
-    ws.OriginX = ws.Window->Width() / 2;
-    ws.OriginY = ws.Window->Height() / 2;
+    ws.Transform.originX = ws.Window->Width() / 2;
+    ws.Transform.originY = ws.Window->Height() / 2;
     ws.TextNotes.clear();
     OnRestoreViewClicked(ws);
 }

@@ -31,10 +31,10 @@ void ShowOptimum(Workspace& ws, OptimumKind kind) {
         // The level curve slides to the optimum from where the handle is (from the origin
         // the first time, as the line does), then the report.
         const bool shown = ObjectiveHandleShown(ws);
-        const int startX = shown ? ws.ObjectiveHandleAt.x() + kObjectiveHandleRadius : ws.OriginX;
-        const int startY = shown ? ws.ObjectiveHandleAt.y() + kObjectiveHandleRadius : ws.OriginY;
-        const int endX = RoundToInt(wx * ws.PixelsPerUnit + ws.OriginX);
-        const int endY = RoundToInt(ws.OriginY - wy * ws.PixelsPerUnit);
+        const int startX = shown ? ws.ObjectiveHandleAt.x() + kObjectiveHandleRadius : ws.Transform.originX;
+        const int startY = shown ? ws.ObjectiveHandleAt.y() + kObjectiveHandleRadius : ws.Transform.originY;
+        const int endX = RoundToInt(wx * ws.Transform.pixelsPerUnit + ws.Transform.originX);
+        const int endY = RoundToInt(ws.Transform.originY - wy * ws.Transform.pixelsPerUnit);
         if (!SweepObjectiveCurve(ws, startX, startY, endX, endY))
             return;
         MoveCurveHandle(ws, wx, wy);
@@ -50,8 +50,8 @@ void ShowOptimum(Workspace& ws, OptimumKind kind) {
 
     const int startX = ws.ObjectiveHandleAt.x() + kObjectiveHandleRadius;
     const int startY = ws.ObjectiveHandleAt.y() + kObjectiveHandleRadius;
-    const double endX = wx * ws.PixelsPerUnit + ws.OriginX;
-    const double endY = ws.OriginY - wy * ws.PixelsPerUnit;
+    const double endX = wx * ws.Transform.pixelsPerUnit + ws.Transform.originX;
+    const double endY = ws.Transform.originY - wy * ws.Transform.pixelsPerUnit;
     const int left = RoundToInt(endX - kObjectiveHandleRadius);
     const int top = RoundToInt(endY - kObjectiveHandleRadius);
     MoveObjectiveHandleTo(ws, {left, top});

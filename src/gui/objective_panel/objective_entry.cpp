@@ -120,7 +120,7 @@ bool SetUpObjective(Workspace& ws) {
     EnableValueCaption(ws, true);
     EnablePointCaption(ws, true);
 
-    MoveObjectiveHandleTo(ws, {ws.OriginX - kObjectiveHandleRadius, ws.OriginY - kObjectiveHandleRadius});
+    MoveObjectiveHandleTo(ws, {ws.Transform.originX - kObjectiveHandleRadius, ws.Transform.originY - kObjectiveHandleRadius});
     ws.ObjectiveHandleX = 0;
     ws.ObjectiveHandleY = 0;
 

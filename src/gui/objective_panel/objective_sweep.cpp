@@ -97,7 +97,7 @@ bool SweepObjectiveLine(Workspace& ws, int startX, int startY, int endX, int end
         MainWindow& f = *ws.Window;
         MoveObjectiveHandleTo(ws, {step.x - kObjectiveHandleRadius, step.y - kObjectiveHandleRadius});
         f.objectiveHandle->repaint();
-        const View view{ws.OriginX, ws.OriginY, ws.PixelsPerUnit};
+        const View& view = ws.Transform;
         ws.ObjectiveHandleX = PixelToWorldX(view, step.x);
         ws.ObjectiveHandleY = PixelToWorldY(view, step.y);
         int error = kEvalOk;
@@ -129,7 +129,7 @@ bool SweepObjectiveCurve(Workspace& ws, int startX, int startY, int endX, int en
     const std::vector<PixelPoint> path = PlanSweep({startX, startY}, {endX, endY});
     const std::size_t stride = std::max<std::size_t>(1, path.size() / kCurveSweepSteps);
     for (std::size_t i = 0; i < path.size(); i += stride) {
-        const View view{ws.OriginX, ws.OriginY, ws.PixelsPerUnit};
+        const View& view = ws.Transform;
         MoveCurveHandle(ws, PixelToWorldX(view, path[i].x), PixelToWorldY(view, path[i].y));
         PauseWithMessages(ws.SweepPauseMs);
         if (!lock.WindowAlive()) return false;

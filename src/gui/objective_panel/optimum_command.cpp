@@ -71,7 +71,7 @@ bool ShowParameterTable(Workspace& ws, const std::vector<std::string>& rows,
 } // namespace
 
 WorldBox WorkspaceWindow(const Workspace& ws) {
-    const View view{ws.OriginX, ws.OriginY, ws.PixelsPerUnit};
+    const View& view = ws.Transform;
     if (!ws.Window)
         return PlottedWindow(view, 0, 0);
     return PlottedWindow(view, ws.Window->width(), ws.Window->height());

@@ -13,9 +13,9 @@ void RecomputeIntersections(Workspace& ws) {
     in.objectiveShown = ws.ObjectiveLineShown && !CurveObjectiveSolved(ws);
     if (in.objectiveShown) in.objective = {ws.ObjectiveText, ws.ObjectiveLevel, ws.ObjectiveOffset};
     in.precisionFactor = ws.PrecisionFactor;
-    in.originX = ws.OriginX;
-    in.originY = ws.OriginY;
-    in.pixelsPerUnit = ws.PixelsPerUnit;
+    in.originX = ws.Transform.originX;
+    in.originY = ws.Transform.originY;
+    in.pixelsPerUnit = ws.Transform.pixelsPerUnit;
     if (ws.IntersectionsValid && in == ws.IntersectionsFrom) return;
 
     IntersectionInput input;

@@ -36,8 +36,8 @@ void PlaceObjectiveHandle(Workspace& ws, double x, double y) {
     // The edge is rounded, not the centre: with halves going to the even integer the two
     // can differ by a pixel.
     MoveObjectiveHandleTo(
-        ws, {RoundToInt(x * ws.PixelsPerUnit + ws.OriginX - kObjectiveHandleRadius),
-             RoundToInt(ws.OriginY - y * ws.PixelsPerUnit - kObjectiveHandleRadius)});
+        ws, {RoundToInt(x * ws.Transform.pixelsPerUnit + ws.Transform.originX - kObjectiveHandleRadius),
+             RoundToInt(ws.Transform.originY - y * ws.Transform.pixelsPerUnit - kObjectiveHandleRadius)});
 }
 
 void ShowObjectiveLineTexts(Workspace& ws, double level) {

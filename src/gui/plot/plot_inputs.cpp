@@ -20,7 +20,7 @@ ProblemFile DrawnProblemOf(const Workspace& ws) {
 
 PlotView PlotViewOf(const Workspace& ws) {
     PlotView view;
-    view.transform = {ws.OriginX, ws.OriginY, ws.PixelsPerUnit};
+    view.transform = ws.Transform;
     view.axisUnit = ws.AxisUnit;
     view.area = {ws.Window->Width(), ws.Window->Height()};
     view.visible = ws.Window->rect();

@@ -16,9 +16,9 @@ void ClearBitmap(Workspace& ws) { ws.PlotBitmap.fill(Qt::white); }
 
 void DeriveOriginFromHandle(Workspace& ws) {
     const PixelPoint origin = OriginOfHandle({ws.OriginHandleAt.x(), ws.OriginHandleAt.y()},
-                                             ws.PixelsPerUnit, kOriginHandleSize);
-    ws.OriginX = origin.x;
-    ws.OriginY = origin.y;
+                                             ws.Transform.pixelsPerUnit, kOriginHandleSize);
+    ws.Transform.originX = origin.x;
+    ws.Transform.originY = origin.y;
 }
 
 void MoveOriginHandle(Workspace& ws, QPoint topLeft) {
@@ -28,7 +28,7 @@ void MoveOriginHandle(Workspace& ws, QPoint topLeft) {
 
 void PlaceOriginHandle(Workspace& ws) {
     const PixelPoint topLeft =
-        OriginHandleTopLeft({ws.OriginX, ws.OriginY, ws.PixelsPerUnit}, kOriginHandleSize);
+        OriginHandleTopLeft(ws.Transform, kOriginHandleSize);
     MoveOriginHandle(ws, {topLeft.x, topLeft.y});
 }
 
@@ -47,7 +47,7 @@ void RedrawPlot(Workspace& ws) {
 
 void ClearPlot(Workspace& ws) {
     ClearBitmap(ws);
-    MoveOriginHandle(ws, {ws.OriginX - 20, ws.OriginY + 5});
+    MoveOriginHandle(ws, {ws.Transform.originX - 20, ws.Transform.originY + 5});
     ws.TextNotes.clear();
     ws.Window->update();
     ws.ConstraintList.clear();

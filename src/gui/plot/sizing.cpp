@@ -24,9 +24,9 @@ void KeepOriginInside(Workspace& ws) {
     const QRect plot = form.rect();
     if (plot.width() <= 2 * kOriginMargin || plot.height() <= 2 * kOriginMargin)
         return;
-    const int x = std::clamp(ws.OriginX, kOriginMargin, plot.width() - kOriginMargin);
-    const int y = std::clamp(ws.OriginY, kOriginMargin, plot.height() - kOriginMargin);
-    MoveOriginHandle(ws, ws.OriginHandleAt + QPoint(x - ws.OriginX, y - ws.OriginY));
+    const int x = std::clamp(ws.Transform.originX, kOriginMargin, plot.width() - kOriginMargin);
+    const int y = std::clamp(ws.Transform.originY, kOriginMargin, plot.height() - kOriginMargin);
+    MoveOriginHandle(ws, ws.OriginHandleAt + QPoint(x - ws.Transform.originX, y - ws.Transform.originY));
 }
 } // namespace
 

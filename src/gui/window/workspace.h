@@ -13,6 +13,7 @@
 #include "model/parsed_constraint.h"
 #include "model/parsed_row_cache.h"
 #include "model/relation.h"
+#include "model/view.h"
 #include "optimise/decimal_settings.h"
 #include "optimise/exact_solver.h"
 #include "optimise/optimum_result.h"
@@ -108,8 +109,9 @@ struct Workspace {
     QImage PlotBitmap;             ///< the complete picture, RGB32
     int ScreenWidth = 0;           ///< pixels, read at start-up
     int ScreenHeight = 0;
-    int OriginX = 0, OriginY = 0;  ///< pixels: where the world origin lies on the client area
-    double PixelsPerUnit = 50.0;
+    /// The one world <-> pixel transform: where the world origin lies on the client area
+    /// (pixels) and how many pixels a world unit is (model/view.h converts with it).
+    View Transform;
     double RestorePixelsPerUnit = 50.0;
     double UnitBasePixelsPerUnit = 50.0;
     int AxisUnit = 1;              ///< 1, 10, 100, 1000 or 10000

@@ -19,9 +19,9 @@ protected:
 
 TEST_F(Startup, ScaleDependsOnTheScreenWidth) {
     Start({800, 600});
-    EXPECT_EQ(ws->PixelsPerUnit, 40.0);
+    EXPECT_EQ(ws->Transform.pixelsPerUnit, 40.0);
     Start({801, 600});
-    EXPECT_EQ(ws->PixelsPerUnit, 50.0);
+    EXPECT_EQ(ws->Transform.pixelsPerUnit, 50.0);
     EXPECT_EQ(ws->RestorePixelsPerUnit, 50.0);
     EXPECT_EQ(ws->UnitBasePixelsPerUnit, 50.0);
     EXPECT_EQ(ws->PlotBitmap.size(), QSize(801, 600));
@@ -40,8 +40,8 @@ TEST_F(Startup, NoAxesBeforeTheDeferredLayout) {
     EXPECT_FALSE(PictureIsBlank());
     EXPECT_EQ(form->Width(), 800);
     EXPECT_EQ(form->Height(), 600);
-    EXPECT_EQ(ws->OriginX, 400);
-    EXPECT_EQ(ws->OriginY, 300);
+    EXPECT_EQ(ws->Transform.originX, 400);
+    EXPECT_EQ(ws->Transform.originY, 300);
     for (QWidget* panel : {static_cast<QWidget*>(form->scalePanel), static_cast<QWidget*>(form->zoomPanel),
                            static_cast<QWidget*>(form->operationPanel), static_cast<QWidget*>(form->constraintPanel)})
         EXPECT_TRUE(panel->isVisible());

@@ -9,7 +9,7 @@
 class DragHandles : public InteractFixture {};
 
 TEST_F(DragHandles, ObjectiveHandleSnapsWithinThreeHundredths) {
-    ws->PixelsPerUnit = 100; // one pixel is a hundredth
+    ws->Transform.pixelsPerUnit = 100; // one pixel is a hundredth
     struct Case {
         int dx, dy;
         double x, y;
@@ -17,7 +17,7 @@ TEST_F(DragHandles, ObjectiveHandleSnapsWithinThreeHundredths) {
     const Case cases[] = {{197, 0, 2, 0}, {196, 0, 1.96, 0}, {-197, 103, -2, 1}, {5, -104, 0.05, -1.04}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
-        const WorldPoint p = ObjectiveHandlePosition(*ws, ws->OriginX + c.dx, ws->OriginY - c.dy);
+        const WorldPoint p = ObjectiveHandlePosition(*ws, ws->Transform.originX + c.dx, ws->Transform.originY - c.dy);
         EXPECT_DOUBLE_EQ(p.x, c.x);
         EXPECT_DOUBLE_EQ(p.y, c.y);
     }
@@ -90,13 +90,13 @@ TEST_F(DragHandles, OriginJumpsOnceAtTheDrop) {
     EXPECT_TRUE(OnPlotDragOver(*ws, form->originHandle, 100, 120));
     EXPECT_TRUE(OnPlotDragOver(*ws, form->originHandle, 110, 130));
     EXPECT_EQ(form->originHandle->pos(), QPoint(110, 130));
-    EXPECT_EQ(ws->OriginX, 400); // unchanged until the drop
-    EXPECT_EQ(ws->OriginY, 300);
+    EXPECT_EQ(ws->Transform.originX, 400); // unchanged until the drop
+    EXPECT_EQ(ws->Transform.originY, 300);
     OnOriginHandleEndDrag(*ws);
     EXPECT_FALSE(ws->DragArmed.originHandle);
     // Right of the handle by its width and the gap, above it by the gap (5 pixels at 50).
-    EXPECT_EQ(ws->OriginX, 110 + 30 + 5);
-    EXPECT_EQ(ws->OriginY, 130 - 5);
+    EXPECT_EQ(ws->Transform.originX, 110 + 30 + 5);
+    EXPECT_EQ(ws->Transform.originY, 130 - 5);
 }
 
 TEST_F(DragHandles, ArmedPanelsFollowThePointerButAreNotAccepted) {

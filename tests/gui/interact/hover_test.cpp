@@ -37,20 +37,20 @@ TEST_F(Hover, PointWithinNineteenPixelsShowsItsLabel) {
 
 TEST_F(Hover, LineWithinFourteenPixelsShowsItsEquation) {
     SetRows({"2x+3y≤1"});
-    const int x = ws->OriginX + 250; // x = 5, where y = -3
-    const int y = ws->OriginY + 150;
+    const int x = ws->Transform.originX + 250; // x = 5, where y = -3
+    const int y = ws->Transform.originY + 150;
     for (int d : {0, 14, -14}) EXPECT_EQ(Tip(x, y + d), QStringLiteral("2x+3y=1"));
     for (int d : {15, -15}) EXPECT_EQ(Tip(x, y + d).front(), '(');
 }
 
 TEST_F(Hover, VerticalLineIsFoundFromAnyHeight) {
     SetRows({"x≥2"});
-    const int x = ws->OriginX + 100;
+    const int x = ws->Transform.originX + 100;
     for (int y = 1; y < form->height(); y += 7)
         for (int dx : {-10, 0, 10}) {
             SCOPED_TRACE(testing::Message() << dx << "," << y);
             // The axis crossing (2, 0) names the point instead.
-            if (std::abs(y - ws->OriginY) < kPointHitReach && std::abs(dx) < kPointHitReach)
+            if (std::abs(y - ws->Transform.originY) < kPointHitReach && std::abs(dx) < kPointHitReach)
                 continue;
             EXPECT_EQ(Tip(x + dx, y), QStringLiteral("x=2"));
         }
@@ -72,12 +72,12 @@ TEST_F(Hover, ObjectiveLineIsNamedAfterTheConstraints) {
 TEST_F(Hover, FinerAccuracyStillFindsTheLine) {
     ws->PrecisionFactor = 100;
     SetRows({"2x+3y≤1"});
-    EXPECT_EQ(Tip(ws->OriginX + 250, ws->OriginY + 150), QStringLiteral("2x+3y=1"));
+    EXPECT_EQ(Tip(ws->Transform.originX + 250, ws->Transform.originY + 150), QStringLiteral("2x+3y=1"));
 }
 
 TEST_F(Hover, DeletedRowsAreNoLongerNamed) {
     SetRows({"2x+3y≤1"});
-    const int x = ws->OriginX + 250, y = ws->OriginY + 150;
+    const int x = ws->Transform.originX + 250, y = ws->Transform.originY + 150;
     ASSERT_EQ(Tip(x, y), QStringLiteral("2x+3y=1"));
     ws->ConstraintList.clear(); // the crossing table keeps the old points until a redraw
     EXPECT_EQ(Tip(x, y), QStringLiteral("(5,-3)"));
@@ -86,7 +86,7 @@ TEST_F(Hover, DeletedRowsAreNoLongerNamed) {
 
 TEST_F(Hover, MembershipRowsHaveNoLine) {
     SetRows({"x,y∈N"});
-    EXPECT_EQ(Tip(ws->OriginX + 3, ws->OriginY + 3), QStringLiteral("(0.06,-0.06)"));
+    EXPECT_EQ(Tip(ws->Transform.originX + 3, ws->Transform.originY + 3), QStringLiteral("(0.06,-0.06)"));
 }
 
 TEST_F(Hover, LineTableStoresNoMoreThanItsCapacity) {
@@ -96,14 +96,14 @@ TEST_F(Hover, LineTableStoresNoMoreThanItsCapacity) {
     for (int i = 0; i < 30; ++i) ws->ConstraintList.push_back({"x≥0", 0});
     form->SetOuterSize(800, 1000);
     ASSERT_EQ(form->Height(), 1000);
-    BuildLineHoverTable(*ws, ws->OriginX);
+    BuildLineHoverTable(*ws, ws->Transform.originX);
     EXPECT_EQ(ws->LineHover.entries.size(), static_cast<std::size_t>(kLineHoverCapacity));
 }
 
 TEST_F(Hover, LineTableServesOnlyNearbyColumns) {
     SetRows({"y≤1"});
     BuildLineHoverTable(*ws, 600);
-    const int lineY = ws->OriginY - 50;
+    const int lineY = ws->Transform.originY - 50;
     EXPECT_EQ(HitLine(*ws, 605, lineY), 0);
     EXPECT_EQ(HitLine(*ws, 606, lineY), -1);
 }

@@ -43,7 +43,7 @@ protected:
 
     /// Client pixel of a world point.
     QPoint At(double x, double y) const {
-        return {ws->OriginX + static_cast<int>(x * ws->PixelsPerUnit),
-                ws->OriginY - static_cast<int>(y * ws->PixelsPerUnit)};
+        return {ws->Transform.originX + static_cast<int>(x * ws->Transform.pixelsPerUnit),
+                ws->Transform.originY - static_cast<int>(y * ws->Transform.pixelsPerUnit)};
     }
 };

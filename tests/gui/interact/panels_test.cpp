@@ -134,8 +134,8 @@ TEST_F(Panels, HandleDragThroughMouseEvents) {
     Drag(form->originHandle, QPoint(510, 410), {QPoint(450, 380), QPoint(440, 370)});
     // Taken 10 pixels in from its corner, it keeps the pointer 10 pixels in.
     EXPECT_EQ(form->originHandle->pos(), QPoint(430, 360));
-    EXPECT_EQ(ws->OriginX, 430 + 30 + 5);
-    EXPECT_EQ(ws->OriginY, 360 - 5);
+    EXPECT_EQ(ws->Transform.originX, 430 + 30 + 5);
+    EXPECT_EQ(ws->Transform.originY, 360 - 5);
     // A right press starts no handle drag.
     Mouse(form->originHandle, QEvent::MouseButtonPress, QPoint(445, 375), Qt::RightButton, Qt::RightButton);
     Mouse(form->originHandle, QEvent::MouseMove, QPoint(600, 500), Qt::NoButton, Qt::RightButton);

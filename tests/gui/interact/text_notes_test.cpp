@@ -80,22 +80,22 @@ TEST_F(TextNotes, ProposesTheLastInequalitysEquation) {
 }
 
 TEST_F(TextNotes, NoteKeepsItsGridPlaceWhenZoomed) {
-    Place(ws->OriginX + 100, ws->OriginY - 100, QStringLiteral("II"));
+    Place(ws->Transform.originX + 100, ws->Transform.originY - 100, QStringLiteral("II"));
     EXPECT_DOUBLE_EQ(ws->TextNotes[0].X, 2);
     QRect box = NotePixels();
-    EXPECT_GE(box.left(), ws->OriginX + 100);
-    EXPECT_LE(box.left(), ws->OriginX + 104);
+    EXPECT_GE(box.left(), ws->Transform.originX + 100);
+    EXPECT_LE(box.left(), ws->Transform.originX + 104);
     OnZoomInClicked(*ws); // grid step 60
     box = NotePixels();
-    EXPECT_GE(box.left(), ws->OriginX + 120);
-    EXPECT_LE(box.left(), ws->OriginX + 124);
-    EXPECT_GE(box.top(), ws->OriginY - 120);
-    EXPECT_LE(box.top(), ws->OriginY - 110);
+    EXPECT_GE(box.left(), ws->Transform.originX + 120);
+    EXPECT_LE(box.left(), ws->Transform.originX + 124);
+    EXPECT_GE(box.top(), ws->Transform.originY - 120);
+    EXPECT_LE(box.top(), ws->Transform.originY - 110);
 }
 
 TEST_F(TextNotes, NoteShowsOnlyUnderItsUnit) {
     SetAxisUnit(*ws, 10);
-    Place(ws->OriginX + 100, ws->OriginY - 100, QStringLiteral("II"));
+    Place(ws->Transform.originX + 100, ws->Transform.originY - 100, QStringLiteral("II"));
     EXPECT_EQ(ws->TextNotes[0].Unit, 10);
     const QRect placed = NotePixels();
     EXPECT_FALSE(placed.isEmpty());

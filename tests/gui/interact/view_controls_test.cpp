@@ -10,7 +10,7 @@
 
 class ViewControls : public WindowFixture {
 protected:
-    double G() const { return ws->AxisUnit * ws->PixelsPerUnit; }
+    double G() const { return ws->AxisUnit * ws->Transform.pixelsPerUnit; }
     std::vector<double> Press(void (*handler)(Workspace&), int times) {
         std::vector<double> steps{G()};
         for (int i = 0; i < times; ++i) {
@@ -46,12 +46,12 @@ TEST_F(ViewControls, ZoomOutSequencesAndLimit) {
 TEST_F(ViewControls, UnitTenThousandHasAFloor) {
     SetAxisUnit(*ws, 10000);
     EXPECT_EQ(ws->AxisUnit, 10000);
-    EXPECT_DOUBLE_EQ(ws->PixelsPerUnit, 0.005);
+    EXPECT_DOUBLE_EQ(ws->Transform.pixelsPerUnit, 0.005);
     OnZoomOutClicked(*ws); // 50 -> 40
     OnZoomOutClicked(*ws); // 40 -> 30
     EXPECT_NEAR(G(), 30, 1e-9);
     OnZoomOutClicked(*ws); // 20 would be 0.002: raised to 0.003
-    EXPECT_NEAR(ws->PixelsPerUnit, 0.003, 1e-12);
+    EXPECT_NEAR(ws->Transform.pixelsPerUnit, 0.003, 1e-12);
     EXPECT_TRUE(form->zoomOutButton->isEnabled());
 }
 
@@ -77,11 +77,11 @@ TEST_F(ViewControls, ResetCentresTheOriginAndDropsNotes) {
     ws->TextNotes.push_back({1, 1, "note", 1});
     MoveOriginHandle(*ws, {10, 10});
     RedrawPlot(*ws);
-    EXPECT_NE(ws->OriginX, 400);
+    EXPECT_NE(ws->Transform.originX, 400);
     OnZoomInClicked(*ws);
     OnResetViewClicked(*ws);
-    EXPECT_EQ(ws->OriginX, 400);
-    EXPECT_EQ(ws->OriginY, 300);
+    EXPECT_EQ(ws->Transform.originX, 400);
+    EXPECT_EQ(ws->Transform.originY, 300);
     EXPECT_EQ(G(), 50);
     EXPECT_TRUE(ws->TextNotes.empty());
 }
@@ -90,11 +90,11 @@ TEST_F(ViewControls, OriginHandleGap) {
     // Above 30 pixels per unit the handle keeps a tenth of a unit, else 3 pixels.
     EXPECT_EQ(form->originHandle->x() + 30 + 5, 400);
     EXPECT_EQ(form->originHandle->y() - 5, 300);
-    ws->PixelsPerUnit = 30;
+    ws->Transform.pixelsPerUnit = 30;
     PlaceOriginHandle(*ws);
     EXPECT_EQ(form->originHandle->x() + 30 + 3, 400);
     EXPECT_EQ(form->originHandle->y() - 3, 300);
     RedrawPlot(*ws);
-    EXPECT_EQ(ws->OriginX, 400);
-    EXPECT_EQ(ws->OriginY, 300);
+    EXPECT_EQ(ws->Transform.originX, 400);
+    EXPECT_EQ(ws->Transform.originY, 300);
 }

@@ -43,9 +43,9 @@ TEST_P(KindWindow, ReportsTheOptimumAndMovesTheHandle) {
         OnMinimumClicked(*ws);
     EXPECT_EQ(form->objectiveLineLabel->text(), QString::fromUtf8(c.caption)) << c.name;
     EXPECT_EQ(form->resultLabel->text(), QString::fromUtf8(c.point)) << c.name;
-    const int unit = static_cast<int>(ws->PixelsPerUnit);
+    const int unit = static_cast<int>(ws->Transform.pixelsPerUnit);
     EXPECT_EQ(HandleCentre(),
-              QPoint(ws->OriginX + c.handle.x() * unit, ws->OriginY - c.handle.y() * unit));
+              QPoint(ws->Transform.originX + c.handle.x() * unit, ws->Transform.originY - c.handle.y() * unit));
     // The level curve is drawn through the shown handle, not the fixed point alone.
     EXPECT_TRUE(ObjectiveHandleShown(*ws)) << c.name;
     EXPECT_FALSE(form->objectiveHandle->isHidden()) << c.name;
@@ -66,9 +66,9 @@ TEST_F(OptimiseFixture, FixedPointIsMarked) {
     Objective(QStringLiteral("(y-1)/(x+1)"));
     OnSolveRealClicked(*ws);
     OnMaximumClicked(*ws);
-    const int unit = static_cast<int>(ws->PixelsPerUnit);
+    const int unit = static_cast<int>(ws->Transform.pixelsPerUnit);
     // P(-1,1) in the curves' blue.
-    EXPECT_EQ(Pixel(ws->OriginX - unit, ws->OriginY - unit), 0x0000FFu);
+    EXPECT_EQ(Pixel(ws->Transform.originX - unit, ws->Transform.originY - unit), 0x0000FFu);
 }
 
 TEST_F(OptimiseFixture, OtherNonLinearObjectivesNameTheAcceptedForms) {
@@ -95,8 +95,8 @@ TEST_F(OptimiseFixture, LevelCurveSlidesToTheOptimum) {
     watch.start();
     OnMinimumClicked(*ws);
     watch.stop();
-    const int unit = static_cast<int>(ws->PixelsPerUnit);
-    const QPoint optimum(ws->OriginX + 3 * unit, ws->OriginY - 1 * unit); // the foot (3,1)
+    const int unit = static_cast<int>(ws->Transform.pixelsPerUnit);
+    const QPoint optimum(ws->Transform.originX + 3 * unit, ws->Transform.originY - 1 * unit); // the foot (3,1)
     EXPECT_EQ(HandleCentre(), optimum);
     // The handle was seen on its way from the origin, at more than one place short of the end.
     std::sort(seen.begin(), seen.end(), [](QPoint a, QPoint b) {

@@ -78,7 +78,7 @@ TEST_F(OptimiseFixture, ObjectiveWithAConstant) {
     EXPECT_DOUBLE_EQ(ws->ObjectiveOffset, -3);
     EXPECT_DOUBLE_EQ(ws->ObjectiveLevel, 0);
     EXPECT_EQ(ws->ObjectiveExpression, "2*x+y");
-    EXPECT_EQ(HandleCentre(), QPoint(ws->OriginX, ws->OriginY));
+    EXPECT_EQ(HandleCentre(), QPoint(ws->Transform.originX, ws->Transform.originY));
     EXPECT_EQ(form->objectiveHandle->toolTip(), QStringLiteral("拖动目标函数2x+y+3=3"));
     EXPECT_EQ(form->objectiveLineLabel->toolTip(), QStringLiteral("直线: 2x+y+3= 3"));
 }

@@ -24,15 +24,15 @@ TEST_F(OptimiseFixture, MaximumOfTheTriangle) {
     EXPECT_EQ(ComboItems(), QStringList{QStringLiteral("(4,0)")});
     EXPECT_TRUE(dialogs.Messages().empty());
     EXPECT_DOUBLE_EQ(ws->ObjectiveLevel, 8);
-    EXPECT_EQ(HandleCentre(), QPoint(ws->OriginX + 200, ws->OriginY));
+    EXPECT_EQ(HandleCentre(), QPoint(ws->Transform.originX + 200, ws->Transform.originY));
     // The redraw puts the line 2x + y = 8 through (3, 2), outside the shaded region.
-    EXPECT_EQ(Pixel(ws->OriginX + 150, ws->OriginY - 100), 0xFF0000u);
+    EXPECT_EQ(Pixel(ws->Transform.originX + 150, ws->Transform.originY - 100), 0xFF0000u);
 
     OnMinimumClicked(*ws);
     EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("最小值 Zmin=0"));
     EXPECT_EQ(form->resultLabel->text(), QStringLiteral("通过点:(0,0)"));
     EXPECT_DOUBLE_EQ(ws->ObjectiveLevel, 0);
-    EXPECT_EQ(HandleCentre(), QPoint(ws->OriginX, ws->OriginY));
+    EXPECT_EQ(HandleCentre(), QPoint(ws->Transform.originX, ws->Transform.originY));
 }
 
 TEST_F(OptimiseFixture, MinimumOnASegmentIsToldInAMessage) {
@@ -113,7 +113,7 @@ TEST_F(OptimiseFixture, TenthsAreShownAsWorldPoints) {
     EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("最大值 Zmax=0.2"));
     EXPECT_EQ(form->resultLabel->text(), QStringLiteral("通过点:(0,0.2)"));
     EXPECT_EQ(ComboItems(), (QStringList{"(0,0.2)", "(0.1,0.1)", "(0.2,0)"}));
-    EXPECT_EQ(HandleCentre(), QPoint(ws->OriginX, ws->OriginY - 10));
+    EXPECT_EQ(HandleCentre(), QPoint(ws->Transform.originX, ws->Transform.originY - 10));
 }
 
 // The sweep lets events through; the tests below act from inside it.
@@ -181,7 +181,7 @@ TEST_F(Sweep, ClosingTheWindowEndsIt) {
     // The sweep stopped on its way: no report was written and the handle is short of (4, 0).
     EXPECT_FALSE(form->objectiveLineLabel->text().startsWith(QStringLiteral("最大值")));
     EXPECT_NE(form->resultLabel->text(), QStringLiteral("通过点:(4,0)"));
-    EXPECT_NE(HandleCentre(), QPoint(ws->OriginX + 200, ws->OriginY));
+    EXPECT_NE(HandleCentre(), QPoint(ws->Transform.originX + 200, ws->Transform.originY));
     EXPECT_TRUE(form->addButton->isEnabled());
 }
 

@@ -82,7 +82,7 @@ TEST_F(TextbookFixture, ALabelSomethingElseHasReplacedIsLeftAlone) {
     OnMaximumClicked(*ws);
     // A drag of the objective line writes its own texts over the report.
     ws->DragArmed.objectiveHandle = true;
-    OnPlotDragOver(*ws, form->objectiveHandle, ws->OriginX + 50, ws->OriginY - 50);
+    OnPlotDragOver(*ws, form->objectiveHandle, ws->Transform.originX + 50, ws->Transform.originY - 50);
     const QString dragged = form->objectiveLineLabel->text();
     ASSERT_NE(dragged, QStringLiteral("最大值 Zmax=16.5"));
     form->fractionsCheck->setChecked(true);
@@ -139,12 +139,12 @@ TEST_F(TextbookFixture, ClickingARowPutsTheObjectiveLineThroughThatCorner) {
     EXPECT_DOUBLE_EQ(ws->ObjectiveHandleX, 3);
     EXPECT_DOUBLE_EQ(ws->ObjectiveHandleY, 2.5);
     EXPECT_DOUBLE_EQ(ws->ObjectiveLevel, 10.5);
-    EXPECT_EQ(HandleCentre(), QPoint(ws->OriginX + 150, ws->OriginY - 125));
+    EXPECT_EQ(HandleCentre(), QPoint(ws->Transform.originX + 150, ws->Transform.originY - 125));
     EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("直线: x+3y= 21/2"));
     EXPECT_EQ(form->resultLabel->text(), QStringLiteral("通过点:(3,5/2)"));
     EXPECT_EQ(form->objectiveHandle->toolTip(), QStringLiteral("拖动目标函数x+3y=21/2通过点:(3,5/2)"));
     // The line x + 3y = 10.5 passes (6, 1.5), outside the shaded region.
-    EXPECT_EQ(Pixel(ws->OriginX + 300, ws->OriginY - 75), 0xFF0000u);
+    EXPECT_EQ(Pixel(ws->Transform.originX + 300, ws->Transform.originY - 75), 0xFF0000u);
 
     form->fractionsCheck->setChecked(false);
     EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("直线: x+3y= 10.5"));

@@ -113,8 +113,8 @@ std::vector<PictureCase> Cases() {
 }
 
 QPoint PixelOf(const Workspace& ws, double x, double y) {
-    return {ws.OriginX + static_cast<int>(x * ws.PixelsPerUnit),
-            ws.OriginY - static_cast<int>(y * ws.PixelsPerUnit)};
+    return {ws.Transform.originX + static_cast<int>(x * ws.Transform.pixelsPerUnit),
+            ws.Transform.originY - static_cast<int>(y * ws.Transform.pixelsPerUnit)};
 }
 
 /// Runs one case through the window as a user would and gives the picture the save button

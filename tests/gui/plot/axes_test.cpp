@@ -77,8 +77,8 @@ class AxesPixels : public WindowFixture {};
 
 TEST_F(AxesPixels, AxesAndArrowheadsAreInThePicture) {
     ASSERT_EQ(form->Width(), 800);
-    ASSERT_EQ(ws->OriginX, 400);
-    ASSERT_EQ(ws->OriginY, 300);
+    ASSERT_EQ(ws->Transform.originX, 400);
+    ASSERT_EQ(ws->Transform.originY, 300);
     const QRgb axis = 0x010101;
     EXPECT_EQ(Pixel(100, 300), axis);  // x axis
     EXPECT_EQ(Pixel(400, 100), axis);  // y axis

@@ -158,12 +158,12 @@ TEST_F(WindowFaults, ZoomCyclesKeepTheOrigin) {
         OnZoomInClicked(*ws);
         OnZoomOutClicked(*ws);
     }
-    EXPECT_EQ(QPoint(ws->OriginX, ws->OriginY), QPoint(400, 300));
+    EXPECT_EQ(QPoint(ws->Transform.originX, ws->Transform.originY), QPoint(400, 300));
     for (int i = 0; i < 8; ++i)
         OnZoomInClicked(*ws);
-    EXPECT_EQ(QPoint(ws->OriginX, ws->OriginY), QPoint(400, 300));
+    EXPECT_EQ(QPoint(ws->Transform.originX, ws->Transform.originY), QPoint(400, 300));
     OnRestoreViewClicked(*ws);
-    EXPECT_EQ(QPoint(ws->OriginX, ws->OriginY), QPoint(400, 300));
+    EXPECT_EQ(QPoint(ws->Transform.originX, ws->Transform.originY), QPoint(400, 300));
 }
 
 TEST_F(WindowFaults, RedrawAfterTheObjectiveLineKeepsGridCrossings) {
@@ -183,7 +183,7 @@ TEST_F(WindowFaults, SlowOriginDragLandsAtTheRelease) {
     SlowDrag(form->originHandle, centre, {5, 4}, 20);
     // The point the handle was taken by is under the release point: the origin moved
     // as far as the pointer did.
-    EXPECT_EQ(QPoint(ws->OriginX, ws->OriginY), QPoint(400 + 100, 300 + 80));
+    EXPECT_EQ(QPoint(ws->Transform.originX, ws->Transform.originY), QPoint(400 + 100, 300 + 80));
 }
 
 TEST_F(WindowFaults, SlowObjectiveDragFollowsThePointer) {
@@ -255,8 +255,8 @@ TEST_F(WindowFaults, HoverRoundsHundredthsOfThePixelDistance) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        ws->PixelsPerUnit = c.ppu;
-        EXPECT_EQ(CoordinateHoverText(*ws, ws->OriginX + c.dx, ws->OriginY - c.dy),
+        ws->Transform.pixelsPerUnit = c.ppu;
+        EXPECT_EQ(CoordinateHoverText(*ws, ws->Transform.originX + c.dx, ws->Transform.originY - c.dy),
                   c.text);
     }
 }
@@ -271,11 +271,11 @@ TEST_F(WindowFaults, NoTickValueIsCutAtTheWindowEdge) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.origin.x() << "," << c.origin.y());
-        ws->OriginX = c.origin.x();
-        ws->OriginY = c.origin.y();
+        ws->Transform.originX = c.origin.x();
+        ws->Transform.originY = c.origin.y();
         PlaceOriginHandle(*ws);
         RedrawPlot(*ws);
-        ASSERT_EQ(QPoint(ws->OriginX, ws->OriginY), c.origin);
+        ASSERT_EQ(QPoint(ws->Transform.originX, ws->Transform.originY), c.origin);
         ExpectBlank(c.blank);
     }
 }

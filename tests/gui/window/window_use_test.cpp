@@ -51,12 +51,12 @@ class UseFixture : public OptimiseFixture {
 
     void AddTriangle() { Add({"x+y<=4", "x>=0", "y>=0"}); }
 
-    QPoint Origin() const { return {ws->OriginX, ws->OriginY}; }
+    QPoint Origin() const { return {ws->Transform.originX, ws->Transform.originY}; }
 
     /// Client pixel of the world point (x, y) at the current view.
     QPoint PixelOf(double x, double y) const {
-        return {ws->OriginX + qRound(x * ws->PixelsPerUnit),
-                ws->OriginY - qRound(y * ws->PixelsPerUnit)};
+        return {ws->Transform.originX + qRound(x * ws->Transform.pixelsPerUnit),
+                ws->Transform.originY - qRound(y * ws->Transform.pixelsPerUnit)};
     }
 
     /// Makes the window the active one, as a click on it does: shortcuts need it.
@@ -293,8 +293,8 @@ const UseCase kCases[] = {
      }},
     {"ShrinkingKeepsThePanelsWholeAndTheOriginIn",
      [](UseFixture& t) {
-         t.ws->OriginX = 760;
-         t.ws->OriginY = 560;
+         t.ws->Transform.originX = 760;
+         t.ws->Transform.originY = 560;
          PlaceOriginHandle(*t.ws);
          RedrawPlot(*t.ws);
          t.form->resize(300, 200);
@@ -309,22 +309,22 @@ const UseCase kCases[] = {
              SCOPED_TRACE(panel->toolTip().toStdString());
              EXPECT_TRUE(plot.contains(panel->geometry()));
          }
-         EXPECT_TRUE(plot.contains(t.Origin())) << t.ws->OriginX << "," << t.ws->OriginY;
+         EXPECT_TRUE(plot.contains(t.Origin())) << t.ws->Transform.originX << "," << t.ws->Transform.originY;
          // The axes end inside: some of the y axis shows right of the origin's column.
-         EXPECT_NE(t.Pixel(t.ws->OriginX, t.ws->OriginY - 10), 0xFFFFFFu);
+         EXPECT_NE(t.Pixel(t.ws->Transform.originX, t.ws->Transform.originY - 10), 0xFFFFFFu);
      }},
     {"ZoomKeysActLikeTheZoomButtons",
      [](UseFixture& t) {
          t.Activate();
-         const double start = t.ws->PixelsPerUnit;
+         const double start = t.ws->Transform.pixelsPerUnit;
          QTest::keyClick(t.form.get(), Qt::Key_Equal, Qt::ControlModifier);
-         const double zoomedIn = t.ws->PixelsPerUnit;
+         const double zoomedIn = t.ws->Transform.pixelsPerUnit;
          EXPECT_GT(zoomedIn, start);
          QTest::keyClick(t.form.get(), Qt::Key_Minus, Qt::ControlModifier);
-         EXPECT_LT(t.ws->PixelsPerUnit, zoomedIn);
+         EXPECT_LT(t.ws->Transform.pixelsPerUnit, zoomedIn);
          QTest::keyClick(t.form.get(), Qt::Key_Equal, Qt::ControlModifier);
          QTest::keyClick(t.form.get(), Qt::Key_0, Qt::ControlModifier);
-         EXPECT_EQ(t.ws->PixelsPerUnit, start);
+         EXPECT_EQ(t.ws->Transform.pixelsPerUnit, start);
          EXPECT_EQ(t.Origin(), QPoint(400, 300));
      }},
     {"F1PressesTheHelpButton",
