@@ -7,6 +7,7 @@
 #include "window/workspace.h"
 #include "model/evaluate_expression.h"
 #include "model/number_format.h"
+#include "model/view.h"
 #include "optimise/optimum_report.h"
 #include "objective_panel/control_helpers.h"
 #include "objective_panel/objective_curve.h"
@@ -20,6 +21,18 @@
 
 
 namespace {
+/// The optimum's labels, the handle's hint and the list of its points, which starts again at
+/// point 1, where the handle went; and the message a face of optima asks for. The search state
+/// is left as it is: the commands can be repeated.
+void ReportOptimumReached(Workspace& ws, OptimumKind kind) {
+    ShowPointList(ws, {}, -1, ws.Answer.pointListHint);
+    const OptimumReport report = WriteOptimumReport(ws, kind);
+    if (report.showFaceMessage)
+        ws.dialogs->Message(ToQ(report.handleHint), QStringLiteral("提示"),
+                            MessageIcon::Information);
+    RevealPointList(ws, report.showPointList);
+}
+
 void ShowOptimum(Workspace& ws, OptimumKind kind) {
     const std::vector<SearchPoint>& points =
         kind == OptimumKind::Minimum ? ws.LastSolve.result.MinPoints : ws.LastSolve.result.MaxPoints;
@@ -33,48 +46,31 @@ void ShowOptimum(Workspace& ws, OptimumKind kind) {
         const bool shown = ObjectiveHandleShown(ws);
         const int startX = shown ? ws.ObjectiveHandleAt.x() + kObjectiveHandleRadius : ws.Transform.originX;
         const int startY = shown ? ws.ObjectiveHandleAt.y() + kObjectiveHandleRadius : ws.Transform.originY;
-        const int endX = RoundToInt(wx * ws.Transform.pixelsPerUnit + ws.Transform.originX);
-        const int endY = RoundToInt(ws.Transform.originY - wy * ws.Transform.pixelsPerUnit);
-        if (!SweepObjectiveCurve(ws, startX, startY, endX, endY))
+        const PixelPoint end = WorldToNearestPixel(ws.Transform, wx, wy);
+        if (!SweepObjectiveCurve(ws, startX, startY, end.x, end.y))
             return;
         MoveCurveHandle(ws, wx, wy);
-        ShowPointList(ws, {}, -1, ws.Answer.pointListHint);
-        const OptimumReport report = WriteOptimumReport(ws, kind);
-        if (report.showFaceMessage)
-            ws.dialogs->Message(ToQ(report.handleHint), QStringLiteral("提示"),
-                                MessageIcon::Information);
-        RevealPointList(ws, report.showPointList);
+        ReportOptimumReached(ws, kind);
         RedrawPlot(ws);
         return;
     }
 
     const int startX = ws.ObjectiveHandleAt.x() + kObjectiveHandleRadius;
     const int startY = ws.ObjectiveHandleAt.y() + kObjectiveHandleRadius;
-    const double endX = wx * ws.Transform.pixelsPerUnit + ws.Transform.originX;
-    const double endY = ws.Transform.originY - wy * ws.Transform.pixelsPerUnit;
-    const int left = RoundToInt(endX - kObjectiveHandleRadius);
-    const int top = RoundToInt(endY - kObjectiveHandleRadius);
-    MoveObjectiveHandleTo(ws, {left, top});
+    const PixelPoint end = WorldToNearestPixel(ws.Transform, wx, wy);
+    PlaceObjectiveHandle(ws, wx, wy);
     ws.ObjectiveHandleX = wx;
     ws.ObjectiveHandleY = wy;
     int error = kEvalOk;
     const double z = EvaluateExpression(ws.ObjectiveExpression, error, wx, wy);
 
-    if (!SweepObjectiveLine(ws, startX, startY, RoundToInt(endX), RoundToInt(endY)))
+    if (!SweepObjectiveLine(ws, startX, startY, end.x, end.y))
         return;
 
     ws.ObjectiveLevel = z;
-    ws.ObjectiveHandleLastX = left;
-    ws.ObjectiveHandleLastY = top;
-
-    // The search state is left as it is: the commands can be repeated. The list starts again
-    // at point 1, where the handle went.
-    ShowPointList(ws, {}, -1, ws.Answer.pointListHint);
-    const OptimumReport report = WriteOptimumReport(ws, kind);
-    if (report.showFaceMessage)
-        ws.dialogs->Message(ToQ(report.handleHint), QStringLiteral("提示"),
-                            MessageIcon::Information);
-    RevealPointList(ws, report.showPointList);
+    ws.ObjectiveHandleLastX = ws.ObjectiveHandleAt.x();
+    ws.ObjectiveHandleLastY = ws.ObjectiveHandleAt.y();
+    ReportOptimumReached(ws, kind);
     ShowObjectiveHandle(ws, true);
     RedrawPlot(ws);
 }
