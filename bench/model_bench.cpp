@@ -1,6 +1,7 @@
 // The constraint model: evaluation, parsing and the intersection table.
 
 #include "model/affine_form.h"
+#include "model/constraint_entry.h"
 #include "model/evaluate_expression.h"
 #include "model/exact_inequality.h"
 #include "model/inequality_parser.h"
@@ -63,6 +64,30 @@ void BM_ReadExactRowDecimals(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ReadExactRowDecimals);
+
+// A row as typed, through the add rule: stored text and exact row, as a solve without a window
+// enters each of its rows. Ordinary rows take the one-scan reader.
+void BM_EnterTypedRow(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EnterConstraint("70711x-70711y<=100000"));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EnterTypedRow);
+
+void BM_EnterTypedRowDecimals(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EnterConstraint("0.5x+1.25y>=3.75"));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EnterTypedRowDecimals);
+
+// A row the one-scan reader leaves to the full rule (blanks and a full-width sign).
+void BM_EnterTypedRowByRule(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EnterConstraint("70711x - 70711y \u2264 100000"));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EnterTypedRowByRule);
 
 void BM_ParseAffineFormDecimals(benchmark::State& state) {
     for (auto _ : state)

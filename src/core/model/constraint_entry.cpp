@@ -3,6 +3,7 @@
 #include "model/membership.h"
 #include "model/normalise_entry.h"
 #include "model/parse_normalisation.h"
+#include "model/plain_row.h"
 #include "model/shorthand_rows.h"
 
 #include <algorithm>
@@ -38,6 +39,15 @@ ConstraintEntry CheckConstraintEntry(std::string_view entered, int precisionFact
 }
 
 EnteredConstraint EnterConstraint(std::string_view typed) {
+    if (std::optional<EnteredRow> plain = ReadPlainRow(typed)) {
+        EnteredConstraint entered;
+        entered.rows.push_back(std::move(*plain));
+        return entered;
+    }
+    return EnterConstraintByRule(typed);
+}
+
+EnteredConstraint EnterConstraintByRule(std::string_view typed) {
     ConstraintEntry checked = CheckConstraintEntry(typed, 1);
     EnteredConstraint entered;
     if (!checked.accepted) {

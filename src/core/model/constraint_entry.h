@@ -52,7 +52,11 @@ struct EnteredConstraint {
     std::optional<std::string> error; ///< the window's message for a refused entry
 };
 
+/// A plain row (model/plain_row.h) is read in one scan; any other entry by the full rule.
 EnteredConstraint EnterConstraint(std::string_view typed);
+
+/// The full rule alone: CheckConstraintEntry, and the exact reading of each row it accepts.
+EnteredConstraint EnterConstraintByRule(std::string_view typed);
 
 /// Appends `stored` unless the list already holds an equal row (the window then recolours that
 /// row instead of adding a second one). True when appended.

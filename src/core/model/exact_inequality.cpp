@@ -4,6 +4,7 @@
 #include "model/nearest_double.h"
 #include "model/parse_normalisation.h"
 #include "model/parse_status.h"
+#include "model/plain_row.h"
 #include "model/text_replace.h"
 #include "model/utf8.h"
 
@@ -147,6 +148,8 @@ ExactInequalityReading ReadNormalisedInequality(std::string normalised) {
 }
 
 ExactInequalityParse ParseExactInequality(std::string_view text) {
+    if (std::optional<ExactInequality> plain = ReadPlainInequality(text))
+        return {kParseAccepted, std::move(plain)};
     ExactInequalityReading reading = ReadExactInequality(text);
     ExactInequalityParse out;
     out.status = reading.status;

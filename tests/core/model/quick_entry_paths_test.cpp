@@ -7,6 +7,8 @@
 #include "model/membership.h"
 #include "model/normalise_entry.h"
 #include "model/parse_normalisation.h"
+#include "model/parse_status.h"
+#include "model/plain_row.h"
 #include "model/shorthand_rows.h"
 #include "model/text_replace.h"
 
@@ -227,4 +229,151 @@ TEST(QuickEntryPaths, CoefficientsAreLeftMinusRightWhereverTheTermsStand) {
             EXPECT_EQ(v->get_str(), canonical.get_str());
         }
     }
+}
+
+namespace {
+std::string RandomDigits(std::mt19937& random) {
+    std::string digits;
+    for (std::size_t n = random() % 4 == 0 ? random() % 22 : random() % 4 + 1; n > 0; --n)
+        digits += static_cast<char>('0' + random() % 10);
+    return digits;
+}
+
+/// Plain rows built term by term (numbers of every length, past the 18 digits and 9 decimals
+/// the scan reads), a third of them then damaged by a piece put in or a character taken out,
+/// so that the texts straddle the edge of the plain form.
+std::string RandomNearlyPlainRow(std::mt19937& random) {
+    static const char* const kRelations[] = {"<", "<=", ">", ">=", "=", "\u2264", "\u2265"};
+    static const char* const kPieces[] = {"x", "y", "+", "-", "<", "=", ">", ".", "0", " ",
+                                          "X", "*", "(", ")", ",", "\u2264", "e", "/", "--"};
+    std::string out;
+    for (int side = 0; side < 2; ++side) {
+        for (std::size_t n = random() % 3 + 1, k = 0; k < n; ++k) {
+            if (k > 0 || random() % 3 == 0)
+                out += random() % 2 ? '+' : '-';
+            const bool variable = random() % 3 != 0;
+            if (!variable || random() % 2)
+                out += RandomDigits(random);
+            if (random() % 4 == 0)
+                out += "." + RandomDigits(random);
+            if (variable)
+                out += random() % 2 ? 'x' : 'y';
+        }
+        if (side == 0)
+            out += kRelations[random() % std::size(kRelations)];
+    }
+    if (random() % 3 == 0) {
+        const std::size_t at = random() % (out.size() + 1);
+        if (random() % 2 && at < out.size())
+            out.erase(at, 1);
+        else
+            out.insert(at, kPieces[random() % std::size(kPieces)]);
+    }
+    return out;
+}
+
+void ExpectSameRow(const ExactInequality& quick, const ExactInequality& rule) {
+    EXPECT_EQ(quick.A.get_str(), rule.A.get_str());
+    EXPECT_EQ(quick.B.get_str(), rule.B.get_str());
+    EXPECT_EQ(quick.C.get_str(), rule.C.get_str());
+    EXPECT_EQ(quick.relation, rule.relation);
+}
+
+/// A plain row read in one scan is the row the full rule adds, stored text and exact
+/// coefficients alike, and the row the exact reader reads from the text as from its stored
+/// form. A text the scan leaves alone is not checked here (the rule reads it).
+void ExpectPlainRowAsTheRuleReadsIt(const std::string& text) {
+    SCOPED_TRACE("text: " + text);
+    if (const std::optional<ExactInequality> plain = ReadPlainInequality(text)) {
+        const ExactInequalityReading rule = ReadExactInequality(text);
+        ASSERT_EQ(rule.reach, ExactInequalityReading::Reach::All);
+        ASSERT_EQ(rule.status, kParseAccepted);
+        ExpectSameRow(*plain, rule.row);
+    }
+    const std::optional<EnteredRow> entered = ReadPlainRow(text);
+    ASSERT_EQ(entered.has_value(), ReadPlainInequality(text).has_value());
+    if (!entered)
+        return;
+    const EnteredConstraint rule = EnterConstraintByRule(text);
+    ASSERT_FALSE(rule.error.has_value()) << *rule.error;
+    ASSERT_EQ(rule.rows.size(), 1u);
+    const EnteredRow& expected = rule.rows.front();
+    EXPECT_EQ(entered->stored, expected.stored);
+    EXPECT_EQ(entered->membership, expected.membership);
+    ASSERT_TRUE(entered->row && expected.row);
+    ExpectSameRow(*entered->row, *expected.row);
+    const std::optional<ExactInequality> stored = ReadPlainInequality(entered->stored);
+    ASSERT_TRUE(stored.has_value()) << "the stored text is no plain row";
+    ExpectSameRow(*stored, *expected.row);
+}
+} // namespace
+
+TEST(PlainRow, ReadsTheUsualFormsAndLeavesTheRestToTheRule) {
+    const struct {
+        const char* text;
+        bool plain;
+    } cases[] = {
+        {"2x+3y<=12", true},       {"x-0.5y>1", true},        {"y=2x+1", true},
+        {"-x>=-3", true},          {"+x-y=-0", true},         {"007x+0.50y<=1.0", true},
+        {"x+1<=2y+3", true},       {"2x+3x>-.5", true},       {"1<x", true},
+        {"x<y", true},             {"0.000000001x<=1", true}, {"123456789012345678x>=1", true},
+        {"1234567890123456789x>=1", false}, {"0.0000000001x<=1", false},
+        {"x<=y<=3", false},        {"0x+0y<=1", false},       {"x-x<=1", false},
+        {"5.x<=1", false},         {"2 x<=1", false},         {"2X<=1", false},
+        {"2*x<=1", false},         {"x+-y<=1", false},        {"x<=", false},
+        {"<=3", false},            {"x=<3", false},           {"x==3", false},
+        {"2xy<=1", false},         {"x2<=1", false},          {"x,y>=0", false},
+        {"x\u22643", true},        {"2x\u2265y", true},       {"x\u2266 3", false},
+        {"x\u2264\u22643", false}, {"x\uFF1C3", false},       {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ReadPlainRow(c.text).has_value(), c.plain);
+        ExpectPlainRowAsTheRuleReadsIt(c.text);
+    }
+}
+
+TEST(PlainRow, AgreesWithTheRuleOnRandomTexts) {
+    std::mt19937 random(2026);
+    for (int k = 0; k < 100000 && !testing::Test::HasFailure(); ++k)
+        ExpectPlainRowAsTheRuleReadsIt(RandomNearlyPlainRow(random));
+}
+
+// Sums past 64 bits: many long terms on both sides, and decimals that rescale the terms read
+// before them.
+TEST(PlainRow, LongSumsAndLateDecimalsAgreeWithTheRule) {
+    std::mt19937 random(7);
+    for (int k = 0; k < 3000 && !testing::Test::HasFailure(); ++k) {
+        std::string text;
+        for (int side = 0; side < 2; ++side) {
+            for (std::size_t n = random() % 3 + 1; n > 0; --n) {
+                text += random() % 2 ? '+' : '-';
+                for (std::size_t d = random() % 18 + 1; d > 0; --d)
+                    text += static_cast<char>('0' + random() % 10);
+                if (random() % 4 == 0) {
+                    text += '.';
+                    for (std::size_t d = random() % 3 + 1; d > 0; --d)
+                        text += static_cast<char>('0' + random() % 10);
+                }
+                text += "xy "[random() % 3];
+                if (text.back() == ' ')
+                    text.pop_back();
+            }
+            if (side == 0)
+                text += random() % 2 ? "<=" : ">";
+        }
+        ExpectPlainRowAsTheRuleReadsIt(text);
+    }
+}
+
+// Past 32 terms the sums could outgrow the scan's 128 bits: such a row goes to the full rule.
+TEST(PlainRow, ALongSumIsLeftToTheRule) {
+    std::string row = "999999999999999999x";
+    for (int k = 0; k < 40; ++k)
+        row += "+999999999999999999.999999999x";
+    row += "<=1";
+    EXPECT_FALSE(ReadPlainRow(row).has_value());
+    const EnteredConstraint rule = EnterConstraint(row);
+    ASSERT_EQ(rule.rows.size(), 1u);
+    EXPECT_EQ(rule.rows.front().row->A.get_str(), "1024999999999999999974999999/25000000");
 }

@@ -1,0 +1,237 @@
+#include "model/plain_row.h"
+
+#include <cstdint>
+
+namespace {
+
+__extension__ typedef __int128 Wide;
+__extension__ typedef unsigned __int128 UnsignedWide;
+
+constexpr int kMaxDigits = 18;        // a number's digits fit an int64
+constexpr int kMaxFractionDigits = 9; // every term is counted in units of 10^-9
+constexpr std::int64_t kUnitsPerOne = 1'000'000'000;
+// At most 32 terms of under 10^27 units each: every sum stays far inside 128 bits.
+constexpr int kMaxTerms = 32;
+
+/// a·x + b·y + c of one side: in ones, or in units of 10^-9 once a decimal point is read.
+struct SideSums {
+    Wide a = 0;
+    Wide b = 0;
+    Wide c = 0;
+};
+
+// The signs the list stores for "<=" and ">=".
+constexpr std::string_view kLessEqualSign = "\u2264";
+constexpr std::string_view kGreaterEqualSign = "\u2265";
+static_assert(kLessEqualSign.size() == kGreaterEqualSign.size());
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+class PlainRowScanner {
+  public:
+    explicit PlainRowScanner(std::string_view text) : text_(text) {}
+
+    /// Reads side `side` (0 left, 1 right) up to a relation sign or the end; false when it is
+    /// not a plain side.
+    bool Side(int side) {
+        SideSums& sums = sides_[side];
+        bool first = true;
+        for (;;) {
+            bool negative = false;
+            if (At('+') || At('-')) {
+                negative = text_[pos_] == '-';
+                ++pos_;
+            } else if (!first) {
+                return false;
+            }
+            if (!Term(sums, negative))
+                return false;
+            first = false;
+            if (pos_ == text_.size() || AtRelation())
+                return true;
+        }
+    }
+
+    /// Reads the relation sign; false when none stands here.
+    bool RelationSign(Relation& relation, std::size_t& signAt, std::size_t& signLength) {
+        signAt = pos_;
+        if (At('=')) {
+            relation = Relation::Equal;
+        } else if (At('<') || At('>')) {
+            const bool less = text_[pos_] == '<';
+            if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '=') {
+                relation = less ? Relation::LessEqual : Relation::GreaterEqual;
+                ++pos_;
+            } else {
+                relation = less ? Relation::Less : Relation::Greater;
+            }
+        } else if (AtText(kLessEqualSign) || AtText(kGreaterEqualSign)) {
+            relation = AtText(kLessEqualSign) ? Relation::LessEqual : Relation::GreaterEqual;
+            pos_ += kLessEqualSign.size() - 1;
+        } else {
+            return false;
+        }
+        ++pos_;
+        signLength = pos_ - signAt;
+        return true;
+    }
+
+    bool AtEnd() const { return pos_ == text_.size(); }
+    bool UsesFractions() const { return fractions_; }
+    const SideSums& Sums(int side) const { return sides_[side]; }
+
+  private:
+    bool At(char c) const { return pos_ < text_.size() && text_[pos_] == c; }
+    bool AtText(std::string_view sign) const { return text_.substr(pos_).starts_with(sign); }
+    bool AtRelation() const {
+        return At('<') || At('>') || At('=') || AtText(kLessEqualSign) || AtText(kGreaterEqualSign);
+    }
+
+    /// A number, a variable, or a number times a variable, with its sign.
+    bool Term(SideSums& sums, bool negative) {
+        if (++terms_ > kMaxTerms)
+            return false;
+        Wide units = 1;
+        bool number = false;
+        if (IsDigit(Peek()) || At('.')) {
+            if (!Number(units))
+                return false;
+            number = true;
+        }
+        Wide* sum = &sums.c;
+        if (At('x') || At('y')) {
+            sum = text_[pos_] == 'x' ? &sums.a : &sums.b;
+            ++pos_;
+        } else if (!number) {
+            return false;
+        }
+        if (!number && fractions_)
+            units = kUnitsPerOne;
+        *sum += negative ? -units : units;
+        return true;
+    }
+
+    /// Digits, with an optional point followed by at least one digit. A value in units of
+    /// 10^-9 (and every sum so far rescaled to them) once a decimal point has been read.
+    bool Number(Wide& units) {
+        std::int64_t digits = 0;
+        int count = 0, fractionDigits = 0;
+        const auto readDigits = [&](int& counter) {
+            for (; IsDigit(Peek()); ++pos_, ++counter) {
+                if (++count > kMaxDigits)
+                    return false;
+                digits = digits * 10 + (text_[pos_] - '0');
+            }
+            return true;
+        };
+        int wholeDigits = 0;
+        if (!readDigits(wholeDigits))
+            return false;
+        if (At('.')) {
+            ++pos_;
+            if (!readDigits(fractionDigits) || fractionDigits == 0)
+                return false;
+        }
+        if (count == 0 || fractionDigits > kMaxFractionDigits)
+            return false;
+        if (fractionDigits > 0 && !fractions_)
+            SwitchToFractionUnits();
+        units = digits;
+        if (fractions_)
+            for (int k = fractionDigits; k < kMaxFractionDigits; ++k)
+                units *= 10;
+        return true;
+    }
+
+    void SwitchToFractionUnits() {
+        fractions_ = true;
+        for (SideSums& sums : sides_)
+            for (Wide* sum : {&sums.a, &sums.b, &sums.c})
+                *sum *= kUnitsPerOne;
+    }
+
+    char Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    bool fractions_ = false;
+    int terms_ = 0;
+    SideSums sides_[2];
+};
+
+void SetInteger(mpz_t out, Wide value) {
+    if (value >= INT64_MIN && value <= INT64_MAX) {
+        mpz_set_si(out, static_cast<long>(value));
+        return;
+    }
+    const bool negative = value < 0;
+    const UnsignedWide magnitude =
+        negative ? -static_cast<UnsignedWide>(value) : static_cast<UnsignedWide>(value);
+    const std::uint64_t words[2] = {static_cast<std::uint64_t>(magnitude),
+                                    static_cast<std::uint64_t>(magnitude >> 64)};
+    mpz_import(out, 2, -1, sizeof words[0], 0, 0, words);
+    if (negative)
+        mpz_neg(out, out);
+}
+
+void SetRational(mpq_class& out, Wide units, bool fractions) {
+    SetInteger(out.get_num_mpz_t(), units);
+    if (!fractions)
+        return;
+    mpz_set_si(out.get_den_mpz_t(), kUnitsPerOne);
+    out.canonicalize();
+}
+
+/// The plain row `text` holds and where its relation sign stands.
+struct PlainReading {
+    ExactInequality row;
+    std::size_t signAt = 0;
+    std::size_t signLength = 0;
+};
+
+std::optional<PlainReading> ReadPlain(std::string_view text) {
+    PlainRowScanner scanner(text);
+    PlainReading reading;
+    ExactInequality& row = reading.row;
+    if (!scanner.Side(0) ||
+        !scanner.RelationSign(row.relation, reading.signAt, reading.signLength) ||
+        !scanner.Side(1) || !scanner.AtEnd())
+        return std::nullopt;
+    const SideSums& left = scanner.Sums(0);
+    const SideSums& right = scanner.Sums(1);
+    const Wide a = left.a - right.a, b = left.b - right.b, c = right.c - left.c;
+    if (a == 0 && b == 0)
+        return std::nullopt;
+    SetRational(row.A, a, scanner.UsesFractions());
+    SetRational(row.B, b, scanner.UsesFractions());
+    SetRational(row.C, c, scanner.UsesFractions());
+    return reading;
+}
+
+} // namespace
+
+std::optional<EnteredRow> ReadPlainRow(std::string_view typed) {
+    std::optional<PlainReading> reading = ReadPlain(typed);
+    if (!reading)
+        return std::nullopt;
+    EnteredRow row;
+    const std::size_t signEnd = reading->signAt + reading->signLength;
+    row.stored.reserve(typed.size() + 1);
+    row.stored.append(typed.substr(0, reading->signAt));
+    // "<=" and ">=" are stored as their one-character signs; every other character stays.
+    row.stored.append(reading->signLength == 2
+                          ? RelationText(reading->row.relation)
+                          : typed.substr(reading->signAt, reading->signLength));
+    row.stored.append(typed.substr(signEnd));
+    row.row = std::move(reading->row);
+    return row;
+}
+
+std::optional<ExactInequality> ReadPlainInequality(std::string_view text) {
+    std::optional<PlainReading> reading = ReadPlain(text);
+    if (!reading)
+        return std::nullopt;
+    return std::move(reading->row);
+}
