@@ -11,6 +11,10 @@ namespace {
 constexpr std::string_view kReplacement = "\uFFFD";
 constexpr double kLargestExactWhole = 9007199254740992.0; // 2^53
 
+bool IsPlainJsonCharacter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+}
 
 void AppendEscaped(std::string& out, char c) {
     switch (c) {
@@ -52,6 +56,13 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
     std::size_t i = 0;
     while (i < text.size()) {
+        // A run of printable ASCII that needs no escape goes in at once.
+        const std::size_t run = i;
+        while (i < text.size() && IsPlainJsonCharacter(text[i]))
+            ++i;
+        out.append(text.substr(run, i - run));
+        if (i == text.size())
+            break;
         const std::size_t length = Utf8SequenceLength(text.substr(i));
         if (length == 0) {
             out += kReplacement;
