@@ -270,7 +270,13 @@ ExactSolution Solve(const ExactProblem& problem, bool fastRegion) {
     std::optional<ClippedRegion> fast;
     if (fastRegion) fast = ClipRegionFast(halfPlanes);
     const ClippedRegion region = fast ? std::move(*fast) : ClipRegion(halfPlanes);
-    solution.region = DescribeRegion(region, scale);
+    if (problem.describeRegion) {
+        solution.region = DescribeRegion(region, scale);
+    } else {
+        solution.region.empty = region.Empty();
+        if (!region.Empty())
+            solution.region.bounded = region.shape == ClippedRegion::Shape::Bounded;
+    }
     if (region.Empty() || (problem.objective.a == 0 && problem.objective.b == 0)) return solution;
 
     // An open region with nothing in it: some strict row is tight on the whole closure.

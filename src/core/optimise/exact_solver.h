@@ -45,6 +45,9 @@ struct ExactProblem {
     bool lattice = false;    ///< whole-number (or tenths / hundredths) search
     int precisionFactor = 1; ///< lattice step is 1 / precisionFactor
     WorldBox window;
+    /// The region's corners and rays in the solution; a solve that wants only the optima
+    /// leaves them out (the region's emptiness and boundedness are always given).
+    bool describeRegion = true;
 };
 
 /// What the set of optimal points looks like.

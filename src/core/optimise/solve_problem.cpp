@@ -172,6 +172,7 @@ SolveOutcome SolveStoredRows(const SolveRequest& request) {
 
     if (objective.kind != ObjectiveKind::Linear)
         return SolveOtherKind(problem, std::move(outcome));
+    problem.describeRegion = request.describeRegion;
     outcome.exact = SolveExact(problem);
     outcome.objective = problem.objective;
     const ExactSolution& solution = outcome.exact;
@@ -369,7 +370,8 @@ ProblemOutcome SolveProblem(const Problem& problem) {
     if (!ResolveParameter(problem, objective, outcome))
         return outcome;
     const SolveOutcome solved =
-        SolveStoredRows({rows, objective, problem.precisionFactor, problem.window, &lines});
+        SolveStoredRows({rows, objective, problem.precisionFactor, problem.window, &lines,
+                         problem.corners});
     if (!solved.objectiveAccepted) {
         outcome.objectiveError = ObjectiveRefusalMessage(solved.objectiveRefusal);
         return outcome;

@@ -33,6 +33,8 @@ struct SolveRequest {
     /// When given: the rows with a line (no "∈"), already parsed, in list order; their texts
     /// are then not read again.
     const std::vector<ExactInequality>* parsedLines = nullptr;
+    /// The region's corners and rays in the outcome (the corner table reads them).
+    bool describeRegion = true;
 };
 
 /// The exact side of one optimum, beside the doubles the window keeps.
