@@ -76,6 +76,61 @@ struct RealFace {
     HPoint boundPoint;                   ///< with openOn: a point of the face's closure
 };
 
+/// The objective's value dx·x + dy·y at a corner in doubles, with a bound on its error: a
+/// first pass that settles most comparisons between corners without exact arithmetic.
+struct ApproximateValue {
+    double value = 0;
+    double error = 0;
+};
+
+std::optional<ApproximateValue> Approximate(double dx, double dy, const HPoint& p) {
+    const double x = mpz_get_d(p.x.get_mpz_t()), y = mpz_get_d(p.y.get_mpz_t());
+    const double w = mpz_get_d(p.w.get_mpz_t());
+    const double sx = dx * x, sy = dy * y;
+    const double value = (sx + sy) / w;
+    // Each conversion, product, the sum and the quotient is off by a few units in the last
+    // place (about 1e-16); 1e-12 of the terms' size leaves a wide margin.
+    const double error = 1e-12 * (std::fabs(sx) + std::fabs(sy)) / w;
+    if (!std::isfinite(value) || !std::isfinite(error))
+        return std::nullopt;
+    return ApproximateValue{value, error};
+}
+
+/// The corners off the box where dx·x + dy·y is largest, in vertex order. Corners whose value
+/// is certainly below another's by the doubles are passed over; the others are compared
+/// exactly, so the answer is the exact one.
+std::vector<std::size_t> OptimalCorners(const ClippedRegion& region, const mpz_class& dx,
+                                        const mpz_class& dy) {
+    const std::size_t n = region.vertices.size();
+    std::vector<ApproximateValue> approximate(n);
+    bool filtered = true;
+    double bestLow = -HUGE_VAL;
+    const double ddx = mpz_get_d(dx.get_mpz_t()), ddy = mpz_get_d(dy.get_mpz_t());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (region.vertices[i].onBox) continue;
+        const std::optional<ApproximateValue> a = Approximate(ddx, ddy, region.vertices[i].point);
+        if (!a) {
+            filtered = false; // beyond the doubles: every corner is compared exactly
+            break;
+        }
+        approximate[i] = *a;
+        bestLow = std::max(bestLow, a->value - a->error);
+    }
+    std::vector<std::size_t> optimal;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& v = region.vertices[i];
+        if (v.onBox) continue;
+        if (filtered && approximate[i].value + approximate[i].error < bestLow) continue;
+        const int order =
+            optimal.empty() ? 1 : CompareDot(dx, dy, v.point, region.vertices[optimal.front()].point);
+        if (order > 0)
+            optimal.assign(1, i);
+        else if (order == 0)
+            optimal.push_back(i);
+    }
+    return optimal;
+}
+
 std::optional<RealFace> BestRealPoints(std::span<const HalfPlane> halfPlanes,
                                        const ClippedRegion& region, const mpz_class& dx,
                                        const mpz_class& dy) {
@@ -112,17 +167,7 @@ std::optional<RealFace> BestRealPoints(std::span<const HalfPlane> halfPlanes,
         return face;
     }
 
-    std::vector<std::size_t> optimal;
-    for (std::size_t i = 0; i < region.vertices.size(); ++i) {
-        const auto& v = region.vertices[i];
-        if (v.onBox) continue;
-        const int order =
-            optimal.empty() ? 1 : CompareDot(dx, dy, v.point, region.vertices[optimal.front()].point);
-        if (order > 0)
-            optimal.assign(1, i);
-        else if (order == 0)
-            optimal.push_back(i);
-    }
+    const std::vector<std::size_t> optimal = OptimalCorners(region, dx, dy);
     std::vector<HPoint> ends;
     for (std::size_t i : optimal) ends.push_back(region.vertices[i].point);
     std::vector<Direction> along;
@@ -140,7 +185,10 @@ std::optional<RealFace> BestRealPoints(std::span<const HalfPlane> halfPlanes,
     }
     OrderPoints(halfPlanes, ends);
     for (const HPoint& p : ends) {
-        face.endReached.push_back(SatisfiesAll(halfPlanes, p));
+        // A corner lies in every row's closed half-plane: only a strict row can cut it off.
+        face.endReached.push_back(std::none_of(
+            halfPlanes.begin(), halfPlanes.end(),
+            [&](const HalfPlane& h) { return h.strict && SideOf(h, p) == 0; }));
         if (face.endReached.back()) face.points.push_back(p);
     }
     face.infinitelyMany = ends.size() > 1 || !along.empty();
