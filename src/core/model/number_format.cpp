@@ -131,6 +131,14 @@ void AppendGeneral(std::string& out, double value) {
         out += '0';
         return;
     }
+    // A whole number of at most 15 digits is written as it is: its digits are exact.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        char buffer[24];
+        const auto written =
+            std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
+        out.append(buffer, written.ptr);
+        return;
+    }
 
     const DecimalDigits d = ScientificDigits(std::fabs(value));
     const std::string_view digits(d.digits, static_cast<std::size_t>(d.count));

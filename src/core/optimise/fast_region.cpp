@@ -116,7 +116,13 @@ std::optional<ClippedRegion> ClipRegionFast(std::span<const HalfPlane> halfPlane
     lines[n + 2] = {0, 1, m, n + 2};
     lines[n + 3] = {-1, 0, m, n + 3};
 
-    std::stable_sort(lines.begin(), lines.end(), AngleBefore);
+    // By angle, lines of one angle in their given order (the source index is that order):
+    // stable, without the buffer std::stable_sort allocates.
+    std::sort(lines.begin(), lines.end(), [](const Line& g, const Line& h) {
+        if (AngleBefore(g, h)) return true;
+        if (AngleBefore(h, g)) return false;
+        return g.source < h.source;
+    });
     // Of the lines with one normal direction only the tightest bounds anything.
     std::vector<Line> distinct;
     distinct.reserve(lines.size());

@@ -27,11 +27,12 @@ OptimumReport BuildOptimumReport(OptimumKind kind, std::span<const SearchPoint> 
     const std::string valueText = fractions ? FractionOr(exact->value, decimalValue) : decimalValue;
     report.valueCaption =
         JoinTexts({kind == OptimumKind::Minimum ? "最小值 Zmin=" : "最大值 Zmax=", valueText});
-    report.pointCaption = JoinTexts({"通过点:", pair(points[0])});
-    report.handleHint =
-        JoinTexts({"目标函数", objectiveText, "=", valueText, ",", report.pointCaption});
+    report.pointItems.reserve(points.size() + 1);
     for (const SearchPoint& point : points)
         report.pointItems.push_back(pair(point));
+    report.pointCaption = JoinTexts({"通过点:", report.pointItems.front()});
+    report.handleHint =
+        JoinTexts({"目标函数", objectiveText, "=", valueText, ",", report.pointCaption});
     report.showPointList = points.size() > 1;
     const bool knownFace = exact && exact->exists;
     if (knownFace) {
