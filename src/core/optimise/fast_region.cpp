@@ -20,6 +20,9 @@ __extension__ typedef unsigned __int128 UnsignedWide;
 constexpr std::int64_t kLargestNormal = std::int64_t{1} << 20;
 constexpr std::int64_t kLargestConstant = std::int64_t{1} << 36;
 
+/// The normals of the box's sides y ≥ −m, x ≤ m, y ≤ m and x ≥ −m, in that order.
+constexpr long kBoxNormals[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+
 /// a·x + b·y ≤ c; `source` is the index of the half-plane it came from, or of a box side
 /// past the end of them.
 struct Line {
@@ -97,7 +100,10 @@ bool SamePoint(const Point& p, const Point& q) {
 
 std::optional<ClippedRegion> ClipRegionFast(std::span<const HalfPlane> halfPlanes) {
     const std::size_t n = halfPlanes.size();
-    std::vector<Line> lines(n + 4);
+    // Kept from call to call: a solve allocates none of its working lists.
+    thread_local std::vector<Line> lines, distinct, edges;
+    thread_local std::vector<Point> corner;
+    lines.assign(n + 4, Line{});
     std::int64_t maxC = 0, maxAB = 0;
     for (std::size_t i = 0; i < n; ++i) {
         Line& l = lines[i];
@@ -111,10 +117,8 @@ std::optional<ClippedRegion> ClipRegionFast(std::span<const HalfPlane> halfPlane
     }
     // The same box as ClipRegion's, so its corners are the same points.
     const std::int64_t m = 2 * maxC * maxAB + maxC + 1;
-    lines[n] = {0, -1, m, n};
-    lines[n + 1] = {1, 0, m, n + 1};
-    lines[n + 2] = {0, 1, m, n + 2};
-    lines[n + 3] = {-1, 0, m, n + 3};
+    for (std::size_t side = 0; side < 4; ++side)
+        lines[n + side] = {kBoxNormals[side][0], kBoxNormals[side][1], m, n + side};
 
     // By angle, lines of one angle in their given order (the source index is that order):
     // stable, without the buffer std::stable_sort allocates.
@@ -124,8 +128,7 @@ std::optional<ClippedRegion> ClipRegionFast(std::span<const HalfPlane> halfPlane
         return g.source < h.source;
     });
     // Of the lines with one normal direction only the tightest bounds anything.
-    std::vector<Line> distinct;
-    distinct.reserve(lines.size());
+    distinct.clear();
     for (const Line& l : lines) {
         if (!distinct.empty() && SameAngle(distinct.back(), l)) {
             if (Tighter(l, distinct.back())) distinct.back() = l;
@@ -135,7 +138,7 @@ std::optional<ClippedRegion> ClipRegionFast(std::span<const HalfPlane> halfPlane
     }
 
     // The deque of edges: a new line first drops the corners it cuts off at either end.
-    std::vector<Line> edges(distinct.size());
+    edges.assign(distinct.size(), Line{});
     std::size_t head = 0, tail = 0;
     for (const Line& l : distinct) {
         while (tail - head >= 2 && Outside(l, Crossing(edges[tail - 2], edges[tail - 1]))) --tail;
@@ -156,7 +159,7 @@ std::optional<ClippedRegion> ClipRegionFast(std::span<const HalfPlane> halfPlane
     // Each turn is less than half a circle and they add up to one circle; where every edge
     // also runs forward (or has length zero) the corners bound a convex polygon, which lies
     // inside every half-plane when each holds at the corner extreme in its normal direction.
-    std::vector<Point> corner(k);
+    corner.assign(k, Point{});
     for (std::size_t i = 0; i < k; ++i) {
         const Line& before = e[(i + k - 1) % k];
         if (Cross(before, e[i]) <= 0) return std::nullopt;
@@ -174,10 +177,12 @@ std::optional<ClippedRegion> ClipRegionFast(std::span<const HalfPlane> halfPlane
     // is the one that goes on).
     ClippedRegion region;
     region.bound = mpz_class(static_cast<long>(m));
+    region.vertices.reserve(k);
     const Wide mw = m;
-    const std::array<HalfPlane, 4> box{
-        HalfPlane{0, -1, region.bound, false, -1}, HalfPlane{1, 0, region.bound, false, -1},
-        HalfPlane{0, 1, region.bound, false, -1}, HalfPlane{-1, 0, region.bound, false, -1}};
+    // The box's sides as half-planes, made only for a vertex whose edge is one.
+    const auto boxSide = [&](std::size_t side) {
+        return HalfPlane{kBoxNormals[side][0], kBoxNormals[side][1], region.bound, false, -1};
+    };
     bool anyCorner = false;
     for (std::size_t i = 0; i < k; ++i) {
         const Point& p = corner[i];
@@ -187,7 +192,7 @@ std::optional<ClippedRegion> ClipRegionFast(std::span<const HalfPlane> halfPlane
         anyCorner = anyCorner || !onBox;
         const std::size_t source = e[i].source;
         region.vertices.push_back({HPoint{ToMpz(p.x), ToMpz(p.y), ToMpz(p.w)},
-                                   source < n ? halfPlanes[source] : box[source - n], onBox});
+                                   source < n ? halfPlanes[source] : boxSide(source - n), onBox});
     }
     if (region.vertices.size() < 3 || !anyCorner) return std::nullopt;
     FindShape(region);
