@@ -3,13 +3,10 @@
 #include "batch_request.h"
 #include "cli_problem.h"
 #include "line_reader.h"
-#include "model/text_replace.h"
 #include "model/utf8.h"
 #include "optimise/answer_writer.h"
 
 #include <algorithm>
-#include <cmath>
-#include <optional>
 
 namespace {
 /// Deepest nesting of arrays and objects, strings skipped; stops counting past the limit.
