@@ -39,11 +39,9 @@ ConstraintEntry CheckConstraintEntry(std::string_view entered, int precisionFact
 }
 
 EnteredConstraint EnterConstraint(std::string_view typed) {
-    if (std::optional<EnteredRow> plain = ReadPlainRow(typed)) {
-        EnteredConstraint entered;
-        entered.rows.push_back(std::move(*plain));
+    EnteredConstraint entered;
+    if (AppendPlainRow(typed, entered.rows))
         return entered;
-    }
     return EnterConstraintByRule(typed);
 }
 

@@ -184,54 +184,63 @@ void SetRational(mpq_class& out, Wide units, bool fractions) {
     out.canonicalize();
 }
 
-/// The plain row `text` holds and where its relation sign stands.
-struct PlainReading {
-    ExactInequality row;
+/// What the scan found: the coefficients left minus right, the relation and its sign's place.
+struct PlainScan {
+    Wide a = 0, b = 0, c = 0;
+    bool fractions = false;
+    Relation relation = Relation::Equal;
     std::size_t signAt = 0;
     std::size_t signLength = 0;
 };
 
-std::optional<PlainReading> ReadPlain(std::string_view text) {
+std::optional<PlainScan> Scan(std::string_view text) {
     PlainRowScanner scanner(text);
-    PlainReading reading;
-    ExactInequality& row = reading.row;
-    if (!scanner.Side(0) ||
-        !scanner.RelationSign(row.relation, reading.signAt, reading.signLength) ||
+    PlainScan scan;
+    if (!scanner.Side(0) || !scanner.RelationSign(scan.relation, scan.signAt, scan.signLength) ||
         !scanner.Side(1) || !scanner.AtEnd())
         return std::nullopt;
     const SideSums& left = scanner.Sums(0);
     const SideSums& right = scanner.Sums(1);
-    const Wide a = left.a - right.a, b = left.b - right.b, c = right.c - left.c;
-    if (a == 0 && b == 0)
+    scan.a = left.a - right.a;
+    scan.b = left.b - right.b;
+    scan.c = right.c - left.c;
+    if (scan.a == 0 && scan.b == 0)
         return std::nullopt;
-    SetRational(row.A, a, scanner.UsesFractions());
-    SetRational(row.B, b, scanner.UsesFractions());
-    SetRational(row.C, c, scanner.UsesFractions());
-    return reading;
+    scan.fractions = scanner.UsesFractions();
+    return scan;
+}
+
+/// The exact row, written into `row` where it is to stay: every GMP number made costs an
+/// allocation, a moved one as well.
+void SetExact(const PlainScan& scan, ExactInequality& row) {
+    row.relation = scan.relation;
+    SetRational(row.A, scan.a, scan.fractions);
+    SetRational(row.B, scan.b, scan.fractions);
+    SetRational(row.C, scan.c, scan.fractions);
 }
 
 } // namespace
 
-std::optional<EnteredRow> ReadPlainRow(std::string_view typed) {
-    std::optional<PlainReading> reading = ReadPlain(typed);
-    if (!reading)
-        return std::nullopt;
-    EnteredRow row;
-    const std::size_t signEnd = reading->signAt + reading->signLength;
+bool AppendPlainRow(std::string_view typed, std::vector<EnteredRow>& rows) {
+    const std::optional<PlainScan> scan = Scan(typed);
+    if (!scan)
+        return false;
+    EnteredRow& row = rows.emplace_back();
     row.stored.reserve(typed.size() + 1);
-    row.stored.append(typed.substr(0, reading->signAt));
+    row.stored.append(typed.substr(0, scan->signAt));
     // "<=" and ">=" are stored as their one-character signs; every other character stays.
-    row.stored.append(reading->signLength == 2
-                          ? RelationText(reading->row.relation)
-                          : typed.substr(reading->signAt, reading->signLength));
-    row.stored.append(typed.substr(signEnd));
-    row.row = std::move(reading->row);
-    return row;
+    row.stored.append(scan->signLength == 2 ? RelationText(scan->relation)
+                                            : typed.substr(scan->signAt, scan->signLength));
+    row.stored.append(typed.substr(scan->signAt + scan->signLength));
+    SetExact(*scan, row.row.emplace());
+    return true;
 }
 
 std::optional<ExactInequality> ReadPlainInequality(std::string_view text) {
-    std::optional<PlainReading> reading = ReadPlain(text);
-    if (!reading)
+    const std::optional<PlainScan> scan = Scan(text);
+    if (!scan)
         return std::nullopt;
-    return std::move(reading->row);
+    std::optional<ExactInequality> row(std::in_place);
+    SetExact(*scan, *row);
+    return row;
 }

@@ -15,10 +15,11 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
-/// The row EnterConstraint would add for `typed`, when `typed` is a plain row; nothing
-/// otherwise.
-std::optional<EnteredRow> ReadPlainRow(std::string_view typed);
+/// Appends the row EnterConstraint adds for `typed` and returns true, when `typed` is a plain
+/// row; false otherwise, and nothing appended.
+bool AppendPlainRow(std::string_view typed, std::vector<EnteredRow>& rows);
 
 /// The row ParseExactInequality reads from `text`, when `text` is a plain row.
 std::optional<ExactInequality> ReadPlainInequality(std::string_view text);

@@ -215,20 +215,21 @@ std::optional<RealFace> BestRealPoints(std::span<const HalfPlane> halfPlanes,
     return face;
 }
 
-/// The real optimum, or the open bound it leaves.
-ExactOptimum RealOptimum(std::span<const HalfPlane> halfPlanes, const ClippedRegion& region,
-                         const mpz_class& dx, const mpz_class& dy, const ExactProblem& problem,
-                         int scale, std::optional<OpenBound>& bound) {
-    ExactOptimum out;
+/// The real optimum, or the open bound it leaves, written into `out` (a fresh optimum) where
+/// it is kept: a returned one would cost every GMP number in it once more.
+void RealOptimum(std::span<const HalfPlane> halfPlanes, const ClippedRegion& region,
+                 const mpz_class& dx, const mpz_class& dy, const ExactProblem& problem, int scale,
+                 ExactOptimum& out, std::optional<OpenBound>& bound) {
     const std::optional<RealFace> face = BestRealPoints(halfPlanes, region, dx, dy);
-    if (!face) return out;
+    if (!face) return;
     if (face->openOn) {
         bound = OpenBound{problem.objective.Value(ToWorld(face->boundPoint, scale)),
                           WorldLine(*face->openOn, scale)};
-        return out;
+        return;
     }
     out.exists = true;
     out.infinitelyMany = face->infinitelyMany;
+    out.points.reserve(face->points.size());
     for (const HPoint& p : face->points) out.points.push_back(ToWorld(p, scale));
     out.value = problem.objective.Value(out.points.front());
     out.face = face->face;
@@ -237,7 +238,6 @@ ExactOptimum RealOptimum(std::span<const HalfPlane> halfPlanes, const ClippedReg
     if (face->face == OptimumFace::Ray || face->face == OptimumFace::Line)
         out.direction = DirectionPoint(face->direction);
     if (face->line) out.line = WorldLine(*face->line, scale);
-    return out;
 }
 
 LatticeWindow ScaledWindow(const WorldBox& box, int scale) {
@@ -342,8 +342,10 @@ ExactSolution Solve(const ExactProblem& problem, bool fastRegion) {
         solution.maximum = LatticeOptimumFor(halfPlanes, region, cx, cy, problem, scale);
         solution.minimum = LatticeOptimumFor(halfPlanes, region, -cx, -cy, problem, scale);
     } else {
-        solution.maximum = RealOptimum(halfPlanes, region, cx, cy, problem, scale, solution.supremum);
-        solution.minimum = RealOptimum(halfPlanes, region, -cx, -cy, problem, scale, solution.infimum);
+        RealOptimum(halfPlanes, region, cx, cy, problem, scale, solution.maximum,
+                    solution.supremum);
+        RealOptimum(halfPlanes, region, -cx, -cy, problem, scale, solution.minimum,
+                    solution.infimum);
     }
     return solution;
 }

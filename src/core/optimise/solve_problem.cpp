@@ -147,8 +147,8 @@ SolveOutcome SolveStoredRows(const SolveRequest& request) {
     problem.rows.reserve(request.rows.size());
     int line = 0;
     if (request.parsedLines) {
-        for (const ExactInequality& parsed : *request.parsedLines)
-            problem.rows.push_back({parsed, line++});
+        problem.rows = std::move(*request.parsedLines);
+        line = static_cast<int>(problem.rows.size());
     } else {
         for (const std::string& row : request.rows) {
             if (IsMembershipText(row))
@@ -345,7 +345,7 @@ ProblemOutcome SolveProblem(const Problem& problem) {
     std::vector<std::string>& rows = answer.constraints;
     rows.reserve(problem.constraints.size() + 1);
     // The lines as the add path read them; the solve commands change only membership rows.
-    std::vector<ExactInequality> lines;
+    std::vector<ExactRow> lines;
     lines.reserve(problem.constraints.size());
     RowStore store(rows);
     for (std::size_t i = 0; i < problem.constraints.size(); ++i) {
@@ -356,7 +356,7 @@ ProblemOutcome SolveProblem(const Problem& problem) {
         }
         for (EnteredRow& row : entry.rows)
             if (store.Store(row.stored) && row.row)
-                lines.push_back(std::move(*row.row));
+                lines.push_back({std::move(*row.row), static_cast<int>(lines.size())});
     }
     // Without a window no row is dropped in silence: a membership row asks for its number
     // set, as the integer command asks for all whole numbers.
@@ -369,6 +369,11 @@ ProblemOutcome SolveProblem(const Problem& problem) {
     std::string objective = LowerObjectiveLetters(ObjectiveBody(*problem.objective));
     if (!ResolveParameter(problem, objective, outcome))
         return outcome;
+    // The corner table names the rows; the solve takes them.
+    std::vector<ExactInequality> tableRows;
+    if (problem.corners)
+        for (const ExactRow& row : lines)
+            tableRows.push_back(row.inequality);
     const SolveOutcome solved =
         SolveStoredRows({rows, objective, problem.precisionFactor, problem.window, &lines,
                          problem.corners});
@@ -394,7 +399,7 @@ ProblemOutcome SolveProblem(const Problem& problem) {
     } else if (problem.corners) {
         const CornerTable table =
             BuildCornerTable(solved.exact, solved.objective, objective, solved.latticeMode,
-                             {factors.decimalFactor, factors.fractions}, lines);
+                             {factors.decimalFactor, factors.fractions}, tableRows);
         answer.cornerTable = CornerTableTsv(table);
         answer.corners = CornerAnswers(solved.exact, solved.objective);
     }

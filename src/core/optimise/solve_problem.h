@@ -30,9 +30,9 @@ struct SolveRequest {
     std::string_view objective;        ///< the objective text as the solve reads it
     int precisionFactor = 1;           ///< 1, 10 or 100
     WorldBox window;                   ///< the plotted window, for unending lattice optima
-    /// When given: the rows with a line (no "∈"), already parsed, in list order; their texts
-    /// are then not read again.
-    const std::vector<ExactInequality>* parsedLines = nullptr;
+    /// When given: the rows with a line (no "∈"), already parsed, in list order and numbered
+    /// from 0; their texts are then not read again. The solve takes them (moves them out).
+    std::vector<ExactRow>* parsedLines = nullptr;
     /// The region's corners and rays in the outcome (the corner table reads them).
     bool describeRegion = true;
 };

@@ -290,10 +290,13 @@ void ExpectPlainRowAsTheRuleReadsIt(const std::string& text) {
         ASSERT_EQ(rule.status, kParseAccepted);
         ExpectSameRow(*plain, rule.row);
     }
-    const std::optional<EnteredRow> entered = ReadPlainRow(text);
-    ASSERT_EQ(entered.has_value(), ReadPlainInequality(text).has_value());
-    if (!entered)
+    std::vector<EnteredRow> plainRows;
+    const bool plain = AppendPlainRow(text, plainRows);
+    ASSERT_EQ(plain, ReadPlainInequality(text).has_value());
+    ASSERT_EQ(plainRows.size(), plain ? 1u : 0u);
+    if (!plain)
         return;
+    const EnteredRow* entered = &plainRows.front();
     const EnteredConstraint rule = EnterConstraintByRule(text);
     ASSERT_FALSE(rule.error.has_value()) << *rule.error;
     ASSERT_EQ(rule.rows.size(), 1u);
@@ -328,7 +331,7 @@ TEST(PlainRow, ReadsTheUsualFormsAndLeavesTheRestToTheRule) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(ReadPlainRow(c.text).has_value(), c.plain);
+        EXPECT_EQ(ReadPlainInequality(c.text).has_value(), c.plain);
         ExpectPlainRowAsTheRuleReadsIt(c.text);
     }
 }
@@ -372,7 +375,7 @@ TEST(PlainRow, ALongSumIsLeftToTheRule) {
     for (int k = 0; k < 40; ++k)
         row += "+999999999999999999.999999999x";
     row += "<=1";
-    EXPECT_FALSE(ReadPlainRow(row).has_value());
+    EXPECT_FALSE(ReadPlainInequality(row).has_value());
     const EnteredConstraint rule = EnterConstraint(row);
     ASSERT_EQ(rule.rows.size(), 1u);
     EXPECT_EQ(rule.rows.front().row->A.get_str(), "1024999999999999999974999999/25000000");
