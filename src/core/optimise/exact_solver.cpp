@@ -9,6 +9,11 @@
 
 namespace {
 
+/// How a solve decides: first in 128-bit integers and doubles, with exact arithmetic only
+/// where they cannot tell (the fast clip, the optimal corners), or in GMP throughout (the
+/// reference the fast solve is checked against).
+enum class Arithmetic { FastThenExact, ExactOnly };
+
 /// The objective's direction as coprime integers, a positive multiple of (a, b).
 std::pair<mpz_class, mpz_class> ObjectiveDirection(const ExactObjective& objective) {
     mpz_class l;
@@ -100,13 +105,13 @@ std::optional<ApproximateValue> Approximate(double dx, double dy, const HPoint& 
 /// is certainly below another's by the doubles are passed over; the others are compared
 /// exactly, so the answer is the exact one.
 std::vector<std::size_t> OptimalCorners(const ClippedRegion& region, const mpz_class& dx,
-                                        const mpz_class& dy) {
+                                        const mpz_class& dy, Arithmetic arithmetic) {
     const std::size_t n = region.vertices.size();
     std::vector<ApproximateValue> approximate(n);
-    bool filtered = true;
+    bool filtered = arithmetic == Arithmetic::FastThenExact;
     double bestLow = -HUGE_VAL;
     const double ddx = mpz_get_d(dx.get_mpz_t()), ddy = mpz_get_d(dy.get_mpz_t());
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n && filtered; ++i) {
         if (region.vertices[i].onBox) continue;
         const std::optional<ApproximateValue> a = Approximate(ddx, ddy, region.vertices[i].point);
         if (!a) {
@@ -133,7 +138,7 @@ std::vector<std::size_t> OptimalCorners(const ClippedRegion& region, const mpz_c
 
 std::optional<RealFace> BestRealPoints(std::span<const HalfPlane> halfPlanes,
                                        const ClippedRegion& region, const mpz_class& dx,
-                                       const mpz_class& dy) {
+                                       const mpz_class& dy, Arithmetic arithmetic) {
     if (region.Empty() || region.UnboundedToward(dx, dy)) return std::nullopt;
     RealFace face;
     if (region.shape == ClippedRegion::Shape::Line ||
@@ -167,7 +172,7 @@ std::optional<RealFace> BestRealPoints(std::span<const HalfPlane> halfPlanes,
         return face;
     }
 
-    const std::vector<std::size_t> optimal = OptimalCorners(region, dx, dy);
+    const std::vector<std::size_t> optimal = OptimalCorners(region, dx, dy, arithmetic);
     std::vector<HPoint> ends;
     for (std::size_t i : optimal) ends.push_back(region.vertices[i].point);
     std::vector<Direction> along;
@@ -186,9 +191,13 @@ std::optional<RealFace> BestRealPoints(std::span<const HalfPlane> halfPlanes,
     OrderPoints(halfPlanes, ends);
     for (const HPoint& p : ends) {
         // A corner lies in every row's closed half-plane: only a strict row can cut it off.
-        face.endReached.push_back(std::none_of(
-            halfPlanes.begin(), halfPlanes.end(),
-            [&](const HalfPlane& h) { return h.strict && SideOf(h, p) == 0; }));
+        // The reference checks every row.
+        face.endReached.push_back(
+            arithmetic == Arithmetic::ExactOnly
+                ? SatisfiesAll(halfPlanes, p)
+                : std::none_of(halfPlanes.begin(), halfPlanes.end(), [&](const HalfPlane& h) {
+                      return h.strict && SideOf(h, p) == 0;
+                  }));
         if (face.endReached.back()) face.points.push_back(p);
     }
     face.infinitelyMany = ends.size() > 1 || !along.empty();
@@ -219,8 +228,8 @@ std::optional<RealFace> BestRealPoints(std::span<const HalfPlane> halfPlanes,
 /// it is kept: a returned one would cost every GMP number in it once more.
 void RealOptimum(std::span<const HalfPlane> halfPlanes, const ClippedRegion& region,
                  const mpz_class& dx, const mpz_class& dy, const ExactProblem& problem, int scale,
-                 ExactOptimum& out, std::optional<OpenBound>& bound) {
-    const std::optional<RealFace> face = BestRealPoints(halfPlanes, region, dx, dy);
+                 Arithmetic arithmetic, ExactOptimum& out, std::optional<OpenBound>& bound) {
+    const std::optional<RealFace> face = BestRealPoints(halfPlanes, region, dx, dy, arithmetic);
     if (!face) return;
     if (face->openOn) {
         bound = OpenBound{problem.objective.Value(ToWorld(face->boundPoint, scale)),
@@ -311,12 +320,12 @@ ExactRegion DescribeRegion(const ClippedRegion& region, int scale) {
     return out;
 }
 
-ExactSolution Solve(const ExactProblem& problem, bool fastRegion) {
+ExactSolution Solve(const ExactProblem& problem, Arithmetic arithmetic) {
     ExactSolution solution;
     const int scale = problem.lattice && problem.precisionFactor > 0 ? problem.precisionFactor : 1;
     const std::vector<HalfPlane> halfPlanes = ToHalfPlanes(problem.rows, scale);
     std::optional<ClippedRegion> fast;
-    if (fastRegion) fast = ClipRegionFast(halfPlanes);
+    if (arithmetic == Arithmetic::FastThenExact) fast = ClipRegionFast(halfPlanes);
     const ClippedRegion region = fast ? std::move(*fast) : ClipRegion(halfPlanes);
     if (problem.describeRegion) {
         solution.region = DescribeRegion(region, scale);
@@ -342,9 +351,9 @@ ExactSolution Solve(const ExactProblem& problem, bool fastRegion) {
         solution.maximum = LatticeOptimumFor(halfPlanes, region, cx, cy, problem, scale);
         solution.minimum = LatticeOptimumFor(halfPlanes, region, -cx, -cy, problem, scale);
     } else {
-        RealOptimum(halfPlanes, region, cx, cy, problem, scale, solution.maximum,
+        RealOptimum(halfPlanes, region, cx, cy, problem, scale, arithmetic, solution.maximum,
                     solution.supremum);
-        RealOptimum(halfPlanes, region, -cx, -cy, problem, scale, solution.minimum,
+        RealOptimum(halfPlanes, region, -cx, -cy, problem, scale, arithmetic, solution.minimum,
                     solution.infimum);
     }
     return solution;
@@ -352,6 +361,10 @@ ExactSolution Solve(const ExactProblem& problem, bool fastRegion) {
 
 } // namespace
 
-ExactSolution SolveExact(const ExactProblem& problem) { return Solve(problem, true); }
+ExactSolution SolveExact(const ExactProblem& problem) {
+    return Solve(problem, Arithmetic::FastThenExact);
+}
 
-ExactSolution SolveExactByClipping(const ExactProblem& problem) { return Solve(problem, false); }
+ExactSolution SolveExactByClipping(const ExactProblem& problem) {
+    return Solve(problem, Arithmetic::ExactOnly);
+}

@@ -129,6 +129,6 @@ struct ExactSolution {
 
 ExactSolution SolveExact(const ExactProblem& problem);
 
-/// The same answer with the region clipped row by row in GMP only: the reference the faster
-/// region is checked against.
+/// The same answer in GMP only, the region clipped row by row and the optimal corners compared
+/// exactly: the reference the faster solve is checked against.
 ExactSolution SolveExactByClipping(const ExactProblem& problem);
