@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
+#include <climits>
+#include <numeric>
 
 namespace {
 
@@ -40,7 +43,24 @@ OptimumResult ToOptimumResult(const ExactSolution& solution, int precisionFactor
 }
 
 std::string ExactText(const mpq_class& value) {
-    // A whole number with denominator 1, as most values are, is in lowest terms already.
+    // Most values fit a long: reduced and written without GMP's buffers.
+    if (mpz_fits_slong_p(value.get_num_mpz_t()) && mpz_fits_slong_p(value.get_den_mpz_t())) {
+        long num = mpz_get_si(value.get_num_mpz_t());
+        long den = mpz_get_si(value.get_den_mpz_t());
+        if (num != LONG_MIN && den > 0) {
+            const long g = std::gcd(num, den);
+            num /= g;
+            den /= g;
+            char buffer[24];
+            std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, num).ptr);
+            if (den != 1) {
+                text += '/';
+                text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, den).ptr);
+            }
+            return text;
+        }
+    }
+    // A whole number with denominator 1 is in lowest terms already.
     if (mpz_cmp_ui(value.get_den_mpz_t(), 1) == 0)
         return value.get_str();
     mpq_class v = value;

@@ -123,9 +123,10 @@ std::optional<ClippedRegion> ClipRegionFast(std::span<const HalfPlane> halfPlane
     // By angle, lines of one angle in their given order (the source index is that order):
     // stable, without the buffer std::stable_sort allocates.
     std::sort(lines.begin(), lines.end(), [](const Line& g, const Line& h) {
-        if (AngleBefore(g, h)) return true;
-        if (AngleBefore(h, g)) return false;
-        return g.source < h.source;
+        const int hg = Half(g), hh = Half(h);
+        if (hg != hh) return hg < hh;
+        const std::int64_t cross = Cross(g, h);
+        return cross != 0 ? cross > 0 : g.source < h.source;
     });
     // Of the lines with one normal direction only the tightest bounds anything.
     distinct.clear();

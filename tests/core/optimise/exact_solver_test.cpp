@@ -165,3 +165,20 @@ TEST(ExactSolver, UnboundedRegionNamesItsRays) {
 }
 
 } // namespace
+
+// The written value is GMP's own text of the value in lowest terms, whether the numbers fit a
+// long (written directly) or not, and whether or not the value was canonical.
+TEST(ExactText, LowestTermsAsGmpWritesThem) {
+    const char* const cases[] = {"0",   "7",    "-7",   "6/4",   "-6/4",  "1/3",
+                                 "9223372036854775807",  "-9223372036854775808",
+                                 "9223372036854775807/2", "-9223372036854775808/3",
+                                 "9223372036854775808/6", "123456789012345678901234567890/10",
+                                 "4/9223372036854775807", "-10/-4"};
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        mpq_class value(text); // as read: not canonicalized
+        mpq_class canonical = value;
+        canonical.canonicalize();
+        EXPECT_EQ(ExactText(value), canonical.get_str());
+    }
+}
