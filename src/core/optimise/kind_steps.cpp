@@ -50,8 +50,9 @@ public:
                                          "，是可行域内的点(x,y)到定点", fixed, "的距离。"}));
             }
             else
-                out.push_back(JoinTexts({"z=", text_, text_ == square ? "" : "=" + square,
-                                         o_.constant == 0 ? "" : (o_.constant > 0 ? "+" : "") + Exact(o_.constant),
+                out.push_back(JoinTexts({"z=", text_, text_ == square ? "" : "=", text_ == square ? "" : square,
+                                         o_.constant == 0 ? "" : (o_.constant > 0 ? "+" : ""),
+                                         o_.constant == 0 ? "" : Exact(o_.constant),
                                          "，其中", square, "是可行域内的点(x,y)到定点", fixed,
                                          "的距离的平方。"}));
             out.push_back(JoinTexts({"以", fixed, "为圆心作圆，半径由小变大，第一次和最后一次碰到可行域时取得最值。"}));

@@ -341,7 +341,9 @@ class Writer {
 std::string CornerName(std::size_t index) {
     if (index < 26)
         return std::string(1, static_cast<char>('A' + index));
-    return "P" + std::to_string(index + 1);
+    std::string name = "P";
+    name += std::to_string(index + 1); // appended: GCC 12 misreads "P" + string as overlapping
+    return name;
 }
 
 SolutionSteps WriteSolutionSteps(const StepsProblem& problem) {

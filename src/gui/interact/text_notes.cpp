@@ -1,5 +1,6 @@
 #include "interact/text_notes.h"
 
+#include "interact/view_controls.h"
 #include "window/dialogs.h"
 #include "window/main_window.h"
 #include "window/workspace.h"
@@ -22,8 +23,6 @@ QString ProposedNoteText(const Workspace& ws) {
     if (rows == 0 || rows > equations.size()) return QStringLiteral("文字内容");
     return QString::fromStdString(equations[rows - 1]);
 }
-
-double GridStepPixels(const Workspace& ws) { return ws.AxisUnit * ws.Transform.pixelsPerUnit; }
 } // namespace
 
 void OnTextToolClicked(Workspace& ws) {
@@ -44,7 +43,7 @@ void OnPlotMouseDown(Workspace& ws, Qt::MouseButton, int X, int Y) {
                                                         ProposedNoteText(ws))) {
         const NoteAppearance style = CurrentNoteAppearance(ws);
         DrawTextNote(ws, X - ws.Transform.originX, ws.Transform.originY - Y, style.font, style.colour, *text);
-        const double step = GridStepPixels(ws);
+        const double step = GridStep(ws);
         ws.TextNotes.push_back({(X - ws.Transform.originX) / step, (ws.Transform.originY - Y) / step,
                                 text->toStdString(), ws.AxisUnit});
     }

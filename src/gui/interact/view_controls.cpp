@@ -40,9 +40,9 @@ const std::array<UnitButton, 5> kUnitButtons{{
     {&MainWindow::unit10000Button, 10000, "单位为10000"},
 }};
 
-double GridStep(const Workspace& ws) { return ws.AxisUnit * ws.Transform.pixelsPerUnit; }
-
 } // namespace
+
+double GridStep(const Workspace& ws) { return ws.AxisUnit * ws.Transform.pixelsPerUnit; }
 
 void SetAxisUnit(Workspace& ws, int unit) {
     MainWindow& form = *ws.Window;
