@@ -9,18 +9,23 @@
 namespace {
 using namespace exact_checks;
 
+/// Both real optima of p, their faces and any open bounds, against the independent checks.
+void ExpectRealAnswerHolds(const ExactProblem& p) {
+    const ExactSolution s = SolveExact(p);
+    ASSERT_EQ(CheckReal(p, s.maximum, true), "");
+    ASSERT_EQ(CheckReal(p, s.minimum, false), "");
+    ASSERT_EQ(CheckFace(p, s.maximum), "");
+    ASSERT_EQ(CheckFace(p, s.minimum), "");
+    ASSERT_EQ(CheckOpenBound(p, s.maximum, s.supremum, true), "");
+    ASSERT_EQ(CheckOpenBound(p, s.minimum, s.infimum, false), "");
+}
+
 TEST(ExactCrossCheck, RealProblems) {
     Generator gen(20261216);
     for (int i = 0; i < 1000; ++i) {
         const ExactProblem p = gen.Next(false, gen.Int(0, 2) == 0 ? gen.Int(3, 12) : 0);
-        const ExactSolution s = SolveExact(p);
         SCOPED_TRACE("problem " + std::to_string(i));
-        ASSERT_EQ(CheckReal(p, s.maximum, true), "");
-        ASSERT_EQ(CheckReal(p, s.minimum, false), "");
-        ASSERT_EQ(CheckFace(p, s.maximum), "");
-        ASSERT_EQ(CheckFace(p, s.minimum), "");
-        ASSERT_EQ(CheckOpenBound(p, s.maximum, s.supremum, true), "");
-        ASSERT_EQ(CheckOpenBound(p, s.minimum, s.infimum, false), "");
+        ASSERT_NO_FATAL_FAILURE(ExpectRealAnswerHolds(p));
     }
 }
 
@@ -62,14 +67,8 @@ TEST(ExactCrossCheck, NearTiesBetweenCorners) {
         const auto [a, b] = normals[random() % normals.size()];
         const long nudge = static_cast<long>(random() % 3) - 1;
         p.objective = {mpq_class(a + nudge), mpq_class(b), 0};
-        const ExactSolution s = SolveExact(p);
         SCOPED_TRACE("problem " + std::to_string(i));
-        ASSERT_EQ(CheckReal(p, s.maximum, true), "");
-        ASSERT_EQ(CheckReal(p, s.minimum, false), "");
-        ASSERT_EQ(CheckFace(p, s.maximum), "");
-        ASSERT_EQ(CheckFace(p, s.minimum), "");
-        ASSERT_EQ(CheckOpenBound(p, s.maximum, s.supremum, true), "");
-        ASSERT_EQ(CheckOpenBound(p, s.minimum, s.infimum, false), "");
+        ASSERT_NO_FATAL_FAILURE(ExpectRealAnswerHolds(p));
     }
 }
 
