@@ -33,7 +33,8 @@ HalfPlane Primitive(const mpq_class& a, const mpq_class& b, const mpq_class& c, 
     // Typed rows have small whole coefficients: their gcd needs no GMP temporaries.
     if (const auto sa = SmallWhole(a), sb = SmallWhole(b), sc = SmallWhole(c);
         sa && sb && sc && *sa != LONG_MIN && *sb != LONG_MIN && *sc != LONG_MIN) {
-        long g = std::gcd(std::gcd(*sa, *sb), *sc);
+        long g = std::gcd(*sa, *sb);
+        if (g > 1) g = std::gcd(g, *sc); // most typed rows are primitive already
         if (g == 0) g = 1;
         if (flip) g = -g;
         return {*sa / g, *sb / g, *sc / g, strict, line};

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 constexpr std::string_view kReplacement = "\uFFFD";
@@ -50,6 +51,18 @@ void AppendEscaped(std::string& out, char c) {
     }
     out += c;
 }
+
+/// True when none of the eight bytes at `p` needs a closer look: none below 0x20, none at
+/// 0x80 or above, no '"' and no '\\' (bit tricks on one 64-bit word, each exact).
+bool EightPlainJsonCharacters(const char* p) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    const auto anyBelow = [&](std::uint64_t x, unsigned n) { return (x - kOnes * n) & ~x & kHighs; };
+    return (word & kHighs) == 0 && anyBelow(word, 0x20) == 0 &&
+           anyBelow(word ^ (kOnes * '"'), 1) == 0 && anyBelow(word ^ (kOnes * '\\'), 1) == 0;
+}
+
 } // namespace
 
 void AppendJsonString(std::string& out, std::string_view text) {
@@ -58,6 +71,8 @@ void AppendJsonString(std::string& out, std::string_view text) {
     while (i < text.size()) {
         // A run of printable ASCII that needs no escape goes in at once.
         const std::size_t run = i;
+        while (i + 8 <= text.size() && EightPlainJsonCharacters(text.data() + i))
+            i += 8;
         while (i < text.size() && IsPlainJsonCharacter(text[i]))
             ++i;
         out.append(text.substr(run, i - run));

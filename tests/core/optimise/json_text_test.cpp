@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace {
@@ -94,5 +96,56 @@ TEST(JsonText, BytesThatAreNotUtf8BecomeReplacementCharacters) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(IsWellFormedUtf8(c.bytes), c.wellFormed);
         EXPECT_EQ(String(c.bytes), c.json);
+    }
+}
+
+// The writer takes runs of plain bytes eight at a time; a byte-by-byte writer built from the
+// same rules (escape '"', '\\' and controls, keep whole UTF-8 sequences, replace the rest)
+// must give the same text for any bytes, wherever in a word the special ones fall.
+TEST(JsonText, WordAtATimeRunsAgreeWithByteByByte) {
+    const auto byteByByte = [](std::string_view text) {
+        std::string out = "\"";
+        for (std::size_t i = 0; i < text.size();) {
+            const std::size_t length = Utf8SequenceLength(text.substr(i));
+            const auto c = static_cast<unsigned char>(text[i]);
+            if (length == 0) {
+                out += "\uFFFD";
+                ++i;
+                continue;
+            }
+            if (length > 1) {
+                out.append(text.substr(i, length));
+                i += length;
+                continue;
+            }
+            static const char* const kShort[] = {"\\b", "\\t", "\\n", nullptr, "\\f", "\\r"};
+            if (c == '"' || c == '\\') {
+                out += '\\';
+                out += static_cast<char>(c);
+            } else if (c >= 8 && c <= 13 && c != 11) {
+                out += kShort[c - 8];
+            } else if (c < 0x20) {
+                char buffer[8];
+                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+                out += buffer;
+            } else {
+                out += static_cast<char>(c);
+            }
+            ++i;
+        }
+        return out + "\"";
+    };
+    std::mt19937 random(99);
+    const char* const kPieces[] = {"\"", "\\", "\n", "\x1f", "\x7f", "\x80", "\xE2\x89\xA4",
+                                   "\xE2\x89", "\xF0\x9F\x98\x80", " ", "~", "\x20", "\x21"};
+    for (int k = 0; k < 20000; ++k) {
+        std::string text;
+        for (std::size_t n = random() % 40; n > 0; --n) {
+            if (random() % 4 == 0)
+                text += kPieces[random() % std::size(kPieces)];
+            else
+                text += static_cast<char>('a' + random() % 26);
+        }
+        ASSERT_EQ(String(text), byteByByte(text)) << text;
     }
 }
