@@ -38,11 +38,17 @@ ConstraintEntry CheckConstraintEntry(std::string_view entered, int precisionFact
     return entry;
 }
 
+void EnterConstraint(std::string_view typed, EnteredConstraint& entered) {
+    entered.rows.clear();
+    entered.error.reset();
+    if (!AppendPlainRow(typed, entered.rows))
+        entered = EnterConstraintByRule(typed);
+}
+
 EnteredConstraint EnterConstraint(std::string_view typed) {
     EnteredConstraint entered;
-    if (AppendPlainRow(typed, entered.rows))
-        return entered;
-    return EnterConstraintByRule(typed);
+    EnterConstraint(typed, entered);
+    return entered;
 }
 
 EnteredConstraint EnterConstraintByRule(std::string_view typed) {

@@ -55,6 +55,9 @@ struct EnteredConstraint {
 /// A plain row (model/plain_row.h) is read in one scan; any other entry by the full rule.
 EnteredConstraint EnterConstraint(std::string_view typed);
 
+/// The same into `entered`, whatever it held: a caller entering many rows keeps one list.
+void EnterConstraint(std::string_view typed, EnteredConstraint& entered);
+
 /// The full rule alone: CheckConstraintEntry, and the exact reading of each row it accepts.
 EnteredConstraint EnterConstraintByRule(std::string_view typed);
 

@@ -348,8 +348,9 @@ ProblemOutcome SolveProblem(const Problem& problem) {
     std::vector<ExactRow> lines;
     lines.reserve(problem.constraints.size());
     RowStore store(rows);
+    EnteredConstraint entry; // one list for every row, its room kept from row to row
     for (std::size_t i = 0; i < problem.constraints.size(); ++i) {
-        EnteredConstraint entry = EnterConstraint(problem.constraints[i]);
+        EnterConstraint(problem.constraints[i], entry);
         if (entry.error) {
             outcome.refused.push_back({i, std::move(*entry.error)});
             continue;
