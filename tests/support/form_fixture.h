@@ -1,10 +1,14 @@
 #pragma once
 // A fresh workspace with its main window, for tests that go through the handlers.
 
+#include "app/startup.h"
+#include "interact/text_notes.h"
 #include "window/main_window.h"
 #include "window/scripted_dialogs.h"
-#include "app/startup.h"
 #include "window/workspace.h"
+
+#include <QApplication>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +39,16 @@ protected:
     void SetUp() override { StartAndLayOut(); }
 
     QRgb Pixel(int x, int y) const { return ws->PlotBitmap.pixel(x, y) & 0xFFFFFF; }
+
+    /// Places a note as a user does: the text tool, a click at `at` (client pixels) and the
+    /// text answered in the input dialog.
+    void PlaceNote(const QString& text, QPoint at) {
+        OnTextToolClicked(*ws);
+        dialogs.inputAnswers.push_back(text);
+        QMouseEvent press(QEvent::MouseButtonPress, at, form->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &press);
+    }
 
     ScriptedDialogs dialogs;
     std::unique_ptr<Workspace> ws;

@@ -1,5 +1,6 @@
 #include "model/parse_normalisation.h"
 
+#include "model/expression_reader.h"
 #include "model/text_replace.h"
 #include "model/typed_look_alikes.h"
 
@@ -9,6 +10,8 @@
 #include <utility>
 
 namespace {
+
+using expression_grammar::IsDigit;
 
 using Rewrite = std::pair<std::string_view, std::string_view>;
 
@@ -43,10 +46,6 @@ constexpr bool AsciiRewritesAreBlankAndSigns() {
     return next == std::size(kExpected);
 }
 static_assert(AsciiRewritesAreBlankAndSigns());
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // What "(" after it multiplies: a number, a variable or a closing bracket.
 bool EndsFactor(char c) {

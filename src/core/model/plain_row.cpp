@@ -1,11 +1,14 @@
 #include "model/plain_row.h"
 
+#include "model/expression_reader.h"
+#include "model/wide_integer.h"
+
 #include <cstdint>
 
 namespace {
 
-__extension__ typedef __int128 Wide;
-__extension__ typedef unsigned __int128 UnsignedWide;
+using expression_grammar::IsDigit;
+using Wide = WideInteger;
 
 constexpr int kMaxDigits = 18;        // a number's digits fit an int64
 constexpr int kMaxFractionDigits = 9; // every term is counted in units of 10^-9
@@ -25,9 +28,6 @@ constexpr std::string_view kLessEqualSign = "\u2264";
 constexpr std::string_view kGreaterEqualSign = "\u2265";
 static_assert(kLessEqualSign.size() == kGreaterEqualSign.size());
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 class PlainRowScanner {
   public:
@@ -161,23 +161,8 @@ class PlainRowScanner {
     SideSums sides_[2];
 };
 
-void SetInteger(mpz_t out, Wide value) {
-    if (value >= INT64_MIN && value <= INT64_MAX) {
-        mpz_set_si(out, static_cast<long>(value));
-        return;
-    }
-    const bool negative = value < 0;
-    const UnsignedWide magnitude =
-        negative ? -static_cast<UnsignedWide>(value) : static_cast<UnsignedWide>(value);
-    const std::uint64_t words[2] = {static_cast<std::uint64_t>(magnitude),
-                                    static_cast<std::uint64_t>(magnitude >> 64)};
-    mpz_import(out, 2, -1, sizeof words[0], 0, 0, words);
-    if (negative)
-        mpz_neg(out, out);
-}
-
 void SetRational(mpq_class& out, Wide units, bool fractions) {
-    SetInteger(out.get_num_mpz_t(), units);
+    SetWideInteger(out.get_num_mpz_t(), units);
     if (!fractions)
         return;
     mpz_set_si(out.get_den_mpz_t(), kUnitsPerOne);

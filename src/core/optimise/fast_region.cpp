@@ -1,5 +1,7 @@
 #include "optimise/fast_region.h"
 
+#include "model/wide_integer.h"
+
 #include <gmp.h>
 
 #include <algorithm>
@@ -10,8 +12,7 @@
 
 namespace {
 
-__extension__ typedef __int128 Wide;
-__extension__ typedef unsigned __int128 UnsignedWide;
+using Wide = WideInteger;
 
 // Size check. With |a|, |b| ≤ 2^20 and |c| ≤ 2^36 for every row, the box bound m stays below
 // 2^58; a crossing of two rows has coordinates below 2^58 and w below 2^41, a crossing with a
@@ -40,20 +41,6 @@ bool Small(const mpz_class& v, std::int64_t limit, std::int64_t& out) {
     if (value > limit || value < -limit) return false;
     out = value;
     return true;
-}
-
-mpz_class ToMpz(Wide v) {
-    // Most corners of rows typed by hand fit a long: one assignment, no shifts.
-    if (v >= LONG_MIN && v <= LONG_MAX)
-        return mpz_class(static_cast<long>(v));
-    const bool negative = v < 0;
-    const UnsignedWide magnitude =
-        negative ? -static_cast<UnsignedWide>(v) : static_cast<UnsignedWide>(v);
-    mpz_class r(static_cast<unsigned long>(magnitude >> 64));
-    r <<= 64;
-    r += mpz_class(static_cast<unsigned long>(magnitude & ~0UL));
-    if (negative) r = -r;
-    return r;
 }
 
 /// 0 for normals pointing into the upper half (angle in [0, π)), 1 for the lower one.

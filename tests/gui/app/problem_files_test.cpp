@@ -58,13 +58,6 @@ class ProblemFiles : public WindowFixture {
         dialogs.inputAnswers.push_back(form->constraintList->item(row)->text());
         form->modifyButton->click();
     }
-    void PlaceNote(const QString& text, QPoint at) {
-        OnTextToolClicked(*ws);
-        dialogs.inputAnswers.push_back(text);
-        QMouseEvent press(QEvent::MouseButtonPress, at, form->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form.get(), &press);
-    }
 
     /// A problem that uses every part of the file.
     void MakeProblem() {

@@ -32,6 +32,7 @@ namespace {
 class StaleAnswer : public WindowFixture {
   public:
     using WindowFixture::dialogs;
+    using WindowFixture::PlaceNote;
     using WindowFixture::form;
     using WindowFixture::ws;
 
@@ -67,13 +68,6 @@ class StaleAnswer : public WindowFixture {
     void SolveAndShowMaximum() {
         form->solveRealButton->click();
         form->maximumButton->click();
-    }
-    void PlaceNote(const QString& text, QPoint at) {
-        OnTextToolClicked(*ws);
-        dialogs.inputAnswers.push_back(text);
-        QMouseEvent press(QEvent::MouseButtonPress, at, form->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form.get(), &press);
     }
     /// Opens a file holding the window's problem changed by `change`; unsaved changes are
     /// discarded.
