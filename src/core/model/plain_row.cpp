@@ -28,7 +28,6 @@ constexpr std::string_view kLessEqualSign = "\u2264";
 constexpr std::string_view kGreaterEqualSign = "\u2265";
 static_assert(kLessEqualSign.size() == kGreaterEqualSign.size());
 
-
 class PlainRowScanner {
   public:
     explicit PlainRowScanner(std::string_view text) : text_(text) {}
@@ -118,25 +117,22 @@ class PlainRowScanner {
     bool Number(Wide& units) {
         std::int64_t digits = 0;
         int count = 0, fractionDigits = 0;
-        const auto readDigits = [&](int& counter) {
-            for (; IsDigit(Peek()); ++pos_, ++counter) {
+        bool point = false;
+        for (;; ++pos_) {
+            if (IsDigit(Peek())) {
                 if (++count > kMaxDigits)
                     return false;
                 digits = digits * 10 + (text_[pos_] - '0');
+                fractionDigits += point ? 1 : 0;
+            } else if (At('.') && !point) {
+                point = true;
+            } else {
+                break;
             }
-            return true;
-        };
-        int wholeDigits = 0;
-        if (!readDigits(wholeDigits))
-            return false;
-        if (At('.')) {
-            ++pos_;
-            if (!readDigits(fractionDigits) || fractionDigits == 0)
-                return false;
         }
-        if (count == 0 || fractionDigits > kMaxFractionDigits)
+        if (count == 0 || (point && fractionDigits == 0) || fractionDigits > kMaxFractionDigits)
             return false;
-        if (fractionDigits > 0 && !fractions_)
+        if (point && !fractions_)
             SwitchToFractionUnits();
         units = digits;
         if (fractions_)
