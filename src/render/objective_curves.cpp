@@ -3,6 +3,7 @@
 #include "model/number_format.h"
 #include "model/objective_kind.h"
 #include "plot_renderer.h"
+#include "text_painter.h"
 
 #include <QImage>
 #include <QPainter>
@@ -106,6 +107,9 @@ void DrawObjectiveCurves(QPainter& painter, const PlotView& view,
         painter.setPen(QPen(curve.colour, 1));
         painter.setBrush(curve.colour);
         painter.drawEllipse(p, 3.0, 3.0);
+        // In the plot's own pixels, like every text of the plot: a printer's resolution
+        // would otherwise make the label many times larger than on the screen.
+        painter.setFont(PlotFontOn(QFont(), *painter.device()));
         painter.drawText(p + QPointF(5, -5), curve.fixedLabel);
     }
     painter.restore();

@@ -374,6 +374,14 @@ template <class Arithmetic> bool ReadAffine(std::string_view text, AffineParse& 
 
 } // namespace
 
+std::optional<mpq_class> ExactLiteral(const NumberToken& token) {
+    AffineSemantics<ExactArithmetic> semantics;
+    AffineSemantics<ExactArithmetic>::Value value = semantics.Number(token);
+    if (!semantics.Computing())
+        return std::nullopt;
+    return std::move(value.c);
+}
+
 // One result, built in place: the moves of a returned parse would initialise its rationals
 // again.
 AffineParse ParseAffineForm(std::string_view expression) {

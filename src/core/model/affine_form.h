@@ -18,9 +18,11 @@
 
 #include "model/evaluate_expression.h"
 #include "model/expression_fault.h"
+#include "model/expression_reader.h"
 
 #include <gmpxx.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,3 +41,8 @@ struct AffineParse {
 };
 
 AffineParse ParseAffineForm(std::string_view expression);
+
+/// The exact value of a number as written ("0.08", "1.5e3"), as every exact reader takes it:
+/// decimal digits, whatever they start with. Nothing when it is beyond what the readers hold
+/// (the fault is then ExpressionFault::OutOfRange).
+std::optional<mpq_class> ExactLiteral(const NumberToken& token);

@@ -60,6 +60,68 @@ inline std::size_t CharacterLength(unsigned char lead) {
 /// Exponent digits beyond this much make no difference to any meaning.
 inline constexpr std::int64_t kExponentSaturation = 1'000'000'000;
 
+enum class NumberFault {
+    None,
+    NoDigits,         ///< a point with no digit on either side
+    NoExponentDigits, ///< "e", "e+" or "e-" with no digit after it
+};
+
+struct ScannedNumber {
+    NumberToken token;           ///< meaningful when fault is None
+    std::size_t end = 0;         ///< where reading stopped
+    NumberFault fault = NumberFault::None;
+};
+
+/// Reads the number that starts at `start` (a digit or a point): the one reading of a
+/// literal for every reader of expressions. Digits are decimal, whatever they start with.
+inline ScannedNumber ScanNumber(std::string_view text, std::size_t start) {
+    ScannedNumber out;
+    std::size_t pos = start;
+    const auto peek = [&] { return pos < text.size() ? text[pos] : '\0'; };
+    std::size_t integerDigits = 0, digits = 0;
+    while (IsDigit(peek())) {
+        ++pos;
+        ++integerDigits;
+    }
+    digits = integerDigits;
+    if (peek() == '.') {
+        ++pos;
+        while (IsDigit(peek())) {
+            ++pos;
+            ++digits;
+        }
+    }
+    const std::size_t mantissaEnd = pos;
+    if (digits == 0) {
+        out.end = pos;
+        out.fault = NumberFault::NoDigits;
+        return out;
+    }
+    std::int64_t exponent = 0;
+    if (peek() == 'e' || peek() == 'E') {
+        ++pos;
+        const bool negative = peek() == '-';
+        if (peek() == '+' || peek() == '-')
+            ++pos;
+        if (!IsDigit(peek())) {
+            out.end = pos;
+            out.fault = NumberFault::NoExponentDigits;
+            return out;
+        }
+        while (IsDigit(peek())) {
+            if (exponent < kExponentSaturation)
+                exponent = exponent * 10 + (peek() - '0');
+            ++pos;
+        }
+        if (negative)
+            exponent = -exponent;
+    }
+    out.token = NumberToken{text.substr(start, pos - start),
+                            text.substr(start, mantissaEnd - start), integerDigits, exponent};
+    out.end = pos;
+    return out;
+}
+
 } // namespace expression_grammar
 
 template <class Semantics> class ExpressionReader {
@@ -227,48 +289,21 @@ template <class Semantics> class ExpressionReader {
     }
 
     void Number(Value& out) {
-        using expression_grammar::IsDigit;
         const std::size_t start = pos_;
-        std::size_t integerDigits = 0, digits = 0;
-        while (IsDigit(Peek())) {
-            ++pos_;
-            ++integerDigits;
-        }
-        digits = integerDigits;
-        if (Peek() == '.') {
-            ++pos_;
-            while (IsDigit(Peek())) {
-                ++pos_;
-                ++digits;
-            }
-        }
-        const std::size_t mantissaEnd = pos_;
-        if (digits == 0) {
+        const expression_grammar::ScannedNumber number = expression_grammar::ScanNumber(text_, pos_);
+        pos_ = number.end;
+        switch (number.fault) {
+        case expression_grammar::NumberFault::None:
+            break;
+        case expression_grammar::NumberFault::NoDigits:
             SyntaxFault(ExpressionFault::Malformed, ".");
             return;
-        }
-        std::int64_t exponent = 0;
-        if (Peek() == 'e' || Peek() == 'E') {
-            ++pos_;
-            const bool negative = Peek() == '-';
-            if (Peek() == '+' || Peek() == '-')
-                ++pos_;
-            if (!IsDigit(Peek())) {
-                SyntaxFault(ExpressionFault::Malformed, Span(start));
-                return;
-            }
-            while (IsDigit(Peek())) {
-                if (exponent < expression_grammar::kExponentSaturation)
-                    exponent = exponent * 10 + (Peek() - '0');
-                ++pos_;
-            }
-            if (negative)
-                exponent = -exponent;
+        case expression_grammar::NumberFault::NoExponentDigits:
+            SyntaxFault(ExpressionFault::Malformed, Span(start));
+            return;
         }
         if (Computing())
-            out = semantics_.Number(NumberToken{text_.substr(start, pos_ - start),
-                                                text_.substr(start, mantissaEnd - start),
-                                                integerDigits, exponent});
+            out = semantics_.Number(number.token);
     }
 
     std::string_view text_;

@@ -1,6 +1,9 @@
 #include "model/objective_kind.h"
 
+#include "model/affine_form.h"
 #include "model/exact_inequality.h"
+#include "model/expression_reader.h"
+#include "model/model_limits.h"
 #include "model/parse_normalisation.h"
 #include "model/parse_status.h"
 #include "model/utf8.h"
@@ -111,7 +114,8 @@ public:
 private:
     std::string_view text_;
     std::size_t pos_ = 0;
-    int bars_ = 0; ///< open "|" brackets
+    int bars_ = 0;  ///< open "|" brackets
+    int depth_ = 0; ///< operands open around the one being read
     Stop stop_ = Stop::None;
 
     std::nullopt_t Fail(Stop why) {
@@ -160,6 +164,8 @@ private:
             out.den = *d;
         }
         Normalise(out);
+        if (TooLong(out))
+            return Fail(Stop::Syntax);
         return out;
     }
 
@@ -229,13 +235,18 @@ private:
     }
 
     std::optional<Value> Power() {
-        if (Take("-")) { // "2*-x"
-            std::optional<Value> v = Power();
-            if (!v)
-                return std::nullopt;
-            return Combine(Value{Value::Type::Quotient, Poly::Constant(-1), Poly::Constant(1)},
-                           *v, '*');
-        }
+        // "2*-x": signs are counted in a loop, so a long run of them is harmless.
+        bool negate = false;
+        while (Take("-"))
+            negate = !negate;
+        std::optional<Value> v = Exponentiated();
+        if (!v || !negate)
+            return v;
+        return Combine(Value{Value::Type::Quotient, Poly::Constant(-1), Poly::Constant(1)}, *v,
+                       '*');
+    }
+
+    std::optional<Value> Exponentiated() {
         std::optional<Value> v = Primary();
         if (!v)
             return std::nullopt;
@@ -291,7 +302,18 @@ private:
         return out;
     }
 
+    /// Every bracket, bar and root opens one level; deeper text is refused as the linear
+    /// reader refuses it, before the call stack is at risk.
     std::optional<Value> Primary() {
+        if (depth_ >= kMaxExpressionNesting)
+            return Fail(Stop::Syntax);
+        ++depth_;
+        std::optional<Value> v = Operand();
+        --depth_;
+        return v;
+    }
+
+    std::optional<Value> Operand() {
         if (AtEnd())
             return Fail(Stop::Syntax);
         const char ch = text_[pos_];
@@ -329,28 +351,17 @@ private:
     }
 
     std::optional<Value> Number() {
-        const std::size_t start = pos_;
-        while (!AtEnd() && text_[pos_] >= '0' && text_[pos_] <= '9')
-            ++pos_;
-        std::string digits(text_.substr(start, pos_ - start));
-        std::string fraction;
-        if (Take(".")) {
-            const std::size_t fstart = pos_;
-            while (!AtEnd() && text_[pos_] >= '0' && text_[pos_] <= '9')
-                ++pos_;
-            fraction = std::string(text_.substr(fstart, pos_ - fstart));
-        }
-        if (digits.empty() && fraction.empty())
+        const expression_grammar::ScannedNumber number =
+            expression_grammar::ScanNumber(text_, pos_);
+        pos_ = number.end;
+        if (number.fault != expression_grammar::NumberFault::None)
             return Fail(Stop::Syntax);
-        // A literal longer than any exercise's is left to the linear reader's refusal.
-        if (digits.size() + fraction.size() > 30)
+        // A literal beyond what the linear reader holds is left to its refusal.
+        std::optional<mpq_class> literal = ExactLiteral(number.token);
+        if (!literal)
             return Fail(Stop::Syntax);
-        mpz_class whole(digits.empty() ? std::string("0") : digits + fraction);
-        mpz_class scale;
-        mpz_ui_pow_ui(scale.get_mpz_t(), 10, fraction.size());
         Value v;
-        v.num.c[0] = mpq_class(whole, scale);
-        v.num.c[0].canonicalize();
+        v.num.c[0] = std::move(*literal);
         return v;
     }
 };

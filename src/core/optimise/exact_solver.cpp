@@ -54,6 +54,27 @@ void OrderPoints(std::span<const HalfPlane> halfPlanes, std::vector<HPoint>& poi
     for (std::size_t i = 0; i < points.size(); ++i) points[i] = std::move(keyed[i].point);
 }
 
+/// Points of one line: the leader OrderPoints chooses (a corner of the region, when one is
+/// among them, and that is an end of the run), then the others in order along the line.
+void OrderAlongFromLeader(std::span<const HalfPlane> halfPlanes, std::vector<HPoint>& points) {
+    OrderPoints(halfPlanes, points);
+    if (points.size() < 3)
+        return;
+    const mpq_class x0 = XOf(points.front()), y0 = YOf(points.front());
+    const auto distance = [&](const HPoint& p) {
+        const mpq_class dx = XOf(p) - x0, dy = YOf(p) - y0;
+        return mpq_class(dx * dx + dy * dy);
+    };
+    std::vector<std::pair<mpq_class, HPoint>> keyed;
+    keyed.reserve(points.size() - 1);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        keyed.emplace_back(distance(points[i]), std::move(points[i]));
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& l, const auto& r) { return l.first < r.first; });
+    for (std::size_t i = 1; i < points.size(); ++i)
+        points[i] = std::move(keyed[i - 1].second);
+}
+
 ExactPoint DirectionPoint(const Direction& d) { return {mpq_class(d.dx), mpq_class(d.dy)}; }
 
 /// The line of h in world units, written with coprime whole a, b, the first non-zero one
@@ -272,7 +293,7 @@ ExactOptimum LatticeOptimumFor(std::span<const HalfPlane> halfPlanes, const Clip
         best.points.resize(1);
         best.points.insert(best.points.end(), rest.begin(), rest.end());
     } else if (*best.count <= kListedLatticePoints) {
-        OrderPoints(halfPlanes, best.points);
+        OrderAlongFromLeader(halfPlanes, best.points);
     } // a longer run keeps its order: its first points
     for (const HPoint& p : best.points) out.points.push_back(ToWorld(p, scale));
     out.value = problem.objective.Value(out.points.front());

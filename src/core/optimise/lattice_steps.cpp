@@ -4,6 +4,7 @@
 #include "optimise/equation_text.h"
 #include "optimise/result_text.h"
 #include "optimise/exact_rounding.h"
+#include "optimise/optimum_face_text.h"
 
 #include <optional>
 
@@ -162,13 +163,15 @@ std::vector<std::string> LatticeScanSteps(std::span<const ExactInequality> rows,
                                    " 条直线上也都没有可行域内的", pointWord, "）"}));
         show(last);
     }
-    std::string points;
-    const std::size_t named = std::min<std::size_t>(lattice.points.size(), kShownLatticePoints);
-    for (std::size_t i = 0; i < named; ++i)
-        points += JoinTexts({i ? "，" : "", PairText(lattice.points[i])});
-    if (lattice.infinitelyMany || lattice.points.size() > named)
-        points += lattice.infinitelyMany ? "，…（无穷多个）" : "，…";
-    lines.push_back(JoinTexts({"所以整数最优解为 ", points, "，z 的", maximum ? "最大值" : "最小值",
-                               "为 ", Exact(lattice.value), "。"}));
+    const std::string_view which = maximum ? "最大值" : "最小值";
+    if (lattice.face == OptimumFace::Lattice) {
+        // A tie is said as the answer says it: every optimal point, with their count.
+        const DisplayFactors exact{1, precisionFactor, true};
+        lines.push_back(JoinTexts({"所以", FaceText(lattice, exact), "，z 的", which, "为 ",
+                                   Exact(lattice.value), "。"}));
+        return lines;
+    }
+    lines.push_back(JoinTexts({"所以整数最优解为 ", PairText(lattice.points.front()), "，z 的",
+                               which, "为 ", Exact(lattice.value), "。"}));
     return lines;
 }

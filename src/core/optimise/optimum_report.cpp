@@ -39,12 +39,10 @@ OptimumReport BuildOptimumReport(OptimumKind kind, std::span<const SearchPoint> 
         const DisplayFactors display{factors.decimalFactor, factors.precisionFactor, fractions};
         report.faceText = FaceText(*exact, display);
         report.faceSentence = FaceSentence(*exact, display);
-        // A run of lattice points the list shows in full needs no message; a longer one
-        // ends its list with the count.
+        // Every tie is said with its count, even one the list shows in full; a longer run
+        // also ends its list with the count.
         const std::optional<mpz_class>& count = exact->run.count;
-        const bool listedInFull =
-            exact->face == OptimumFace::Lattice && count && *count <= points.size();
-        report.showFaceMessage = !report.faceText.empty() && !listedInFull;
+        report.showFaceMessage = !report.faceText.empty();
         if (exact->face == OptimumFace::Lattice && count && *count > points.size()) {
             report.pointItems.push_back(MorePointsItem(*count));
             report.showPointList = true;

@@ -44,6 +44,7 @@ public:
         for (std::size_t i = 0; i < vs.size(); ++i)
             if (!vs[i].onBox && vs[i].point.x != fixed_.x)
                 corners_.push_back(i);
+        ReadRaysFromFixedPoint();
         return true;
     }
 
@@ -60,6 +61,12 @@ public:
             if (!best || sense * s > sense * *best)
                 best = s;
         }
+        const Limit* bestRay = nullptr;
+        for (const Limit& ray : raysFromFixed_)
+            if (!best || sense * ray.value > sense * *best) {
+                best = ray.value;
+                bestRay = &ray;
+            }
         if (!best || (limit && sense * limit->value > sense * *best)) {
             if (limit)
                 out.bound = KindBound{limit->value, std::nullopt};
@@ -68,6 +75,19 @@ public:
         ExactOptimum optimum;
         optimum.exists = true;
         optimum.value = *best;
+        if (bestRay) {
+            // Every point of the ray but P itself, where z is undefined.
+            optimum.face = OptimumFace::Ray;
+            optimum.ends = {fixed_};
+            optimum.direction = bestRay->direction;
+            std::optional<ExactLine> boundary;
+            if (!SettleFace(region_, optimum, boundary, &fixed_)) {
+                out.bound = KindBound{*best, boundary};
+                return out;
+            }
+            out.optimum = std::move(optimum);
+            return out;
+        }
         std::vector<std::size_t> at;
         for (std::size_t i : corners_)
             if (Slope(region_.vertices[i].point) == *best)
@@ -116,11 +136,30 @@ private:
     std::optional<Limit> highLimit_;
     std::optional<Limit> lowLimit_;
     std::vector<std::size_t> corners_;
+    /// Edges of the region that leave P itself and run to infinity: on each the slope is
+    /// the edge's own at every point but P.
+    std::vector<Limit> raysFromFixed_;
 
     bool IsFixed(const ExactPoint& p) const { return p.x == fixed_.x && p.y == fixed_.y; }
     mpq_class Slope(const ExactPoint& p) const { return (p.y - fixed_.y) / (p.x - fixed_.x); }
     static mpq_class Distance2(const ExactPoint& p, const ExactPoint& q) {
         return (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y);
+    }
+
+    void ReadRaysFromFixedPoint() {
+        const auto& vs = region_.vertices;
+        const std::size_t n = vs.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (vs[i].onBox || !IsFixed(vs[i].point))
+                continue;
+            for (const std::size_t j : {(i + 1) % n, (i + n - 1) % n}) {
+                const ExactPoint& far = vs[j].point;
+                if (j == i || !vs[j].onBox || far.x == fixed_.x)
+                    continue; // a bounded edge is a corner's; a vertical one runs off endlessly
+                const ExactPoint d = PrimitiveDirection(far.x - fixed_.x, far.y - fixed_.y);
+                raysFromFixed_.push_back(Limit{d.y / d.x, d});
+            }
+        }
     }
 
     /// The slopes approached far away: along the extreme directions of the region's

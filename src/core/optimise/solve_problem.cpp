@@ -392,19 +392,27 @@ ProblemOutcome SolveProblem(const Problem& problem) {
     answer.maximum = AnswerOptimum(OptimumKind::Maximum, solved, objective, factors);
     answer.infimum = AnswerInfimum(solved, factors);
     answer.supremum = AnswerSupremum(solved, factors);
-    if (problem.corners && solved.parsed.kind != ObjectiveKind::Linear) {
-        answer.cornerTable = CornerTableTsv(BuildKindCornerTable(
-            solved.exact, solved.parsed, objective, solved.latticeMode,
-            {factors.decimalFactor, factors.fractions}));
-        answer.corners = KindCornerAnswers(solved.exact, solved.parsed);
-    } else if (problem.corners) {
-        const CornerTable table =
-            BuildCornerTable(solved.exact, solved.objective, objective, solved.latticeMode,
-                             {factors.decimalFactor, factors.fractions}, tableRows);
-        answer.cornerTable = CornerTableTsv(table);
-        answer.corners = CornerAnswers(solved.exact, solved.objective);
+    if (problem.corners) {
+        answer.cornerTable = CornerTableTsv(CornerTableOf(
+            solved, objective, {factors.decimalFactor, factors.fractions}, tableRows));
+        answer.corners = CornerAnswersOf(solved);
     }
     if (problem.steps)
         answer.steps = StepsForStoredRows(rows, objective, problem.precisionFactor, problem.window);
     return outcome;
+}
+
+CornerTable CornerTableOf(const SolveOutcome& solved, std::string_view objectiveText,
+                          CornerDisplay display, std::span<const ExactInequality> rows) {
+    if (solved.parsed.kind != ObjectiveKind::Linear)
+        return BuildKindCornerTable(solved.exact, solved.parsed, objectiveText,
+                                    solved.latticeMode, display);
+    return BuildCornerTable(solved.exact, solved.objective, objectiveText, solved.latticeMode,
+                            display, rows);
+}
+
+std::vector<CornerAnswer> CornerAnswersOf(const SolveOutcome& solved) {
+    if (solved.parsed.kind != ObjectiveKind::Linear)
+        return KindCornerAnswers(solved.exact, solved.parsed);
+    return CornerAnswers(solved.exact, solved.objective);
 }

@@ -71,6 +71,15 @@ struct SolveOutcome {
 /// switch lattice mode; every other row is one line, in list order.
 SolveOutcome SolveStoredRows(const SolveRequest& request);
 
+/// The corner-point table of a solve, whatever the objective's kind: the table of the linear
+/// objective (with the slope ranges of `rows`, the rows with a line in list order) or of the
+/// slope, distance or absolute-value objective.
+CornerTable CornerTableOf(const SolveOutcome& solved, std::string_view objectiveText,
+                          CornerDisplay display, std::span<const ExactInequality> rows = {});
+
+/// The corners of the real region with z there, for scripts, whatever the objective's kind.
+std::vector<CornerAnswer> CornerAnswersOf(const SolveOutcome& solved);
+
 /// The plotted window of a view over a client area of width × height pixels, in world units.
 WorldBox PlottedWindow(const View& view, int width, int height);
 

@@ -7,6 +7,7 @@
 #include "model/evaluate_expression.h"
 #include "optimise/corner_table.h"
 #include "optimise/exact_adapter.h"
+#include "optimise/solve_problem.h"
 #include "objective_panel/control_helpers.h"
 #include "plot/objective_line.h"
 #include "optimise/steps_for_rows.h"
@@ -76,8 +77,8 @@ CornerTable CurrentTable(const Workspace& ws) {
     for (const auto& row : ws.ConstraintList)
         stored.push_back(row.text);
     const StoredLines lines = LinesOf(stored);
-    return BuildCornerTable(ws.LastSolve.exact, ws.LastSolve.objective, ws.ObjectiveText,
-                            ws.LatticeMode, {ws.DecimalFactor, ws.FractionsShown}, lines.rows);
+    return CornerTableOf(ws.LastSolve, ws.ObjectiveText, {ws.DecimalFactor, ws.FractionsShown},
+                         lines.rows);
 }
 
 QTableWidgetItem* Cell(const std::string& text) {

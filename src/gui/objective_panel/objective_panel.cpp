@@ -92,7 +92,9 @@ void SetupObjectivePanel(Workspace& ws) {
     f.optimumPointsCombo = Place(new QComboBox(panel), {266, 34, 80, 28}, song);
     f.objectiveLineLabel = Place(new QLabel(QStringLiteral("直线2x+y= 0"), panel), {4, 66, 342, 22},
                       antiquaBold);
-    f.resultLabel = Place(new QLabel(panel), {4, 90, 342, 22}, songBold);
+    f.resultLabel = Place(new QLabel(panel), {4, 90, 342, kPointCaptionHeight}, songBold);
+    f.resultLabel->setWordWrap(true);
+    f.resultLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     f.confirmObjectiveButton = Place(new QPushButton(QStringLiteral("求最优解"), panel), {0, 0, 0, 0}, song,
                       "确定目标函数，并且求最优解");
 

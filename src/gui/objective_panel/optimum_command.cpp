@@ -126,7 +126,7 @@ std::string OpenBoundsText(const Workspace& ws) {
         if (!bound)
             continue;
         if (!text.empty())
-            text += "；";
+            text += "\n"; // one sentence a line, as the command-line tool writes them
         text += bound->sentence;
     }
     return text;

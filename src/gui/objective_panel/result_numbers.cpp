@@ -1,5 +1,6 @@
 #include "objective_panel/result_numbers.h"
 
+#include "window/answer_view.h"
 #include "window/main_window.h"
 #include "window/workspace.h"
 #include "objective_panel/control_helpers.h"
@@ -8,7 +9,6 @@
 #include "objective_panel/optimum_command.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QSignalBlocker>
 
 void SetFractionsShown(Workspace& ws, bool shown) {
@@ -19,10 +19,10 @@ void SetFractionsShown(Workspace& ws, bool shown) {
     // An open bound still on screen is written again in the new numbers.
     const QString boundsShown = ToQ(OpenBoundsText(ws));
     ws.FractionsShown = shown;
-    QLabel& label3 = *ws.Window->resultLabel;
-    if (!boundsShown.isEmpty() && label3.text() == boundsShown) {
-        label3.setText(ToQ(OpenBoundsText(ws)));
-        label3.setToolTip(label3.text());
+    if (!boundsShown.isEmpty() && ws.Answer.pointCaption == boundsShown) {
+        const QString rewritten = ToQ(OpenBoundsText(ws));
+        ShowPointCaption(ws, rewritten);
+        ShowPointHint(ws, rewritten);
     }
     RewriteShownResult(ws);
     RefreshCornerTable(ws);

@@ -6,8 +6,12 @@
 #include "window/workspace.h"
 
 #include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 void ShowValueCaption(Workspace& ws, const QString& text) {
     ws.Answer.valueCaption = text;
@@ -29,9 +33,32 @@ void RevealValueCaption(Workspace& ws, bool shown) {
     ws.Window->objectiveLineLabel->setVisible(shown);
 }
 
+namespace {
+/// The point caption wraps, one sentence a line; the objective area and the constraint panel
+/// around it grow and shrink with it, so that every sentence of the answer stays in view.
+void FitPointCaption(MainWindow& f) {
+    QLabel& label = *f.resultLabel;
+    const int needed = std::max(kPointCaptionHeight, label.heightForWidth(label.width()));
+    const int grow = needed - label.height();
+    if (grow == 0)
+        return;
+    label.resize(label.width(), needed);
+    for (QWidget* around : {static_cast<QWidget*>(f.objectiveArea), static_cast<QWidget*>(f.constraintPanel)})
+        if (around)
+            around->resize(around->width(), around->height() + grow);
+    // Dragged out of the window, the panel fills a window of its own, which grows instead.
+    if (f.constraintPanel) {
+        QWidget* holder = f.constraintPanel->parentWidget();
+        if (holder && holder != &f && holder->isWindow())
+            holder->resize(holder->width(), holder->height() + grow);
+    }
+}
+} // namespace
+
 void ShowPointCaption(Workspace& ws, const QString& text) {
     ws.Answer.pointCaption = text;
     ws.Window->resultLabel->setText(text);
+    FitPointCaption(*ws.Window);
 }
 
 void ShowPointHint(Workspace& ws, const QString& hint) {

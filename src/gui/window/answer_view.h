@@ -11,6 +11,10 @@ void ShowValueHint(Workspace& ws, const QString& hint);
 void EnableValueCaption(Workspace& ws, bool enabled);
 void RevealValueCaption(Workspace& ws, bool shown);
 
+/// One line of the point caption, in pixels: its height while it holds one line.
+inline constexpr int kPointCaptionHeight = 22;
+
+/// The caption wraps, and the objective area grows to show all of it.
 void ShowPointCaption(Workspace& ws, const QString& text);
 void ShowPointHint(Workspace& ws, const QString& hint);
 void EnablePointCaption(Workspace& ws, bool enabled);

@@ -130,4 +130,117 @@ TEST(ObjectiveKindFixedPoints, AreReadExactly) {
     EXPECT_EQ(distance.constant, mpq_class(-5, 2));
 }
 
+// Decimals below one as fixed points, constants and coefficients, checked exactly against the
+// formula typed, written here with rationals: a number read in any base but ten, or rounded,
+// differs at some point of the grid.
+struct DecimalCase {
+    std::string text;
+    ObjectiveKind kind;
+    std::function<mpq_class(const mpq_class&, const mpq_class&)> formula; ///< root kinds: squared
+};
+
+mpq_class Q(const char* fraction) {
+    return mpq_class(fraction, 10);
+}
+
+class ObjectiveDecimalTable : public ::testing::TestWithParam<DecimalCase> {};
+
+TEST_P(ObjectiveDecimalTable, EveryDigitIsDecimal) {
+    const DecimalCase& c = GetParam();
+    const ParsedObjective o = ParseObjective(c.text);
+    ASSERT_EQ(o.status, 0) << c.text << ": " << ObjectiveRefusalMessage(o.refusal);
+    EXPECT_EQ(o.kind, c.kind) << c.text;
+    for (int i = 3; i <= 6; ++i)
+        for (int j = -2; j <= 2; ++j) {
+            mpq_class x(i * 7, 3), y(j * 5, 4); // clear of every fixed point of the table
+            x.canonicalize();
+            y.canonicalize();
+            EXPECT_EQ(o.RationalValue(x, y), c.formula(x, y)) << c.text << " at " << x << "," << y;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BelowOne, ObjectiveDecimalTable,
+    ::testing::Values(
+        DecimalCase{"(x-0.12)^2+y^2", ObjectiveKind::Distance,
+                    [](const mpq_class& x, const mpq_class& y) {
+                        return mpq_class((x - Q("3/25")) * (x - Q("3/25")) + y * y);
+                    }},
+        DecimalCase{"(x-0.08)^2+(y-0.09)^2", ObjectiveKind::Distance,
+                    [](const mpq_class& x, const mpq_class& y) {
+                        return mpq_class((x - Q("2/25")) * (x - Q("2/25")) +
+                                         (y - Q("9/100")) * (y - Q("9/100")));
+                    }},
+        DecimalCase{"sqrt((x-0.25)^2+(y+0.375)^2)", ObjectiveKind::Distance,
+                    [](const mpq_class& x, const mpq_class& y) {
+                        return mpq_class((x - Q("1/4")) * (x - Q("1/4")) +
+                                         (y + Q("3/8")) * (y + Q("3/8")));
+                    }},
+        DecimalCase{"x^2+y^2+0.05", ObjectiveKind::Distance,
+                    [](const mpq_class& x, const mpq_class& y) {
+                        return mpq_class(x * x + y * y + Q("1/20"));
+                    }},
+        DecimalCase{"x^2+y^2+1e3", ObjectiveKind::Distance,
+                    [](const mpq_class& x, const mpq_class& y) {
+                        return mpq_class(x * x + y * y + 1000);
+                    }},
+        DecimalCase{"(x-2.5E-1)^2+y^2", ObjectiveKind::Distance,
+                    [](const mpq_class& x, const mpq_class& y) {
+                        return mpq_class((x - Q("1/4")) * (x - Q("1/4")) + y * y);
+                    }},
+        DecimalCase{"(y-0.12)/(x+1)", ObjectiveKind::Slope,
+                    [](const mpq_class& x, const mpq_class& y) {
+                        return mpq_class((y - Q("3/25")) / (x + 1));
+                    }},
+        DecimalCase{"(y-0.9)/(x-0.08)+0.05", ObjectiveKind::Slope,
+                    [](const mpq_class& x, const mpq_class& y) {
+                        return mpq_class((y - Q("9/10")) / (x - Q("2/25")) + Q("1/20"));
+                    }},
+        DecimalCase{"(0.375y+0.25)/(0.5x-09)", ObjectiveKind::Slope,
+                    [](const mpq_class& x, const mpq_class& y) {
+                        return mpq_class((Q("3/8") * y + Q("1/4")) / (Q("1/2") * x - 9));
+                    }},
+        DecimalCase{"|0.08x-0.9y+0.12|", ObjectiveKind::Abs,
+                    [](const mpq_class& x, const mpq_class& y) {
+                        return mpq_class(abs(mpq_class(Q("2/25") * x - Q("9/10") * y + Q("3/25"))));
+                    }},
+        DecimalCase{"|x+y-0.18|", ObjectiveKind::Abs,
+                    [](const mpq_class& x, const mpq_class& y) {
+                        return mpq_class(abs(mpq_class(x + y - Q("9/50"))));
+                    }},
+        DecimalCase{"0.08x+0.9y-0.05", ObjectiveKind::Linear,
+                    [](const mpq_class& x, const mpq_class& y) {
+                        return mpq_class(Q("2/25") * x + Q("9/10") * y - Q("1/20"));
+                    }}));
+
+// Texts no exercise holds: each is refused with the objective's message, and none crashes.
+TEST(ObjectiveHostileTexts, AreRefusedWithTheMessage) {
+    const std::string deep = std::string(100000, '(') + "x^2+y^2" + std::string(100000, ')');
+    const std::string deepBars = std::string(50000, '|') + "x" + std::string(50000, '|');
+    const std::string deepRoots = [] {
+        std::string t;
+        for (int i = 0; i < 50000; ++i)
+            t += "\u221A";
+        return t + "x";
+    }();
+    const std::string signs = "x^2+y^2*" + std::string(200000, '-') + "1";
+    const std::string longProduct = [] {
+        std::string t = "x^2+y^2";
+        for (int i = 0; i < 2000; ++i)
+            t += "*1e300";
+        return t;
+    }();
+    for (const std::string& text : {deep, deepBars, deepRoots, longProduct}) {
+        const ParsedObjective o = ParseObjective(text);
+        EXPECT_NE(o.status, 0) << text.substr(0, 40);
+        EXPECT_EQ(ObjectiveRefusalMessage(o.refusal).rfind("目标函数错误!", 0), 0u);
+    }
+    // An even run of minus signs is a plus: read, not refused, and without deep recursion.
+    const ParsedObjective o = ParseObjective(signs);
+    ASSERT_EQ(o.status, 0);
+    EXPECT_EQ(o.kind, ObjectiveKind::Distance);
+    EXPECT_EQ(o.constant, 0);
+    EXPECT_EQ(o.RationalValue(2, 3), 4 + 9);
+}
+
 } // namespace

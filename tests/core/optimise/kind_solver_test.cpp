@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,26 @@ INSTANTIATE_TEST_SUITE_P(
                  "(y+1)/(1-x)", "-2 point (2,1)", "-1/2 point (3,0)"},
         KindCase{"with a constant", kTriangle, "(x+y+1)/(x+1)",
                  "1 segment (0,0)(4,0) reached 11", "5 point (0,4)"}));
+
+// The fixed point at a corner of an unbounded region: the slope is constant along each edge
+// that leaves P, and reached at every point of it but P.
+INSTANTIATE_TEST_SUITE_P(
+    SlopeUnbounded, KindTable,
+    ::testing::Values(
+        KindCase{"P the corner of a wedge", {"y>=1", "y<=x"}, "(y-1)/(x-1)",
+                 "0 ray (1,1) open along (1,0)", "1 ray (1,1) open along (1,1)"},
+        KindCase{"P the corner, factor negative", {"y>=1", "y<=x"}, "(1-y)/(x-1)",
+                 "-1 ray (1,1) open along (1,1)", "0 ray (1,1) open along (1,0)"},
+        KindCase{"P the corner of a bounded edge and a ray", {"y>=1", "y<=2x-1", "y<=x+2"},
+                 "(y-1)/(x-1)", "0 ray (1,1) open along (1,0)",
+                 "2 segment (1,1)(3,5) reached 01"},
+        KindCase{"P the corner, one boundary strict", {"y>1", "y<=x"}, "(y-1)/(x-1)",
+                 "bound 0 0x+1y=1", "1 ray (1,1) open along (1,1)"},
+        KindCase{"P the corner, region to its left", {"y>=1", "y<=2-x"}, "(y-1)/(x-1)",
+                 "-1 ray (1,1) open along (-1,1)", "0 ray (1,1) open along (-1,0)"},
+        KindCase{"P inside an edge", {"y>=1", "x>=0"}, "(y-1)/(x-1)", "none", "none"},
+        KindCase{"P outside, the wedge's corner", {"y>=1", "y<=x"}, "(y-1)/(x+1)",
+                 "0 ray (1,1) along (1,0)", "bound 1"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Distance, KindTable,
@@ -299,6 +320,108 @@ TEST(KindProperty, NoCandidateBeatsTheOptimum) {
         }
     }
     EXPECT_GT(solvedBoth, 0); // the property was not vacuous
+}
+
+// Property: slope objectives on unbounded regions whose rows often pass through the fixed
+// point. Checked against exact samples of the region (crossings, points along every row's
+// line near and far, a grid): no feasible sample beats an optimum, none reaches a bound said
+// to be approached only, and every optimal point is in the region with the value stated.
+TEST(KindProperty, SlopeOnUnboundedRegionsAgreesWithSamples) {
+    std::mt19937 random(20261218);
+    std::uniform_int_distribution<int> small(-2, 2), coin(0, 1), count(1, 3);
+    const auto holds = [](const ExactInequality& r, const ExactPoint& p) {
+        const mpq_class lhs = r.A * p.x + r.B * p.y;
+        switch (r.relation) {
+        case Relation::Less:
+            return lhs < r.C;
+        case Relation::Greater:
+            return lhs > r.C;
+        case Relation::LessEqual:
+            return lhs <= r.C;
+        case Relation::GreaterEqual:
+            return lhs >= r.C;
+        case Relation::Equal:
+            return lhs == r.C;
+        }
+        return false;
+    };
+    int reachedOnARayFromP = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        const int p = small(random), q = small(random);
+        std::vector<std::string> texts;
+        const int rows = count(random);
+        for (int i = 0; i < rows; ++i) {
+            int a = small(random), b = small(random);
+            if (a == 0 && b == 0)
+                b = 1;
+            // Half the rows pass through P.
+            const int c = coin(random) ? a * p + b * q : a * p + b * q + small(random);
+            const char* relation = coin(random) ? (coin(random) ? "<=" : ">=") : (coin(random) ? "<" : ">");
+            texts.push_back(std::to_string(a) + "*x+" + std::to_string(b) + "*y" + relation +
+                            std::to_string(c));
+        }
+        const std::string objective = "(y-(" + std::to_string(q) + "))/(x-(" + std::to_string(p) + "))";
+        std::string trace = objective;
+        for (const std::string& t : texts)
+            trace += "  " + t;
+        SCOPED_TRACE(trace);
+        const ParsedObjective o = ParseObjective(objective);
+        ASSERT_EQ(o.status, 0);
+        const ExactProblem problem = RowsOf(texts);
+        const KindSolution s = SolveKind(problem, o);
+
+        const auto feasible = [&](const ExactPoint& pt) {
+            for (const ExactRow& r : problem.rows)
+                if (!holds(r.inequality, pt))
+                    return false;
+            return true;
+        };
+        std::vector<ExactPoint> samples;
+        for (int i = -16; i <= 16; ++i)
+            for (int j = -16; j <= 16; ++j)
+                samples.push_back({mpq_class(i, 2), mpq_class(j, 2)});
+        for (const ExactRow& r : problem.rows) {
+            const ExactInequality& g = r.inequality;
+            const mpq_class n2 = g.A * g.A + g.B * g.B;
+            const ExactPoint base{g.A * g.C / n2, g.B * g.C / n2};
+            for (int k = -60; k <= 60; ++k)
+                for (const int far : {1, 1000}) {
+                    const mpq_class t = mpq_class(k * far, 3);
+                    samples.push_back({base.x - t * g.B, base.y + t * g.A});
+                }
+            for (const ExactRow& other : problem.rows) {
+                const ExactInequality& h = other.inequality;
+                const mpq_class det = g.A * h.B - g.B * h.A;
+                if (det != 0)
+                    samples.push_back({(g.C * h.B - g.B * h.C) / det, (g.A * h.C - g.C * h.A) / det});
+            }
+        }
+        for (const auto& [opt, bound, sense] :
+             {std::tuple{&s.exact.minimum, &s.infimum, -1}, std::tuple{&s.exact.maximum, &s.supremum, 1}}) {
+            if (opt->exists) {
+                for (const ExactPoint& pt : opt->points) {
+                    EXPECT_TRUE(feasible(pt)) << PointText(pt);
+                    ASSERT_NE(pt.x, o.p) << PointText(pt);
+                    EXPECT_EQ(o.RationalValue(pt.x, pt.y), opt->value) << PointText(pt);
+                }
+                if (opt->face == OptimumFace::Ray && opt->ends[0].x == o.p && opt->ends[0].y == o.q)
+                    ++reachedOnARayFromP;
+            }
+            for (ExactPoint& pt : samples) {
+                pt.x.canonicalize();
+                pt.y.canonicalize();
+                if (pt.x == o.p || !feasible(pt))
+                    continue;
+                const mpq_class v = o.RationalValue(pt.x, pt.y);
+                if (opt->exists)
+                    EXPECT_LE(sense * v, sense * opt->value) << PointText(pt);
+                if (*bound)
+                    EXPECT_LT(sense * v, sense * (*bound)->value)
+                        << PointText(pt) << " reaches a bound said to be approached only";
+            }
+        }
+    }
+    EXPECT_GT(reachedOnARayFromP, 0); // the case of the fault was met
 }
 
 } // namespace

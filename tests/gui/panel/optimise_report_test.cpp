@@ -57,7 +57,9 @@ TEST_F(OptimiseFixture, MinimumOnASegmentIsToldInAMessage) {
     EXPECT_EQ(messages[0].text, hint);
 }
 
-TEST_F(OptimiseFixture, WholeNumberOptimaAreListedWithoutAMessage) {
+// A tie of whole-number optima is said with its count, however short the list, and the list
+// runs along the line.
+TEST_F(OptimiseFixture, WholeNumberTiesAreListedInOrderAndCounted) {
     Add({"x+y<=3.5", "x>=0", "y>=0"});
     Objective("x+y");
     OnSolveIntegerClicked(*ws);
@@ -65,13 +67,28 @@ TEST_F(OptimiseFixture, WholeNumberOptimaAreListedWithoutAMessage) {
     EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("最大值 Zmax=3"));
     EXPECT_EQ(ComboItems(), (QStringList{"(0,3)", "(1,2)", "(2,1)", "(3,0)"}));
     EXPECT_FALSE(form->optimumPointsCombo->isHidden());
-    EXPECT_TRUE(dialogs.Messages().empty());
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_TRUE(dialogs.Messages().back().text.endsWith(
+        QStringLiteral("共4个最优整数解：(0,3)，(1,2)，(2,1)，(3,0)")));
 
     OnSolveRealClicked(*ws);
     OnMaximumClicked(*ws);
     EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("最大值 Zmax=3.5"));
     EXPECT_EQ(ComboItems(), (QStringList{"(0,3.5)", "(3.5,0)"}));
+    ASSERT_EQ(dialogs.Messages().size(), 2u);
+}
+
+TEST_F(OptimiseFixture, AWholeNumberTieWithCornersListsFromACornerAlongTheLine) {
+    Add({"x+y<=10", "x>=0", "y>=0"});
+    Objective("x+y");
+    OnSolveIntegerClicked(*ws);
+    OnMaximumClicked(*ws);
+    QStringList along;
+    for (int x = 0; x <= 10; ++x)
+        along << QStringLiteral("(%1,%2)").arg(x).arg(10 - x);
+    EXPECT_EQ(ComboItems(), along);
     ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_TRUE(dialogs.Messages().back().text.contains(QStringLiteral("共11个最优整数解")));
 }
 
 TEST_F(OptimiseFixture, NoOptimumMeansTheCommandsDoNothing) {

@@ -55,13 +55,13 @@ TEST_F(OptimiseFixture, EveryKindOfOptimumIsNamedInTheWindow) {
          "，向两边无限延续",
          "有无穷多个最优整数解，例如…，(-1,-3)，(0,-3)，(1,-3)，…，相邻两个相差(1,0)"
          "，向两边无限延续"},
-        {"a few lattice points: the list shows them all",
+        {"a few lattice points: listed, and counted too",
          {"x+y<=3.5", "x>=0", "y>=0"},
          "x+y",
          true,
          true,
          "通过点:(0,3)",
-         "",
+         "共4个最优整数解：(0,3)，(1,2)，(2,1)，(3,0)",
          "共4个最优整数解：(0,3)，(1,2)，(2,1)，(3,0)"},
     };
     for (const FaceCase& c : cases) {
@@ -128,7 +128,7 @@ TEST_F(OptimiseFixture, AnUnreachedBoundIsToldBesideTheVerdict) {
          "x+y",
          true,
          "没有最小值和最大值",
-         "Z 可无限接近 0，但取不到（边界 x=0 为虚线）；Z 可无限接近 7/2，但取不到（边界 x+y=7/2 "
+         "Z 可无限接近 0，但取不到（边界 x=0 为虚线）\nZ 可无限接近 7/2，但取不到（边界 x+y=7/2 "
          "为虚线）"},
     };
     for (const Case& c : cases) {
