@@ -161,12 +161,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (objective.status == kParseAccepted) {
             Require(sgn(objective.a) != 0 || sgn(objective.b) != 0);
             // The objective's line is evaluated through its rebuilt linear form, which is
-            // always well formed.
+            // well formed whenever the line exists in doubles. Coefficients that both vanish
+            // as doubles ("1e-400y") are answered exactly and give no line to draw: the
+            // rebuilt form is then empty, which the window takes as no line.
+            const double a = NearestDouble(objective.a), b = NearestDouble(objective.b);
+            const std::string form = LinearFormText(a, b);
+            Require(form.empty() == (a == 0 && b == 0));
             int code = 99;
-            EvaluateExpression(
-                LinearFormText(NearestDouble(objective.a), NearestDouble(objective.b)), code, 1,
-                1);
-            Require(code != kEvalMalformed);
+            EvaluateExpression(form, code, 1, 1);
+            Require(form.empty() || code != kEvalMalformed);
         }
     }
     return 0;

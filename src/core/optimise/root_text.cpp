@@ -51,11 +51,16 @@ std::string RootText(const mpq_class& square) {
         mpz_sqrt(rd.get_mpz_t(), d.get_mpz_t());
         return ExactText(mpq_class(rn, rd));
     }
-    if (d != 1)
-        return "√(" + q.get_str() + ")";
+    // √(n/d) = √(n·d)/d with the square factors taken out: 9√13/13, not √(81/13).
     mpz_class k, m;
-    SplitSquare(n, k, m);
-    return (k == 1 ? std::string() : k.get_str()) + "√" + m.get_str();
+    SplitSquare(n * d, k, m);
+    mpq_class outside(k, d);
+    outside.canonicalize();
+    const mpz_class &top = outside.get_num(), &bottom = outside.get_den();
+    std::string text = (top == 1 ? std::string() : top.get_str()) + "√" + m.get_str();
+    if (bottom != 1)
+        text += "/" + bottom.get_str();
+    return text;
 }
 
 std::string KindValueText(const mpq_class& value, bool root) {

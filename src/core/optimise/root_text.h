@@ -1,13 +1,15 @@
 #pragma once
 // The one writer of objective values that may be square roots: a distance objective written
-// with √ takes the root of a rational square, which is written exactly as a textbook does,
-// k√m for a whole number under the root and √(p/q) for a fraction.
+// with √ takes the root of a rational square, which is written exactly as a textbook does:
+// a whole number under the root, free of square factors, and the denominator rationalised
+// (k√m/n).
 
 #include <gmpxx.h>
 
 #include <string>
 
-/// √square exactly: "3" when it is rational, "2√2", "√5", "√(5/2)". square ≥ 0.
+/// √square exactly: "3" when it is rational, "2√2", "√5", "√10/2" for √(5/2), "9√13/13" for
+/// √(81/13). square ≥ 0.
 std::string RootText(const mpq_class& square);
 
 /// An objective's value exactly: the rational itself, or with `root` its square root.

@@ -1,5 +1,5 @@
 // The reports of the slope, distance and absolute-value objectives: the same captions as a
-// linear answer, exact roots written k√m or √(p/q), open bounds said so, the JSON kind, the
+// linear answer, exact roots written k√m or k√m/n, open bounds said so, the JSON kind, the
 // corner table and the steps.
 
 #include "optimise/answer_writer.h"
@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,10 @@ TEST(RootText, WritesRootsAsATextbookDoes) {
         const char* text;
     } cases[] = {{0, "0"},          {2, "√2"},           {8, "2√2"},
                  {9, "3"},          {12, "2√3"},         {72, "6√2"},
-                 {mpq_class(9, 4), "3/2"}, {mpq_class(5, 2), "√(5/2)"}, {13, "√13"}};
+                 {mpq_class(9, 4), "3/2"}, {mpq_class(5, 2), "√10/2"}, {13, "√13"},
+                 {mpq_class(81, 13), "9√13/13"}, {mpq_class(145, 9), "√145/3"},
+                 {mpq_class(109, 16), "√109/4"}, {mpq_class(8, 9), "2√2/3"},
+                 {mpq_class(1, 2), "√2/2"}, {mpq_class(1, 8), "√2/4"}};
     for (const auto& c : cases)
         EXPECT_EQ(RootText(c.square), c.text) << c.square;
 }
@@ -40,6 +44,31 @@ TEST(RootText, SquaresBackToTheNumber) {
         for (long p = 2; p * p <= m; ++p)
             EXPECT_NE(m % (p * p), 0) << text;
     }
+}
+
+// Substitution for fractions: k√m/d read back squares to p/q, m keeps no square factor and
+// k/d is in lowest terms.
+TEST(RootText, FractionsSquareBackWithTheDenominatorRationalised) {
+    for (long p = 1; p <= 60; ++p)
+        for (long q = 2; q <= 60; ++q) {
+            mpq_class square(p, q);
+            square.canonicalize();
+            const std::string text = RootText(square);
+            const std::size_t root = text.find("√");
+            if (root == std::string::npos)
+                continue; // a rational root
+            const std::size_t after = root + std::string("√").size();
+            const std::size_t slash = text.find('/', after);
+            const long k = root == 0 ? 1 : std::stol(text.substr(0, root));
+            const long m = std::stol(text.substr(after, slash - after));
+            const long d = slash == std::string::npos ? 1 : std::stol(text.substr(slash + 1));
+            mpq_class back(k * k * m, d * d);
+            back.canonicalize();
+            EXPECT_EQ(back, square) << text;
+            EXPECT_EQ(std::gcd(k, d), 1) << text;
+            for (long f = 2; f * f <= m; ++f)
+                EXPECT_NE(m % (f * f), 0) << text;
+        }
 }
 
 struct ReportCase {

@@ -6,11 +6,11 @@
 #include "support/window_run.h"
 #include "image_encoding.h"
 #include "vector_picture.h"
+#include "support/cli_process.h"
 #include "support/file_bytes.h"
 
 #include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -25,35 +25,6 @@
 #ifdef LUMEQA_CLI_PATH
 
 namespace {
-constexpr int kProcessTimeoutMs = 60000;
-
-struct ProcessRun {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-/// Runs lumeqa-cli with no platform chosen and no display, as a script on a server would.
-ProcessRun RunProcess(const QStringList& arguments, const QByteArray& input = {}) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("XDG_RUNTIME_DIR")); // Qt warns about it; the tool must not
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(LUMEQA_CLI_PATH), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    ProcessRun run;
-    if (!process.waitForFinished(kProcessTimeoutMs))
-        return run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
-
 /// The DT_NEEDED entries of a 64-bit ELF file: the libraries it asks the loader for.
 std::vector<std::string> NeededLibraries(const QByteArray& elf) {
     std::vector<std::string> needed;
@@ -136,7 +107,7 @@ TEST(CliProcess, TheExecutableNeedsNoQtLibrary) {
 }
 
 TEST(CliProcess, RunsWithoutADisplayAndPrintsUtf8) {
-    const ProcessRun run = RunProcess({"x+y<=4", "--", "-x+y<=2"});
+    const CliProcessRun run = RunCliProcess({"x+y<=4", "--", "-x+y<=2"});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QString::fromUtf8("x+y≤4\n-x+y≤2\n").toUtf8());
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
@@ -161,7 +132,7 @@ TEST(CliProcess, ErrorExitsKeepStandardOutputEmpty) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ProcessRun run = RunProcess(c.arguments);
+        const CliProcessRun run = RunCliProcess(c.arguments);
         EXPECT_EQ(run.status, c.status);
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
         EXPECT_TRUE(QString::fromUtf8(run.err).contains(QString::fromUtf8(c.errorPart)))
@@ -197,7 +168,7 @@ TEST(CliProcess, ExportWritesTodaysPicture) {
         std::vector<std::string> arguments = {"--json", "--export", target};
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
         arguments.insert(arguments.end(), problem.begin(), problem.end());
-        const ProcessRun run = RunProcess(ToQ(arguments));
+        const CliProcessRun run = RunCliProcess(ToQ(arguments));
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
         const auto comparable = [&](const QByteArray& bytes) {
             return c.format == ImageFormat::Pdf ? WithoutCreationDate(bytes) : bytes;
@@ -217,8 +188,8 @@ TEST(CliProcess, ExportWritesTodaysPicture) {
 TEST(CliProcess, PageIsTheProblemAndItsAnswerOnA4) {
     QTemporaryDir dir;
     const QString page = dir.filePath(QStringLiteral("worksheet.pdf"));
-    const ProcessRun run =
-        RunProcess({QStringLiteral("--export"), page, QStringLiteral("--page"),
+    const CliProcessRun run =
+        RunCliProcess({QStringLiteral("--export"), page, QStringLiteral("--page"),
                     QStringLiteral("--fractions"), QStringLiteral("-z"), QStringLiteral("x+y"),
                     QStringLiteral("--show"), QStringLiteral("max"), QStringLiteral("x+2y<=8"),
                     QStringLiteral("3x+2y<=11"), QStringLiteral("x>=0"), QStringLiteral("y>=0")});
@@ -237,7 +208,7 @@ TEST(CliProcess, BatchOnStandardInput) {
                              "\"objective\":\"2x+y\"}\n"
                              "\xff\xfe not text\n"
                              "{\"id\":3,\"constraints\":[\"y<=1\"]}\n";
-    const ProcessRun run = RunProcess({"--batch", "-"}, input);
+    const CliProcessRun run = RunCliProcess({"--batch", "-"}, input);
     EXPECT_EQ(run.status, 2);
     const QList<QByteArray> lines = run.out.split('\n');
     ASSERT_EQ(lines.size(), 4); // three answers and the empty rest after the last line feed

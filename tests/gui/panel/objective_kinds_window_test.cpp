@@ -107,3 +107,16 @@ TEST_F(OptimiseFixture, LevelCurveSlidesToTheOptimum) {
     EXPECT_GE(seen.size(), 2u);
     EXPECT_FALSE(ws->SweepRunning);
 }
+
+namespace {
+// An objective whose coefficients are far below the double range is solved exactly and its
+// line keeps its direction on the plot.
+TEST_F(OptimiseFixture, TinyCoefficientsKeepTheObjectiveLine) {
+    Add({"x+y<=4", "x>=0", "y>=0"});
+    Objective(QStringLiteral("1e-400y"));
+    OnSolveRealClicked(*ws);
+    EXPECT_TRUE(dialogs.Messages().empty());
+    OnMaximumClicked(*ws);
+    EXPECT_EQ(form->resultLabel->text(), QStringLiteral("通过点:(0,4)"));
+}
+} // namespace
