@@ -11,6 +11,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <vector>
+
 struct Canvas {
     QPainter& painter;    ///< draws onto the device; its state is left as it was found
     View view;            ///< world units <-> pixels of the picture
@@ -21,6 +23,9 @@ struct Canvas {
     /// What has been drawn so far, one pixel per picture pixel: the shading dots only white
     /// pixels of it. On a raster device at ratio 1 this is the device itself.
     const QImage* coverage = nullptr;
+    /// When set, each text cell drawn is added here: the shading leaves these cells without
+    /// dots, so that tick values, labels and notes stay legible over the region.
+    std::vector<QRect>* clearCells = nullptr;
 };
 
 /// True when the painter draws pixel for pixel into a raster image (ratio 1, no transform):

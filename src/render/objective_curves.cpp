@@ -2,6 +2,7 @@
 
 #include "model/number_format.h"
 #include "model/objective_kind.h"
+#include "colour.h"
 #include "plot_renderer.h"
 #include "text_painter.h"
 
@@ -40,7 +41,9 @@ QString Coordinate(double v) { return QString::fromStdString(FormatGeneral(v)); 
 std::optional<ObjectiveCurveOverlay> CurveThrough(const ParsedObjective& o, double x, double y,
                                                   bool through) {
     ObjectiveCurveOverlay curve;
-    curve.colour = QColor(0, 0, 255);
+    // The objective's own colour, as its line has: in a picture the curve is told apart
+    // from the boundary lines.
+    curve.colour = ColourFromValue(kObjectiveLineColour);
     curve.px = o.p.get_d();
     curve.py = o.q.get_d();
     switch (o.kind) {

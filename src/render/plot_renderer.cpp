@@ -9,6 +9,7 @@
 #include "canvas.h"
 #include "colour.h"
 #include "shading.h"
+#include "strokes.h"
 #include "text_painter.h"
 
 #include <QImage>
@@ -40,7 +41,7 @@ void DrawNotes(Canvas& canvas, const PlotOverlay& overlay, int axisUnit) {
         if (note.unit != axisUnit) continue;
         const PixelPoint at = OffsetToPixel(
             canvas.view, {RoundToInt(note.x * step), RoundToInt(note.y * step)});
-        DrawOpaqueText(canvas.painter, at.x, at.y, overlay.noteFont, overlay.noteColour,
+        DrawCanvasText(canvas, at.x, at.y, overlay.noteFont, overlay.noteColour,
                        QString::fromStdString(note.text));
     }
 }
@@ -122,6 +123,8 @@ void RenderPlot(QPainter& painter, QSize pictureSize, const ProblemFile& problem
     }
     Canvas canvas = CanvasFor(painter, view);
     canvas.coverage = coverage;
+    std::vector<QRect> textCells;
+    canvas.clearCells = &textCells;
     DrawUnderShading(canvas, problem, view, overlay, parses);
     Shade(canvas, problem, parses);
     if (const auto& line = overlay.objective) {

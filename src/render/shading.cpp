@@ -86,6 +86,12 @@ std::vector<QPoint> FeasibleRegionDots(const Canvas& canvas,
     const int coverageWidth = coverage.width(), coverageHeight = coverage.height();
     const uchar* bits = coverage.constBits();
     const qsizetype bytesPerLine = coverage.bytesPerLine();
+    const std::vector<QRect> noCells;
+    const std::vector<QRect>& textCells = canvas.clearCells ? *canvas.clearCells : noCells;
+    const auto inTextCell = [&](int x, int y) {
+        return std::any_of(textCells.begin(), textCells.end(),
+                           [&](const QRect& cell) { return cell.contains(x, y); });
+    };
     const double step = kLatticeStep / P;
     const double xEnd = (width - originX) / P;
     const double yStart = (originY - height) / P;
@@ -101,6 +107,7 @@ std::vector<QPoint> FeasibleRegionDots(const Canvas& canvas,
             if (p.x < 0 || p.y < 0 || p.x >= coverageWidth || p.y >= coverageHeight) continue;
             const QRgb pixel = reinterpret_cast<const QRgb*>(bits + p.y * bytesPerLine)[p.x];
             if (pixel != kWhite) continue;
+            if (inTextCell(p.x, p.y)) continue;
             const bool inside = y > column.insideFrom && y < column.insideTo;
             if (inside || SatisfiesAllConstraints(world, x, y)) dots.emplace_back(p.x, p.y);
         }

@@ -67,8 +67,16 @@ QFont LabelFont(const QString& family, int points, bool italic, double emphasis)
 void DrawLabel(Canvas& canvas, int x, int y, const QColor& colour, int points,
                const QString& family, bool italic, const QString& text) {
     const PixelPoint at = OffsetToPixel(canvas.view, {x, y});
-    DrawOpaqueText(canvas.painter, at.x, at.y, LabelFont(family, points, italic, canvas.emphasis),
-                   colour, text);
+    DrawCanvasText(canvas, at.x, at.y, LabelFont(family, points, italic, canvas.emphasis), colour,
+                   text);
+}
+
+void DrawCanvasText(Canvas& canvas, int left, int top, const QFont& font, const QColor& colour,
+                    const QString& text) {
+    DrawOpaqueText(canvas.painter, left, top, font, colour, text);
+    if (canvas.clearCells)
+        canvas.clearCells->push_back(
+            OpaqueTextCell(*canvas.painter.device(), left, top, font, text));
 }
 
 bool PaintsPixelForPixel(const QPainter& painter) {

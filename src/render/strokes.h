@@ -20,3 +20,8 @@ QFont LabelFont(const QString& family, int points, bool italic, double emphasis 
 /// white cell. The font is "family" at "points" size.
 void DrawLabel(Canvas& canvas, int x, int y, const QColor& colour, int points,
                const QString& family, bool italic, const QString& text);
+
+/// Writes text with its top-left corner at pixel (left, top) on an opaque white cell, and
+/// keeps the cell clear of the region's dots (Canvas::clearCells).
+void DrawCanvasText(Canvas& canvas, int left, int top, const QFont& font, const QColor& colour,
+                    const QString& text);

@@ -69,6 +69,15 @@ QString ResultSentence(const WindowSession& session) {
     return session.form().objectiveLineLabel->text();
 }
 
+std::vector<std::string> VerdictNotesShown(const WindowSession& session) {
+    std::vector<std::string> notes;
+    const QString shown = session.form().resultLabel->text();
+    if (!shown.isEmpty())
+        for (const QString& line : shown.split(u'\n'))
+            notes.push_back(line.toStdString());
+    return notes;
+}
+
 std::optional<OptimumAnswer> ShowOptimum(WindowSession& session, bool maximum) {
     MainWindow& f = session.form();
     QPushButton* command = maximum ? f.maximumButton : f.minimumButton;

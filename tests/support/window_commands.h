@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 class WindowSession;
 
@@ -25,6 +27,10 @@ std::optional<QString> SolveFor(WindowSession& session, const QString& objective
 
 /// The result sentence of the last solve.
 QString ResultSentence(const WindowSession& session);
+
+/// What the window says under the result sentence, a sentence a line: an empty region, the
+/// bounds approached but not reached.
+std::vector<std::string> VerdictNotesShown(const WindowSession& session);
 
 /// Presses "最小值" (or "最大值" when `maximum`), which slides the objective line to the
 /// optimum, and reads its report back: the texts from the labels, the list and the dialog,

@@ -55,6 +55,8 @@ WindowRun RunInWindow(const CliOptions& options) {
         answer.kind = std::string(ObjectiveKindName(ws.LastSolve.parsed.kind));
         answer.infimum = AnswerInfimum(ws.LastSolve, factors);
         answer.supremum = AnswerSupremum(ws.LastSolve, factors);
+        // What the window says under the verdict, as it shows it.
+        answer.verdictNotes = VerdictNotesShown(session);
         run.picture = session.Picture();
         run.scene = session.Scene();
         // Both reports are read; the optimum to be shown is slid to last.

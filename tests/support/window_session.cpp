@@ -48,10 +48,11 @@ std::optional<QString> WindowSession::AddConstraint(const QString& text) {
     dialogs_.inputAnswers.assign(1, text);
     OnAddClicked(*ws_);
     dialogs_.inputAnswers.clear();
-    const auto messages = TakeMessages();
-    if (messages.empty())
-        return std::nullopt;
-    return messages.front().text;
+    // A refusal is an error; a row already listed is only said, as information.
+    for (const auto& message : TakeMessages())
+        if (message.icon != MessageIcon::Information)
+            return message.text;
+    return std::nullopt;
 }
 
 std::vector<std::string> WindowSession::StoredRows() const {

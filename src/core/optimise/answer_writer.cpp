@@ -204,12 +204,7 @@ void AppendAnswerText(std::string& out, const ProblemAnswer& answer) {
     }
     out += answer.sentence;
     out += '\n';
-    for (const std::optional<OpenBoundAnswer>* bound : {&answer.infimum, &answer.supremum}) {
-        if (*bound) {
-            out += (*bound)->sentence;
-            out += '\n';
-        }
-    }
+    AppendLines(out, answer.verdictNotes);
     AppendLines(out, answer.parametricLines);
     if (answer.minimum)
         AppendOptimumText(out, *answer.minimum);

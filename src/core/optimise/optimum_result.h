@@ -27,3 +27,6 @@ struct OptimumResult {
 
 /// "有最小值和最大值", "有最小值,没有最大值", "有最大值,没有最小值" or "没有最小值和最大值".
 std::string_view ResultSentence(bool hasMinimum, bool hasMaximum);
+
+/// Said under the verdict when no point meets every row.
+inline constexpr std::string_view kEmptyRegionSentence = "可行域是空集";

@@ -101,6 +101,17 @@ std::optional<OpenBoundAnswer> AnswerInfimum(const SolveOutcome& outcome, Displa
     return AnswerOpenBound(outcome.exact.infimum, factors);
 }
 
+std::vector<std::string> VerdictNotes(const SolveOutcome& outcome, DisplayFactors factors) {
+    std::vector<std::string> notes;
+    if (outcome.objectiveAccepted && outcome.exact.region.empty)
+        notes.emplace_back(kEmptyRegionSentence);
+    for (const std::optional<OpenBoundAnswer>& bound :
+         {AnswerInfimum(outcome, factors), AnswerSupremum(outcome, factors)})
+        if (bound)
+            notes.push_back(bound->sentence);
+    return notes;
+}
+
 std::optional<OpenBoundAnswer> AnswerSupremum(const SolveOutcome& outcome, DisplayFactors factors) {
     if (outcome.parsed.kind != ObjectiveKind::Linear)
         return AnswerKindBound(outcome.kindSupremum, outcome.parsed.root, factors);
@@ -392,6 +403,7 @@ ProblemOutcome SolveProblem(const Problem& problem) {
     answer.maximum = AnswerOptimum(OptimumKind::Maximum, solved, objective, factors);
     answer.infimum = AnswerInfimum(solved, factors);
     answer.supremum = AnswerSupremum(solved, factors);
+    answer.verdictNotes = VerdictNotes(solved, factors);
     if (problem.corners) {
         answer.cornerTable = CornerTableTsv(CornerTableOf(
             solved, objective, {factors.decimalFactor, factors.fractions}, tableRows));

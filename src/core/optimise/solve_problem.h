@@ -125,6 +125,11 @@ struct OpenBoundAnswer {
 std::optional<OpenBoundAnswer> AnswerOpenBound(const std::optional<OpenBound>& bound,
                                                DisplayFactors factors);
 
+/// What is said under the verdict ("没有最小值和最大值" and the like), one sentence each, in
+/// the order the report writes them: that the region is empty, then the bounds approached
+/// but not reached, below and above.
+std::vector<std::string> VerdictNotes(const SolveOutcome& outcome, DisplayFactors factors);
+
 /// The open bounds of a solve, whatever the objective's kind: "Z 可无限接近 …，但取不到".
 std::optional<OpenBoundAnswer> AnswerInfimum(const SolveOutcome& outcome, DisplayFactors factors);
 std::optional<OpenBoundAnswer> AnswerSupremum(const SolveOutcome& outcome, DisplayFactors factors);
@@ -156,6 +161,8 @@ struct ProblemAnswer {
     /// Beside a missing minimum (maximum): the bound the values approach but never reach.
     std::optional<OpenBoundAnswer> infimum;
     std::optional<OpenBoundAnswer> supremum;
+    /// The sentences under the verdict (VerdictNotes), as the text report writes them.
+    std::vector<std::string> verdictNotes;
     /// Asked for with Problem::corners: the corner-point table as text, and the corners of the
     /// real region for scripts.
     std::optional<std::string> cornerTable;

@@ -32,6 +32,7 @@
 #include <QResizeEvent>
 #include <QTimer>
 #include <QUrl>
+#include <QWheelEvent>
 
 namespace {
 constexpr int kTimerIntervalMs = 100;
@@ -39,7 +40,7 @@ constexpr int kTimerIntervalMs = 100;
 /// window's middle, 400 pixels in at the smallest start-up size); the scale panel goes under
 /// the operation panel and the constraint panel under both.
 constexpr QRect kScalePanel(8, 36, 132, 32);
-constexpr QRect kConstraintPanel(0, 72, 353, 289);
+constexpr QRect kConstraintPanel(0, 72, 353, 323);
 /// Every panel whole and usable: the constraint panel's bottom, the decimal panel's right.
 constexpr QSize kMinimumClientSize(640, 420);
 
@@ -119,6 +120,12 @@ void MainWindow::CreatePanels() {
     SetupProblemFiles(ws); // after the operation panel and the pop-up menu
     SetupPictureMenu(ws);  // after the problem file items
     SetupKeyboard(ws);     // after every panel and menu item
+    // The bare plot shows what a drag there does (PlotCursor); the panels over it keep the
+    // ordinary pointer instead of taking the plot's.
+    for (QWidget* panel : {static_cast<QWidget*>(operationPanel), static_cast<QWidget*>(zoomPanel),
+                           static_cast<QWidget*>(scalePanel), static_cast<QWidget*>(constraintPanel),
+                           static_cast<QWidget*>(decimalsBox)})
+        panel->setCursor(Qt::ArrowCursor);
 }
 
 int MainWindow::Width() const { return frameGeometry().width(); }
@@ -168,15 +175,44 @@ void MainWindow::showEvent(QShowEvent* event) {
 // parent, but only presses and moves over the bare surface belong to the plot.
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    if (!childAt(p)) OnPlotMouseMove(ws, p.x(), p.y());
+    if (PanTo(ws, p))
+        return;
+    if (childAt(p))
+        return;
+    setCursor(PlotCursor(ws));
+    OnPlotMouseMove(ws, p.x(), p.y());
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     if (childAt(p))
         return;
+    // A drag of the bare plot moves the axes; with the text tool on, a click places a note.
+    // A handle armed under the pointer (the origin's grab area reaches past its shape) drags
+    // itself instead.
+    const bool handleArmed = ws.DragArmed.originHandle || ws.DragArmed.objectiveHandle;
+    if (event->button() == Qt::LeftButton && ws.Mode == InteractionMode::Idle && !handleArmed) {
+        StartPan(ws, p);
+        return;
+    }
     RecordChange(ws,
                  [this, button = event->button(), p] { OnPlotMouseDown(ws, button, p.x(), p.y()); });
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
+    EndPan(ws);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void MainWindow::wheelEvent(QWheelEvent* event) {
+    const QPoint p = event->position().toPoint();
+    const int steps = event->angleDelta().y();
+    if (childAt(p) || steps == 0) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    ZoomAbout(ws, p, steps > 0);
+    event->accept();
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) { panelMenu->popup(event->globalPos()); }

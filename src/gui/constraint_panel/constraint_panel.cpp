@@ -27,6 +27,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 const QString kInputHint = QStringLiteral("(注意:输入时\"≤\"用<=代替，\"≥\"用>=代替)");
 const QString kErrorCaption = QStringLiteral("表达式错误");
@@ -77,6 +80,25 @@ void ShowRefusal(Workspace& ws, const ConstraintEntry& entry) {
     ws.dialogs->Message(QString::fromStdString(entry.Message()), kErrorCaption);
 }
 
+/// Asks for a row until it is accepted or the dialog is cancelled: a refused text is said
+/// why and offered again, as typed, to be corrected.
+std::optional<ConstraintEntry> AskForEntry(Workspace& ws, const QString& caption,
+                                           const QString& prompt, QString text) {
+    for (;;) {
+        const std::optional<QString> entered = ws.dialogs->InputQuery(caption, prompt, text);
+        if (!entered) return std::nullopt;
+        ConstraintEntry entry = CheckConstraintEntry(ToUtf8(*entered), ws.PrecisionFactor);
+        if (entry.accepted) return entry;
+        ShowRefusal(ws, entry);
+        text = *entered;
+    }
+}
+
+bool RowIsListed(const Workspace& ws, const std::string& text) {
+    return std::any_of(ws.ConstraintList.begin(), ws.ConstraintList.end(),
+                       [&](const ConstraintRow& row) { return row.text == text; });
+}
+
 /// Stores one row of an accepted entry in the current line colour; a row asking for whole
 /// numbers turns the grid on.
 void StoreEntryRow(Workspace& ws, const EntryRow& row, bool membership) {
@@ -98,18 +120,23 @@ void CheckGridBox(Workspace& ws) {
 }
 
 void OnAddClicked(Workspace& ws) {
-    const auto entered = ws.dialogs->InputQuery(QStringLiteral("增加约束条件"), AddPrompt(), {});
-    if (!entered) return;
-    const ConstraintEntry entry = CheckConstraintEntry(ToUtf8(*entered), ws.PrecisionFactor);
-    if (!entry.accepted) {
-        ShowRefusal(ws, entry);
-        return;
-    }
+    const std::optional<ConstraintEntry> entry =
+        AskForEntry(ws, QStringLiteral("增加约束条件"), AddPrompt(), {});
+    if (!entry) return;
     // Shorthand ("x,y≥0", "0≤x≤3") adds one row per inequality, all in this one command.
-    for (const EntryRow& row : entry.rows)
-        StoreEntryRow(ws, row, entry.membership);
+    QStringList present;
+    for (const EntryRow& row : entry->rows) {
+        if (!entry->membership && RowIsListed(ws, row.text))
+            present << QString::fromStdString(row.text);
+        StoreEntryRow(ws, row, entry->membership);
+    }
     RedrawPlot(ws);
     SetListCommandsEnabled(ws, true);
+    // A row already listed is not added again; it only takes the swatch's colour.
+    if (!present.isEmpty())
+        ws.dialogs->Message(QStringLiteral("不等式") + present.join(QStringLiteral("、")) +
+                                QStringLiteral("已经在列表中，没有再增加（只换成了当前的线条颜色）。"),
+                            QStringLiteral("提示"), MessageIcon::Information);
 }
 
 void OnModifyClicked(Workspace& ws) {
@@ -118,15 +145,11 @@ void OnModifyClicked(Workspace& ws) {
     const int i = list.currentRow();
     if (list.selectedItems().isEmpty() || i < 0 || i >= static_cast<int>(ws.ConstraintList.size()))
         return;
-    const auto entered = ws.dialogs->InputQuery(
-        QStringLiteral("修改约束条件"), ModifyPrompt(),
-        QString::fromStdString(ws.ConstraintList[static_cast<size_t>(i)].text));
-    if (!entered) return;
-    const ConstraintEntry entry = CheckConstraintEntry(ToUtf8(*entered), ws.PrecisionFactor);
-    if (!entry.accepted) {
-        ShowRefusal(ws, entry);
-        return;
-    }
+    const std::optional<ConstraintEntry> asked =
+        AskForEntry(ws, QStringLiteral("修改约束条件"), ModifyPrompt(),
+                    QString::fromStdString(ws.ConstraintList[static_cast<size_t>(i)].text));
+    if (!asked) return;
+    const ConstraintEntry& entry = *asked;
     // The row takes the entry's first inequality; shorthand adds the others as the add
     // command would.
     const EntryRow& first = entry.rows.front();
@@ -186,9 +209,9 @@ void OnConstraintListMouseDown(Workspace& ws) {
 }
 
 void OnColourSwatchClicked(Workspace& ws) {
-    const auto colour = ws.dialogs->PickColour(ws.ColourDialogColour);
+    // The dialog opens at the colour the swatch shows.
+    const auto colour = ws.dialogs->PickColour(ColourFromValue(ws.LineColour));
     if (!colour) return;
-    ws.ColourDialogColour = *colour;
     ws.LineColour = ValueFromColour(*colour);
     ShowSwatch(ws);
 }
@@ -221,11 +244,12 @@ void SetGridVisible(Workspace& ws, bool visible) {
 void SetupConstraintPanel(Workspace& ws) {
     MainWindow& form = *ws.Window;
     form.constraintListArea = new QFrame(form.constraintPanel);
-    form.constraintListArea->setGeometry(4, 22, 345, 148);
+    // Six rows of the list show at once, the common size of an exercise's system.
+    form.constraintListArea->setGeometry(4, 22, 345, 182);
     form.constraintListArea->setFont(QFont(QStringLiteral("宋体")));
 
     form.constraintList = new ConstraintListBox(form.constraintListArea);
-    form.constraintList->setGeometry(0, 0, 230, 118);
+    form.constraintList->setGeometry(0, 0, 230, 152);
     form.constraintList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     form.constraintList->setToolTip(QStringLiteral("二元一次不等式（组）"));
     QFont listFont(QStringLiteral("Book Antiqua"));
@@ -244,14 +268,14 @@ void SetupConstraintPanel(Workspace& ws) {
     form.clearButton->setEnabled(false);
 
     form.colourCaption = new QLabel(QStringLiteral("线条颜色：   文字颜色：  "), form.constraintListArea);
-    form.colourCaption->setGeometry(0, 124, 190, 20);
+    form.colourCaption->setGeometry(0, 158, 190, 20);
     form.colourSwatch = new QLabel(form.constraintListArea);
-    form.colourSwatch->setGeometry(70, 126, 16, 16);
+    form.colourSwatch->setGeometry(70, 160, 16, 16);
     form.colourSwatch->setToolTip(QStringLiteral("设置曲线色彩"));
     form.colourSwatch->setCursor(Qt::PointingHandCursor);
     form.FontLabel = new NoteSampleLabel(QStringLiteral("[样字]"), form.constraintListArea);
     // Clear of the colon that ends colourCaption: the sample paints its whole cell, as a note does.
-    form.FontLabel->setGeometry(174, 122, 60, 24);
+    form.FontLabel->setGeometry(174, 156, 60, 24);
     form.FontLabel->setToolTip(QStringLiteral("设置文字色彩"));
     form.FontLabel->setCursor(Qt::PointingHandCursor);
     SetNoteAppearance(ws, ws.NoteFont, ws.NoteColour);

@@ -6,6 +6,7 @@
 #include "window/main_window.h"
 #include "window/workspace.h"
 #include "plot/objective_line.h"
+#include "model/exact_inequality.h"
 #include "optimise/solve_problem.h"
 #include "plot/plot_inputs.h"
 #include "vector_picture.h"
@@ -72,6 +73,11 @@ PrintPage PrintPageOf(const Workspace& ws) {
                           ws.ObjectiveText,
                           {ws.DecimalFactor, ws.PrecisionFactor, ws.FractionsShown});
         if (report) page.answer = AnswerLinesOf(*report);
+    }
+    // An objective with a parameter is answered by its table, which the page prints whole.
+    if (!ws.ParameterTable.empty()) {
+        page.objective = std::string(ObjectiveBody(ws.ObjectiveEntry));
+        page.answer = ws.ParameterTable;
     }
     return page;
 }

@@ -6,6 +6,7 @@
 #include "interact/drag_tracker.h"
 #include "interact/text_notes.h"
 #include "objective_panel/corner_table_window.h"
+#include "objective_panel/parameter_table_window.h"
 #include "objective_panel/steps_window.h"
 
 #include <QAction>
@@ -63,7 +64,7 @@ struct MenuItem {
     void (*handler)(Workspace&);
 };
 
-const std::array<MenuItem, 19> kMenuItems{{
+const std::array<MenuItem, 20> kMenuItems{{
     {&MainWindow::hideAllPanelsAction, "隐藏所有面板", OnHideAllPanels},
     {&MainWindow::showAllPanelsAction, "打开所有面板", OnShowAllPanels},
     {&MainWindow::separatorAfterAllPanels, nullptr, nullptr},
@@ -81,6 +82,7 @@ const std::array<MenuItem, 19> kMenuItems{{
     {&MainWindow::separatorBeforeTables, nullptr, nullptr},
     {&MainWindow::cornerTableAction, "角点表", OnCornerTableClicked},
     {&MainWindow::stepsAction, "解题步骤", OnStepsClicked},
+    {&MainWindow::parameterTableAction, "参数讨论", OnParameterTableClicked},
     {&MainWindow::separatorBeforeQuit, nullptr, nullptr},
     {&MainWindow::quitAction, "退出", OnQuit},
 }};
@@ -118,6 +120,7 @@ void SetupInteraction(Workspace& ws) {
     CreatePopupMenu(ws);
     UpdateCornerTableCommand(ws); // nothing solved yet
     UpdateStepsCommand(ws);
+    ForgetParameterTable(ws); // nothing solved yet
     new DragTracker(ws); // owned by Window
 }
 

@@ -9,6 +9,7 @@
 #include "plot/redraw.h"
 
 #include <QAction>
+#include <QPoint>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -73,21 +74,19 @@ QPushButton* MakeZoomButton(QWidget* panel, ButtonGlyph glyph, const char* hint)
 }
 } // namespace
 
-void OnZoomInClicked(Workspace& ws) {
+namespace {
+/// One step of the zoom buttons: the grid step grows by a fifth, or shrinks to a whole
+/// multiple of ten; each button is disabled at its limit.
+void StepZoom(Workspace& ws, bool in) {
     const double g = GridStep(ws);
-    if (g >= kZoomInLimit)
-        ws.Window->zoomInButton->setEnabled(false);
-    else
-        ws.Transform.pixelsPerUnit = RoundHalfEven(g * kZoomInFactor) / ws.AxisUnit;
-    ws.Window->zoomOutButton->setEnabled(true);
-    // The handle first: the redraw derives the origin from it at the new scale, and a handle
-    // still placed for the old scale would shift the origin by the change of the gap.
-    PlaceOriginHandle(ws);
-    RedrawPlot(ws);
-}
-
-void OnZoomOutClicked(Workspace& ws) {
-    const double g = GridStep(ws);
+    if (in) {
+        if (g >= kZoomInLimit)
+            ws.Window->zoomInButton->setEnabled(false);
+        else
+            ws.Transform.pixelsPerUnit = RoundHalfEven(g * kZoomInFactor) / ws.AxisUnit;
+        ws.Window->zoomOutButton->setEnabled(true);
+        return;
+    }
     if (g > kZoomOutLimit)
         ws.Transform.pixelsPerUnit = RoundHalfEven(g * kZoomOutFactor) * 10 / ws.AxisUnit;
     else
@@ -95,6 +94,19 @@ void OnZoomOutClicked(Workspace& ws) {
     ws.Window->zoomInButton->setEnabled(true);
     if (ws.AxisUnit == kLargestUnit && ws.Transform.pixelsPerUnit <= kSmallestPixelsPerUnit)
         ws.Transform.pixelsPerUnit = kSmallestPixelsPerUnit;
+}
+} // namespace
+
+void OnZoomInClicked(Workspace& ws) {
+    StepZoom(ws, true);
+    // The handle first: the redraw derives the origin from it at the new scale, and a handle
+    // still placed for the old scale would shift the origin by the change of the gap.
+    PlaceOriginHandle(ws);
+    RedrawPlot(ws);
+}
+
+void OnZoomOutClicked(Workspace& ws) {
+    StepZoom(ws, false);
     PlaceOriginHandle(ws);
     RedrawPlot(ws);
 }
@@ -112,6 +124,44 @@ void OnResetViewClicked(Workspace& ws) {
     ws.Transform.originY = ws.Window->Height() / 2;
     ws.TextNotes.clear();
     OnRestoreViewClicked(ws);
+}
+
+void StartPan(Workspace& ws, QPoint at) {
+    ws.PanGrab = at;
+    ws.PanStartOrigin = {ws.Transform.originX, ws.Transform.originY};
+}
+
+bool PanTo(Workspace& ws, QPoint at) {
+    if (!ws.PanGrab)
+        return false;
+    const QPoint origin = ws.PanStartOrigin + (at - *ws.PanGrab);
+    if (origin == QPoint(ws.Transform.originX, ws.Transform.originY))
+        return true;
+    ws.Transform.originX = origin.x();
+    ws.Transform.originY = origin.y();
+    PlaceOriginHandle(ws);
+    RedrawPlot(ws);
+    return true;
+}
+
+void EndPan(Workspace& ws) { ws.PanGrab.reset(); }
+
+void ZoomAbout(Workspace& ws, QPoint pointer, bool in) {
+    const double worldX = PixelToWorldX(ws.Transform, pointer.x());
+    const double worldY = PixelToWorldY(ws.Transform, pointer.y());
+    const double before = ws.Transform.pixelsPerUnit;
+    StepZoom(ws, in);
+    const double after = ws.Transform.pixelsPerUnit;
+    if (after == before)
+        return;
+    ws.Transform.originX = RoundToInt(pointer.x() - worldX * after);
+    ws.Transform.originY = RoundToInt(pointer.y() + worldY * after);
+    PlaceOriginHandle(ws);
+    RedrawPlot(ws);
+}
+
+Qt::CursorShape PlotCursor(const Workspace& ws) {
+    return ws.Mode == InteractionMode::PlacingNote ? Qt::IBeamCursor : Qt::SizeAllCursor;
 }
 
 void SetupViewControls(Workspace& ws) {

@@ -3,12 +3,14 @@
 #include "window/answer_view.h"
 #include "window/main_window.h"
 #include "window/shape_widget.h"
+#include "window/tool_window.h"
 #include "window/workspace.h"
 #include "model/evaluate_expression.h"
 #include "optimise/corner_table.h"
 #include "optimise/exact_adapter.h"
 #include "optimise/solve_problem.h"
 #include "objective_panel/control_helpers.h"
+#include "objective_panel/objective_curve.h"
 #include "plot/objective_line.h"
 #include "optimise/steps_for_rows.h"
 #include "plot/redraw.h"
@@ -32,10 +34,10 @@ constexpr int kWindowHeight = 340;
 constexpr int kWindowMargin = 10; ///< pixels
 
 /// The window. It keeps which grid row holds which point, so that a click finds it.
-class CornerTableForm : public QWidget {
+class CornerTableForm : public ToolWindow {
   public:
-    CornerTableForm(Workspace& ws, QWidget* parent) : QWidget(parent, Qt::Tool) {
-        setWindowTitle(QStringLiteral("角点表"));
+    CornerTableForm(Workspace& ws, QWidget* parent)
+        : ToolWindow(QStringLiteral("角点表"), parent) {
         resize(kWindowWidth, kWindowHeight);
         parts.grid = new QTableWidget(this);
         parts.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -194,6 +196,10 @@ void PutObjectiveLineThrough(Workspace& ws, const ExactPoint& corner) {
     // The line exists only while its handle is shown; a sweep owns the line while it runs.
     if (!ObjectiveHandleShown(ws) || ws.SweepRunning)
         return;
+    if (CurveObjectiveSolved(ws)) { // the level curve through the corner, with its value there
+        MoveCurveHandle(ws, NearestDoubleOf(corner.x), NearestDoubleOf(corner.y));
+        return;
+    }
     ws.ObjectiveHandleX = NearestDoubleOf(corner.x);
     ws.ObjectiveHandleY = NearestDoubleOf(corner.y);
     PlaceObjectiveHandle(ws, ws.ObjectiveHandleX, ws.ObjectiveHandleY);

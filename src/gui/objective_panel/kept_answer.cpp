@@ -6,6 +6,7 @@
 #include "window/workspace.h"
 #include "objective_panel/exact_result.h"
 #include "objective_panel/objective_entry.h"
+#include "objective_panel/parameter_table_window.h"
 #include "plot/objective_line.h"
 #include "plot/redraw.h"
 
@@ -45,6 +46,7 @@ bool RetireAnswerIfStaleWithoutRedraw(Workspace& ws) {
     ws.AnswerSolvedFor.reset();
     ws.LastSolve = {};
     ForgetExactResult(ws);
+    ForgetParameterTable(ws);
 
     EnableOptimumCommands(ws, false, false);
     ShowValueCaption(ws, ObjectiveLineCaption(QString::fromStdString(ws.ObjectiveEntry)));
@@ -52,6 +54,8 @@ bool RetireAnswerIfStaleWithoutRedraw(Workspace& ws) {
     ShowPointCaption(ws, {});
     ShowPointList(ws, {}, -1, {});
     RevealPointList(ws, false);
+    // The red mark says which command gave the answer on screen: it goes with the answer.
+    MarkSolveCommands(ws, Qt::black, Qt::black);
     // The objective line goes with its handle at the next redraw.
     const bool lineShown = ObjectiveHandleShown(ws);
     ShowObjectiveHandle(ws, false);

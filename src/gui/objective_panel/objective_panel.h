@@ -7,8 +7,8 @@
 
 struct Workspace;
 
-/// Top of objectiveArea inside constraintPanel (353 x 289), in pixels; the list panel ends above it.
-inline constexpr int kObjectiveAreaTop = 171;
+/// Top of objectiveArea inside constraintPanel (353 x 323), in pixels; the list panel ends above it.
+inline constexpr int kObjectiveAreaTop = 205;
 
 /// Creates objectiveArea with objectiveCheck, objectiveEdit, confirmObjectiveButton (never shown), solveRealButton, solveIntegerButton, minimumButton,
 /// maximumButton, objectiveLineLabel, resultLabel and optimumPointsCombo, and connects their events. constraintPanel must exist.

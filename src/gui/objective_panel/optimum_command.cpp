@@ -8,9 +8,12 @@
 #include "objective_panel/control_helpers.h"
 #include "objective_panel/exact_result.h"
 #include "objective_panel/kept_answer.h"
+#include "objective_panel/objective_curve.h"
 #include "objective_panel/objective_entry.h"
+#include "objective_panel/parameter_table_window.h"
 #include "optimise/optimum_face_text.h"
 #include "optimise/parametric_objective.h"
+#include "optimise/result_text.h"
 #include "optimise/steps_for_rows.h"
 #include "optimise/whole_number_rows.h"
 
@@ -35,9 +38,9 @@ SolveOutcome SolveRows(const Workspace& ws, const std::vector<std::string>& rows
     return SolveStoredRows({rows, objective, ws.PrecisionFactor, WorkspaceWindow(ws)});
 }
 
-/// Beside "没有最大值": the bound the values approach but never reach, into resultLabel.
-void WriteOpenBounds(Workspace& ws) {
-    const std::string text = OpenBoundsText(ws);
+/// Under the verdict: an empty region, and the bounds the values approach but never reach.
+void WriteVerdictNotes(Workspace& ws) {
+    const std::string text = VerdictNotesText(ws);
     if (text.empty())
         return;
     ShowPointCaption(ws, ToQ(text));
@@ -61,11 +64,10 @@ bool ShowParameterTable(Workspace& ws, const std::vector<std::string>& rows,
         ws.dialogs->Message(ToQ(std::string(kParameterNeedsValueMessage)), QStringLiteral("错误提示"));
         return true;
     }
-    QStringList lines;
-    for (const std::string& line : ParametricTableLines(
-             SolveParametric(LinesOf(rows).rows, *parametric), *parametric, objective))
-        lines << ToQ(line);
-    ws.dialogs->Message(lines.join(u'\n'), QStringLiteral("参数讨论"), MessageIcon::Information);
+    ShowParameterTableWindow(ws, ParametricTableLines(SolveParametric(LinesOf(rows).rows, *parametric),
+                                                      *parametric, objective));
+    // The table is the answer: a change of the problem retires it.
+    KeepAnswerForCurrentProblem(ws);
     return true;
 }
 } // namespace
@@ -83,6 +85,7 @@ SolveOutcome SolveWorkspace(const Workspace& ws) {
 
 void OnConfirmObjective(Workspace& ws) {
     ws.LastSolve = {};
+    ForgetParameterTable(ws);
     EnableOptimumCommands(ws, false, false);
 
     const std::vector<std::string> rows = StoredRows(ws);
@@ -114,20 +117,15 @@ void OnConfirmObjective(Workspace& ws) {
     ShowValueCaption(ws, ToQ(std::string(result.Sentence)));
     if (!result.HasMinimum && !result.HasMaximum)
         EnablePointCaption(ws, false);
-    WriteOpenBounds(ws);
+    WriteVerdictNotes(ws);
+    KeepFixedPointInView(ws);
 }
 
-std::string OpenBoundsText(const Workspace& ws) {
-    const SolveOutcome& solve = ws.LastSolve;
-    const DisplayFactors factors{ws.DecimalFactor, ws.PrecisionFactor, ws.FractionsShown};
+std::string VerdictNotesText(const Workspace& ws) {
     std::string text;
-    for (const std::optional<OpenBoundAnswer>& bound :
-         {AnswerInfimum(solve, factors), AnswerSupremum(solve, factors)}) {
-        if (!bound)
-            continue;
-        if (!text.empty())
-            text += "\n"; // one sentence a line, as the command-line tool writes them
-        text += bound->sentence;
-    }
+    // One sentence a line, as the command-line tool writes them.
+    for (const std::string& note :
+         VerdictNotes(ws.LastSolve, {ws.DecimalFactor, ws.PrecisionFactor, ws.FractionsShown}))
+        text += JoinTexts({text.empty() ? "" : "\n", note});
     return text;
 }

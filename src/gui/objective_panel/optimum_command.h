@@ -14,9 +14,10 @@ SolveOutcome SolveWorkspace(const Workspace& ws);
 
 /// The never-visible confirmObjectiveButton: sets the objective up, solves into the workspace's result,
 /// enables "最小值"/"最大值" for the optima found and puts the sentence into objectiveLineLabel; a bound
-/// approached but not reached goes into resultLabel (OpenBoundsText).
+/// approached but not reached, or an empty region, is said in resultLabel (VerdictNotesText).
 void OnConfirmObjective(Workspace& ws);
 
-/// "Z 可无限接近 4，但取不到（边界 x+y=4 为虚线）" for each open bound of the last solve (the
-/// infimum first, "；" between), in the current decimals or fractions; empty when none.
-std::string OpenBoundsText(const Workspace& ws);
+/// The sentences under the last solve's verdict, one a line: "可行域是空集", and
+/// "Z 可无限接近 4，但取不到（边界 x+y=4 为虚线）" for each open bound (the infimum first), in
+/// the current decimals or fractions; empty when there are none.
+std::string VerdictNotesText(const Workspace& ws);

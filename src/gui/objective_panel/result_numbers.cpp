@@ -17,10 +17,10 @@ void SetFractionsShown(Workspace& ws, bool shown) {
         ws.Window->fractionsCheck->setChecked(shown);
     }
     // An open bound still on screen is written again in the new numbers.
-    const QString boundsShown = ToQ(OpenBoundsText(ws));
+    const QString boundsShown = ToQ(VerdictNotesText(ws));
     ws.FractionsShown = shown;
     if (!boundsShown.isEmpty() && ws.Answer.pointCaption == boundsShown) {
-        const QString rewritten = ToQ(OpenBoundsText(ws));
+        const QString rewritten = ToQ(VerdictNotesText(ws));
         ShowPointCaption(ws, rewritten);
         ShowPointHint(ws, rewritten);
     }

@@ -108,6 +108,7 @@ public:
     QCheckBox* fractionsCheck = nullptr; ///< fractions
     QWidget* CornerForm = nullptr;  ///< the corner-point table's window, made when first opened
     QWidget* StepsForm = nullptr;   ///< the solution steps' window, made when first opened
+    QWidget* ParameterForm = nullptr; ///< the parameter table's window, made when first opened
     // Handles.
     ShapeWidget* objectiveHandle = nullptr;   ///< objective handle, 6 x 6 red circle
     ShapeWidget* originHandle = nullptr;   ///< origin handle, invisible 30 x 30 grab area
@@ -137,6 +138,7 @@ public:
     QAction* NRedo = nullptr;   ///< Ctrl+Y, Ctrl+Shift+Z
     QAction* cornerTableAction = nullptr; ///< corner-point table
     QAction* stepsAction = nullptr; ///< solution steps
+    QAction* parameterTableAction = nullptr; ///< the table of an objective with a parameter
     QAction* largePrintAction = nullptr; ///< "大字": the plot's lines and labels larger
     QAction* separatorBeforeTables = nullptr; ///< separator
     // Timers.
@@ -149,6 +151,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -51,5 +51,8 @@ void UseChineseLocale() {
     // The file dialogs write their dates in the system locale, read once from the
     // environment; the time category alone leaves the character set of file names alone.
     qputenv("LC_TIME", "zh_CN.UTF-8");
+    // Their sizes ("742 字节", not "742 bytes") follow the language of messages, which leaves
+    // the character set alone too.
+    qputenv("LC_MESSAGES", "zh_CN.UTF-8");
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
 }

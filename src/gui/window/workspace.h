@@ -134,7 +134,6 @@ struct Workspace {
     // Constraint list.
     std::vector<ConstraintRow> ConstraintList;
     int LineColour = 0xFF0000;         ///< colour of the next added or modified line (blue)
-    QColor ColourDialogColour = Qt::black; ///< the colour dialog opens with the last choice
 
     /// Parses of stored rows, shared by the redraw, the shading and the intersection table.
     ParsedRowCache ParseCache;
@@ -153,6 +152,10 @@ struct Workspace {
     QColor NoteColour = Qt::black;
 
     InteractionMode Mode = InteractionMode::Idle;
+    /// A drag of the bare plot under way: where the pointer grabbed it and where the origin
+    /// was then (interact/view_controls.h).
+    std::optional<QPoint> PanGrab;
+    QPoint PanStartOrigin;
     bool LargePrint = false; ///< the "大字" view: the plot's lines and labels kLargePrintScale times
     DragArmedFlags DragArmed;
 
@@ -189,6 +192,10 @@ struct Workspace {
     /// The problem the last accepted solve answered; the answer is retired once the problem
     /// differs (objective_panel/kept_answer.h).
     std::optional<SolvedProblem> AnswerSolvedFor;
+
+    /// The last real solve of an objective with a parameter ("ax+y"): where the optima are for
+    /// every value of it, a line each; empty when the answer on screen is no such table.
+    std::vector<std::string> ParameterTable;
 
     /// What the objective area shows of the answer; its widgets are written from this.
     AnswerDisplay Answer;

@@ -130,10 +130,12 @@ TEST_P(ShownAnswer, TheWindowShowsWhatTheToolPrints) {
     EXPECT_EQ(ShownTable(), cli.table);
     EXPECT_EQ(form->minimumButton->isEnabled(), !cli.minimum.isEmpty());
     EXPECT_EQ(form->maximumButton->isEnabled(), !cli.maximum.isEmpty());
-    if (form->minimumButton->isEnabled())
+    if (form->minimumButton->isEnabled()) {
         EXPECT_EQ(ShownOptimum(false), cli.minimum);
-    if (form->maximumButton->isEnabled())
+    }
+    if (form->maximumButton->isEnabled()) {
         EXPECT_EQ(ShownOptimum(true), cli.maximum);
+    }
 }
 
 const std::vector<const char*> kTextbook{"x+2y<=8", "3x+2y<=11", "x>=0", "y>=0"};
@@ -158,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{"Abs", kTextbook, "|x+y-3|"},
         ShownCase{"AbsStrict", {"x+y<4", "x>=0", "y>=0"}, "|x+y-6|"},
         ShownCase{"WholeNumberDistance", {"x+y<=3", "x>=0", "y>=0"}, "x^2+y^2-x-y", true}),
-    [](const ::testing::TestParamInfo<ShownCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ShownCase>& problem) { return std::string(problem.param.name); });
 
 } // namespace
 

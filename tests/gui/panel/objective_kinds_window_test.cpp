@@ -67,8 +67,8 @@ TEST_F(OptimiseFixture, FixedPointIsMarked) {
     OnSolveRealClicked(*ws);
     OnMaximumClicked(*ws);
     const int unit = static_cast<int>(ws->Transform.pixelsPerUnit);
-    // P(-1,1) in the curves' blue.
-    EXPECT_EQ(Pixel(ws->Transform.originX - unit, ws->Transform.originY - unit), 0x0000FFu);
+    // P(-1,1) in the objective's red, told apart from the boundary lines' blue.
+    EXPECT_EQ(Pixel(ws->Transform.originX - unit, ws->Transform.originY - unit), 0xFF0000u);
 }
 
 TEST_F(OptimiseFixture, OtherNonLinearObjectivesNameTheAcceptedForms) {

@@ -66,9 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(OptimiseFixture, NoOptimumGreysTheThroughPointLabel) {
-    Add({"x+y<=-1", "x>=0", "y>=0"});
-    Objective("x+y");
+    Add({"x+y>=1"});
+    Objective("x-y");
     OnConfirmObjective(*ws);
+    EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("没有最小值和最大值"));
     EXPECT_FALSE(form->resultLabel->isEnabled());
 }
 

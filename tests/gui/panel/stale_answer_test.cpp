@@ -90,6 +90,11 @@ class StaleAnswer : public WindowFixture {
         EXPECT_FALSE(form->maximumButton->isEnabled());
         EXPECT_FALSE(form->cornerTableButton->isEnabled()) << "corner-point table";
         EXPECT_TRUE(form->objectiveHandle->isHidden()) << "objective handle";
+        // Neither solve command is marked red as the one that gave the answer.
+        for (const QPushButton* command : {form->solveRealButton, form->solveIntegerButton})
+            EXPECT_NE(command->palette().color(QPalette::Active, QPalette::ButtonText),
+                      QColor(Qt::red))
+                << command->text().toStdString();
         // No objective line is left on the picture: a fresh redraw draws the same.
         const QImage shown = ws->PlotBitmap.copy();
         RedrawPlot(*ws);

@@ -133,7 +133,9 @@ const UseCase kCases[] = {
              int steps;
              int zoomOuts; ///< below 30 pixels a unit the handle keeps a fixed gap
          } cases[] = {
-             {{15, 15}, {5, 4}, 20, 0}, {{1, 1}, {-3, 2}, 30, 0}, {{28, 28}, {4, -5}, 15, 0},
+             // Down and left, ending below the constraint panel: a drop over a panel is
+             // refused, and the panel shows six rows of its list.
+             {{15, 15}, {5, 4}, 20, 0}, {{1, 1}, {-3, 4}, 30, 0}, {{28, 28}, {4, -5}, 15, 0},
              {{10, 20}, {0, 4}, 20, 0}, // straight down: not a pixel sideways
              {{20, 5}, {6, 0}, 10, 0},  {{15, 15}, {5, 4}, 20, 2},
          };
