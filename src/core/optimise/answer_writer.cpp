@@ -134,6 +134,21 @@ JsonPoints PointsJson(const OptimumAnswer& optimum) {
     return json;
 }
 
+/// [{"exact": [x, y], "included": true, "point": [x, y]}, ...]
+void AppendEndsJson(std::string& out, const std::vector<OptimumAnswer::End>& ends) {
+    out += '[';
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        out += i > 0 ? ",{\"exact\":" : "{\"exact\":";
+        AppendExactPairJson(out, ends[i].exact);
+        out += ",\"included\":";
+        out += ends[i].included ? "true" : "false";
+        out += ",\"point\":";
+        AppendNumberPairJson(out, ends[i].point);
+        out += '}';
+    }
+    out += ']';
+}
+
 void AppendOptimumJson(std::string& out, const std::optional<OptimumAnswer>& optimum) {
     if (!optimum) {
         out += "null";
@@ -148,6 +163,11 @@ void AppendOptimumJson(std::string& out, const std::optional<OptimumAnswer>& opt
     if (optimum->direction) {
         out += "\"direction\":";
         AppendExactPairJson(out, *optimum->direction);
+        out += ',';
+    }
+    if (!optimum->ends.empty()) {
+        out += "\"ends\":";
+        AppendEndsJson(out, optimum->ends);
         out += ',';
     }
     out += "\"exact\":";
@@ -250,11 +270,24 @@ void AppendParametricOptimumJson(std::string& out,
         return;
     }
     out += "{\"kind\":";
-    AppendJsonString(out, optimum->kind);
+    AppendJsonString(out, optimum->face);
     if (optimum->direction) {
         out += ",\"direction\":";
         AppendExactPairJson(out, *optimum->direction);
     }
+    if (!optimum->endsIncluded.empty()) {
+        out += ",\"ends\":[";
+        for (std::size_t i = 0; i < optimum->endsIncluded.size(); ++i) {
+            out += i > 0 ? ",{\"exact\":" : "{\"exact\":";
+            AppendExactPairJson(out, optimum->points[i]);
+            out += ",\"included\":";
+            out += optimum->endsIncluded[i] ? "true" : "false";
+            out += '}';
+        }
+        out += ']';
+    }
+    out += ",\"face\":";
+    AppendJsonString(out, optimum->face);
     out += ",\"points\":[";
     for (std::size_t i = 0; i < optimum->points.size(); ++i) {
         if (i > 0)

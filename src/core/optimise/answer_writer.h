@@ -24,15 +24,17 @@ inline constexpr unsigned long kMaxJsonPoints = 1'000'000;
 /// {"accuracy", "constraints", "corners"?, "infimum"?, "kind"?, "maximum", "minimum", "mode",
 /// "parametric"?, "result", "steps"?, "supremum"?}; "result" is null without an objective and
 /// a missing optimum is null; "kind" (with an objective) is "linear", "slope", "distance" or
-/// "abs"; a corner's "z" and "z_exact" are null where the objective is undefined; "infimum" ("supremum") is the exact bound beside a missing
-/// minimum (maximum) that the values approach but never reach. An optimum is {"count"?,
-/// "direction"?, "exact", "face", "infinite", "points", "points_exact", "progression"?,
-/// "sentence"?, "text", "truncated"?, "value"}: a run of lattice points longer than the
-/// window's list is written out from its progression, up to kMaxJsonPoints points.
-/// "parametric" (only with a parameter and no value) lists {"from", "to", "closed", "range",
-/// "maximum", "minimum"}, each optimum {"kind", "direction"?, "points", "text", "value"} or
-/// null; "steps" only when asked for. When `idJson` is given (a JSON value as text), "id"
-/// comes first with it.
+/// "abs"; a corner's "z" and "z_exact" are null where the objective is undefined; "infimum"
+/// ("supremum") is the exact bound beside a missing minimum (maximum) that the values approach
+/// but never reach. An optimum is {"count"?, "direction"?, "ends"?, "exact", "face",
+/// "infinite", "points", "points_exact", "progression"?, "sentence"?, "text", "truncated"?,
+/// "value"}: a run of lattice points longer than the window's list is written out from its
+/// progression, up to kMaxJsonPoints points; "ends" (segment and ray) lists every end as
+/// {"exact", "included", "point"}, also those the optimum does not reach, which "points" leaves
+/// out. "parametric" (only with a parameter and no value) lists {"from", "to", "closed",
+/// "range", "maximum", "minimum"}, each optimum {"kind", "direction"?, "ends"?, "face",
+/// "points", "text", "value"} or null, "kind" and "face" the same word; "steps" only when
+/// asked for. When `idJson` is given (a JSON value as text), "id" comes first with it.
 void AppendAnswerJson(std::string& out, const ProblemAnswer& answer, std::string_view idJson = {});
 
 /// A batch line that could not be answered: {"id": ..., "line": N, "error": "..."}; "id" is

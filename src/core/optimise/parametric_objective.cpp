@@ -1,6 +1,7 @@
 #include "optimise/parametric_objective.h"
 
 #include "model/parse_normalisation.h"
+#include "optimise/corner_edges.h"
 #include "optimise/equation_text.h"
 #include "optimise/result_text.h"
 
@@ -71,8 +72,19 @@ ExactPoint Primitive(const ExactPoint& d) {
     return {mpq_class(l.a), mpq_class(l.b)};
 }
 
+/// Whether the optimum reaches each of `ends`: a corner of the closed region is left out
+/// where a strict row's line passes through it.
+std::vector<bool> EndsReached(std::span<const ExactInequality> rows,
+                              const std::vector<ExactPoint>& ends) {
+    std::vector<bool> reached;
+    for (const ExactPoint& end : ends)
+        reached.push_back(SatisfiesRows(rows, end));
+    return reached;
+}
+
 ParametricOptimum Describe(const ExactSolution& s, const ExactOptimum& optimum,
-                           const ParametricObjective& objective, const mpq_class& t) {
+                           const ParametricObjective& objective, const mpq_class& t,
+                           std::span<const ExactInequality> rows) {
     ParametricOptimum out;
     if (!optimum.exists)
         return out;
@@ -94,6 +106,7 @@ ParametricOptimum Describe(const ExactSolution& s, const ExactOptimum& optimum,
     if (face.size() >= 2) {
         out.kind = ParametricOptimum::Kind::Segment;
         out.points = {face.front(), face.back()};
+        out.endReached = EndsReached(rows, out.points);
         return out;
     }
     for (const ExactRegion::Ray& ray : s.region.rays) {
@@ -106,6 +119,8 @@ ParametricOptimum Describe(const ExactSolution& s, const ExactOptimum& optimum,
         out.direction = Primitive(ray.direction);
         if (out.kind == ParametricOptimum::Kind::Line && sgn(out.direction.x) < 0)
             out.direction = {-out.direction.x, -out.direction.y};
+        if (out.kind == ParametricOptimum::Kind::Ray)
+            out.endReached = EndsReached(rows, out.points);
         return out;
     }
     out.kind = ParametricOptimum::Kind::Point;
@@ -198,7 +213,8 @@ std::optional<std::string> InstanceObjective(std::string_view objectiveText,
 }
 
 bool ParametricOptimum::SamePlace(const ParametricOptimum& other) const {
-    if (kind != other.kind || points.size() != other.points.size())
+    if (kind != other.kind || points.size() != other.points.size() ||
+        endReached != other.endReached)
         return false;
     for (std::size_t i = 0; i < points.size(); ++i)
         if (points[i].x != other.points[i].x || points[i].y != other.points[i].y)
@@ -257,8 +273,8 @@ std::vector<ParametricPiece> SolveParametric(std::span<const ExactInequality> ro
         }
         problem.objective = at;
         const ExactSolution s = SolveExact(problem);
-        piece.maximum = Describe(s, s.maximum, objective, t);
-        piece.minimum = Describe(s, s.minimum, objective, t);
+        piece.maximum = Describe(s, s.maximum, objective, t, rows);
+        piece.minimum = Describe(s, s.minimum, objective, t, rows);
         return piece;
     };
 

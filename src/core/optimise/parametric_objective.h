@@ -57,6 +57,9 @@ struct ParametricOptimum {
     enum class Kind { None, Point, Segment, Ray, Line, Everywhere };
     Kind kind = Kind::None;
     std::vector<ExactPoint> points; ///< Point: it; Segment: both ends; Ray: its end; Line: a point
+    /// Segment and Ray: for each of `points`, whether the optimum reaches it (a strict row may
+    /// cut an end off).
+    std::vector<bool> endReached;
     ExactPoint direction;           ///< Ray, Line: the shortest whole-number direction
     /// z there as valueBase + valueRate·t (Everywhere: the objective's constant).
     mpq_class valueBase, valueRate;

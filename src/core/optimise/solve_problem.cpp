@@ -20,10 +20,12 @@
 
 namespace {
 
-std::string FaceName(OptimumFace face) {
-    switch (face) {
+std::string FaceName(const ExactOptimum& optimum) {
+    switch (optimum.face) {
     case OptimumFace::Point:
-        return "point";
+        // Points no face of the region joins: the solvers of the non-linear kinds list them
+        // under one point face.
+        return optimum.points.size() > 1 ? "separate" : "point";
     case OptimumFace::Segment:
         return "segment";
     case OptimumFace::Ray:
@@ -249,8 +251,16 @@ std::optional<OptimumAnswer> AnswerOptimum(OptimumKind kind, const SolveOutcome&
 }
 
 void DescribeFace(OptimumAnswer& answer, const ExactOptimum& optimum) {
-    answer.face = FaceName(optimum.face);
+    answer.face = FaceName(optimum);
     answer.infinite = optimum.infinitelyMany;
+    if (optimum.face == OptimumFace::Segment || optimum.face == OptimumFace::Ray) {
+        for (std::size_t i = 0; i < optimum.ends.size(); ++i) {
+            const ExactPoint& end = optimum.ends[i];
+            answer.ends.push_back({{NearestDoubleOf(end.x), NearestDoubleOf(end.y)},
+                                   ExactPair(end),
+                                   i < optimum.endReached.size() && optimum.endReached[i]});
+        }
+    }
     if (optimum.face != OptimumFace::Point && optimum.face != OptimumFace::Segment)
         answer.direction = ExactPair(optimum.direction);
     if (optimum.face == OptimumFace::Lattice && optimum.run.count)
@@ -338,6 +348,8 @@ bool ResolveParameter(const Problem& problem, std::string& objective, ProblemOut
     const StoredLines lines = LinesOf(answer.constraints);
     const std::vector<ParametricPiece> pieces = SolveParametric(lines.rows, *parametric);
     answer.solved = true;
+    // Linear in x and y at every value of the parameter.
+    answer.kind = std::string(ObjectiveKindName(ObjectiveKind::Linear));
     std::vector<std::string> table = ParametricTableLines(pieces, *parametric, objective);
     answer.sentence = table.front();
     answer.parametricLines.assign(table.begin() + 1, table.end());

@@ -96,9 +96,22 @@ struct OptimumAnswer {
     /// The sentence naming every optimal point (FaceSentence): "其解为连接点(..)和点(..)之间线段上的
     /// 所有点", a ray, a line, "共4个最优整数解：…"; empty for one point.
     std::string faceSentence;
-    /// "point", "segment", "ray", "line" or "lattice".
+    /// "point", "separate" (two or more points no optimal segment joins: the farthest corners
+    /// of a distance, both ends of an absolute value's range, tied whole-number points of a
+    /// non-linear objective), "segment", "ray", "line" or "lattice".
     std::string face;
     bool infinite = false; ///< infinitely many optimal points
+    /// One end of a segment or the start of a ray. `points` lists only the ends the optimum
+    /// reaches (or a point inside the face when it reaches none); the ends list every end.
+    struct End {
+        std::array<double, 2> point; ///< world units, nearest doubles of `exact`
+        std::array<std::string, 2> exact;
+        /// False where a strict row cuts the end off, or where the objective is undefined
+        /// there (the fixed point of a slope).
+        bool included = true;
+        friend bool operator==(const End&, const End&) = default;
+    };
+    std::vector<End> ends; ///< segment: both, in the order the sentence names them; ray: its start
     /// Ray and line: along the face; lattice: from one optimal point to the next. Exact texts.
     std::optional<std::array<std::string, 2>> direction;
     /// A bounded run of lattice points: first + k·step for k = 0 … count − 1, exact texts.
@@ -144,14 +157,16 @@ std::optional<OptimumReport> ReportOptimum(OptimumKind kind, const SolveOutcome&
 std::optional<OptimumAnswer> AnswerOptimum(OptimumKind kind, const SolveOutcome& outcome,
                                            std::string_view objectiveText, DisplayFactors factors);
 
-/// The shape of the optimal set into an answer: its face, whether it is infinite, its
-/// direction and, for a bounded run of lattice points, its progression.
+/// The shape of the optimal set into an answer: its face, whether it is infinite, the ends of
+/// a segment or ray, its direction and, for a bounded run of lattice points, its progression.
 void DescribeFace(OptimumAnswer& answer, const ExactOptimum& optimum);
 
 /// Everything the tool reports of one problem.
 struct ProblemAnswer {
     bool solved = false;                  ///< an objective was given and accepted
-    std::string kind; ///< with an objective: "linear", "slope", "distance" or "abs"
+    /// With an objective: "linear" (also an objective with a parameter), "slope", "distance"
+    /// or "abs".
+    std::string kind;
     std::string sentence;                 ///< "有最小值和最大值" and the like
     bool integer = false; ///< a lattice search of whole numbers: the integer command, or a row
     int precisionFactor = 1;              ///< 1, 10 or 100

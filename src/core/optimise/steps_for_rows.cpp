@@ -18,25 +18,26 @@ std::optional<ParametricOptimumAnswer> AnswerOf(const ParametricOptimum& optimum
     ParametricOptimumAnswer answer;
     switch (optimum.kind) {
     case Kind::Point:
-        answer.kind = "point";
+        answer.face = "point";
         break;
     case Kind::Segment:
-        answer.kind = "segment";
+        answer.face = "segment";
         break;
     case Kind::Ray:
-        answer.kind = "ray";
+        answer.face = "ray";
         break;
     case Kind::Line:
-        answer.kind = "line";
+        answer.face = "line";
         break;
     case Kind::Everywhere:
-        answer.kind = "everywhere";
+        answer.face = "everywhere";
         break;
     case Kind::None:
         break;
     }
     for (const ExactPoint& p : optimum.points)
         answer.points.push_back({Exact(p.x), Exact(p.y)});
+    answer.endsIncluded = optimum.endReached;
     if (optimum.kind == Kind::Ray || optimum.kind == Kind::Line)
         answer.direction =
             std::array<std::string, 2>{Exact(optimum.direction.x), Exact(optimum.direction.y)};

@@ -28,8 +28,12 @@ std::vector<std::string> StepsForStoredRows(std::span<const std::string> storedR
 
 /// One optimum of a row of the parameter's table as the reports write it.
 struct ParametricOptimumAnswer {
-    std::string kind; ///< "point", "segment", "ray", "line", "everywhere"
+    /// "point", "segment", "ray", "line", "everywhere"; the JSON writes it as "face", the
+    /// word every other optimum uses, and as "kind" as it always has.
+    std::string face;
     std::vector<std::array<std::string, 2>> points;
+    /// Segment and ray: for each of `points` (the ends), whether the optimum reaches it.
+    std::vector<bool> endsIncluded;
     std::optional<std::array<std::string, 2>> direction;
     std::string value; ///< exact; in the parameter for an interval ("2a+3")
     std::string text;  ///< the table's sentence

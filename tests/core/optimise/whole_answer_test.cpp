@@ -344,8 +344,10 @@ TEST(WholeAnswerJson, FacesDirectionsAndBounds) {
     ray.constraints = {"y<=2", "x>=0", "y>=0"};
     ray.objective = "y";
     EXPECT_THAT(Json(ray),
-                ::testing::HasSubstr("\"maximum\":{\"direction\":[\"1\",\"0\"],\"exact\":\"2\","
-                                     "\"face\":\"ray\",\"infinite\":true,\"points\":[[0,2]],"));
+                ::testing::HasSubstr("\"maximum\":{\"direction\":[\"1\",\"0\"],\"ends\":[{\"exact\":"
+                                     "[\"0\",\"2\"],\"included\":true,\"point\":[0,2]}],"
+                                     "\"exact\":\"2\",\"face\":\"ray\",\"infinite\":true,"
+                                     "\"points\":[[0,2]],"));
 
     Problem open;
     open.constraints = {"x+y<4", "x>-1", "y>=0"};
