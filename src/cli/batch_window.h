@@ -14,8 +14,9 @@
 #include <string_view>
 #include <vector>
 
-/// Consecutive lines of the input, then their answers.
-struct BatchChunk {
+/// Consecutive lines of the input, then their answers. Each on cache lines of its own: two
+/// threads answering neighbouring chunks write their answers' sizes at every append.
+struct alignas(64) BatchChunk {
     struct Line {
         std::size_t begin = 0; ///< in `text`
         std::size_t size = 0;
