@@ -2,8 +2,9 @@
 # Whole-process timings of lumeqa-cli (Release build), quoted as medians:
 #   1. `lumeqa-cli --json` on a 20-constraint problem beside glpsol on the same problem
 #      written as an LP file, run in turn (A B A B ...), each as a fresh process;
-#   2. --batch over generated 10-constraint problems: problems per second on one core and
-#      the peak resident memory, for 10,000 and 100,000 lines (flat memory: the two agree).
+#   2. --batch over generated 10-constraint problems, on one thread (--jobs 1) and on every
+#      core: problems per second, the speed-up, the peak resident memory, for 10,000 and
+#      100,000 lines (flat memory: the two agree), and whether both wrote the same bytes.
 # usage: bench/cli_vs_glpsol.sh [BUILD_DIR] [RUNS] [BATCH_LINES]
 set -euo pipefail
 build=${1:-build/bench}
@@ -87,13 +88,23 @@ make_batch() { # lines file
         }
     }' >"$2"
 }
+cores=$(nproc)
 for n in $((lines / 10)) "$lines"; do
     make_batch "$n" "$work/batch.jsonl"
-    /usr/bin/time -f "%e %M" -o "$work/time.txt" "$cli" --batch "$work/batch.jsonl" >"$work/answers.jsonl" || true
-    read -r seconds peak_kb <"$work/time.txt"
-    answered=$(grep -c '"result"' "$work/answers.jsonl" || true)
-    awk -v n="$n" -v s="$seconds" -v m="$peak_kb" -v a="$answered" 'BEGIN {
-        printf "batch of %d lines (10 constraints each): %.2f s, %.0f problems/s, peak %.1f MB, %d answered\n",
-            n, s, (s > 0 ? n / s : 0), m / 1024, a
+    for jobs in 1 "$cores"; do
+        /usr/bin/time -f "%e %M" -o "$work/time.txt" \
+            "$cli" --batch "$work/batch.jsonl" --jobs "$jobs" >"$work/answers-$jobs.jsonl" || true
+        read -r seconds peak_kb <"$work/time.txt"
+        echo "$seconds" >"$work/seconds-$jobs"
+        answered=$(grep -c '"result"' "$work/answers-$jobs.jsonl" || true)
+        awk -v n="$n" -v j="$jobs" -v s="$seconds" -v m="$peak_kb" -v a="$answered" 'BEGIN {
+            printf "batch of %d lines (10 constraints each), %d thread(s): %.2f s, %.0f problems/s, peak %.1f MB, %d answered\n",
+                n, j, s, (s > 0 ? n / s : 0), m / 1024, a
+        }'
+    done
+    same="differ"
+    cmp -s "$work/answers-1.jsonl" "$work/answers-$cores.jsonl" && same="are the same bytes"
+    awk -v c="$cores" -v one="$(cat "$work/seconds-1")" -v all="$(cat "$work/seconds-$cores")" -v same="$same" 'BEGIN {
+        printf "  speed-up on %d cores: %.2f; the answers of 1 and %d threads %s\n", c, (all > 0 ? one / all : 0), c, same
     }'
 done

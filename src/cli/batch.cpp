@@ -1,6 +1,7 @@
 #include "batch.h"
 
 #include "batch_request.h"
+#include "batch_threads.h"
 #include "cli_problem.h"
 #include "line_reader.h"
 #include "model/utf8.h"
@@ -73,7 +74,16 @@ bool AnswerBatchLine(std::string_view line, long long lineNumber, std::string& o
     return true;
 }
 
-int RunBatch(std::FILE* in, std::FILE* out) {
+bool AnswerBatchInput(std::string_view line, bool tooLong, long long lineNumber, std::string& out) {
+    if (!tooLong)
+        return AnswerBatchLine(line, lineNumber, out);
+    AppendErrorJson(out, {}, lineNumber,
+                    "the line is longer than " + std::to_string(kMaxBatchLineBytes) + " bytes");
+    return false;
+}
+
+namespace {
+bool AnswerInOrder(std::FILE* in, std::FILE* out) {
     constexpr std::size_t kFlushBytes = 1 << 16;
     std::string answers;
     const auto flush = [&] {
@@ -92,17 +102,28 @@ int RunBatch(std::FILE* in, std::FILE* out) {
         if (status == LineReader::Status::End)
             break;
         ++lineNumber;
-        if (status == LineReader::Status::TooLong) {
-            AppendErrorJson(answers, {}, lineNumber,
-                            "the line is longer than " + std::to_string(kMaxBatchLineBytes) +
-                                " bytes");
+        if (!AnswerBatchInput(line, status == LineReader::Status::TooLong, lineNumber, answers))
             allAnswered = false;
-        } else if (!AnswerBatchLine(line, lineNumber, answers)) {
-            allAnswered = false;
-        }
         if (answers.size() >= kFlushBytes)
             flush();
     }
     flush();
-    return allAnswered ? 0 : 2;
+    return allAnswered;
+}
+
+/// Enough chunks that a slow one does not leave the other threads idle.
+BatchWindowLimits WindowFor(int jobs) {
+    BatchWindowLimits limits;
+    limits.chunks = 4 * static_cast<std::size_t>(jobs);
+    return limits;
+}
+} // namespace
+
+int RunBatch(std::FILE* in, std::FILE* out, int jobs) {
+    std::optional<bool> allAnswered;
+    if (jobs > 1)
+        allAnswered = AnswerBatchOnThreads(in, out, jobs, WindowFor(jobs), AnswerBatchInput);
+    if (!allAnswered)
+        allAnswered = AnswerInOrder(in, out);
+    return *allAnswered ? 0 : 2;
 }

@@ -7,9 +7,9 @@
 #include <charconv>
 
 namespace {
-constexpr std::array<std::string_view, 10> kOptionsWithValue = {
-    "--accuracy", "--decimals", "--export", "--format", "--size",
-    "--show",     "-z",         "--batch",  "--file",   "--param"};
+constexpr std::array<std::string_view, 11> kOptionsWithValue = {
+    "--accuracy", "--decimals", "--export", "--format", "--size", "--show",
+    "-z",         "--batch",    "--jobs",   "--file",   "--param"};
 
 bool TakesValue(std::string_view name) {
     for (std::string_view option : kOptionsWithValue)
@@ -99,6 +99,12 @@ std::string ApplyValue(CliOptions& options, std::string_view name, const std::st
         if (value.empty())
             return "--batch needs a file name or -";
         options.batchFile = value;
+    } else if (name == "--jobs") {
+        const auto jobs = WholeNumber(value, 3);
+        if (!jobs || *jobs < 1 || *jobs > kCliMaxJobs)
+            return "--jobs takes a number of threads from 1 to " + std::to_string(kCliMaxJobs) +
+                   ", not " + Quoted(value);
+        options.jobs = jobs;
     } else if (name == "--file") {
         if (value.empty())
             return "--file needs a file name";
@@ -228,6 +234,8 @@ std::string CheckCliCombination(const CliOptions& options) {
             return "--batch takes its problems from the file: no other option or constraint";
         return {};
     }
+    if (options.jobs)
+        return "--jobs needs --batch";
     if (options.integer && options.precisionFactor != 1)
         return "--integer cannot be combined with --accuracy (the window disables the integer "
                "command while an accuracy is chosen)";
@@ -298,7 +306,7 @@ std::string CliUsage() {
            "                  [--size WxH] [--show min|max] [--file PROBLEM.lumeqa] [--fractions]\n"
            "                  [--corners] [--steps] [--param LETTER=VALUE] [-z OBJECTIVE]\n"
            "                  [--] CONSTRAINT...\n"
-           "       lumeqa-cli --batch FILE|-\n"
+           "       lumeqa-cli --batch FILE|- [--jobs N]\n"
            "Adds each CONSTRAINT as the window's add command does, then with -z solves for\n"
            "the objective (real solutions, or whole numbers with --integer) and reports the\n"
            "minimum and maximum. --export writes the plot (BMP, JPEG, PNG, SVG or PDF by the\n"
@@ -309,7 +317,8 @@ std::string CliUsage() {
            "(in JSON: \"corners\"); --steps adds the solution steps (in JSON: \"steps\").\n"
            "An objective may hold one parameter (\"ax+y\"): without --param the answer is given\n"
            "for every value of it (in JSON: \"parametric\"); --param a=2 solves that instance.\n"
-           "--batch answers one JSON problem a line with one JSON answer a line.\n"
+           "--batch answers one JSON problem a line with one JSON answer a line, in order,\n"
+           "on every core or on the N threads --jobs names.\n"
            "Put -- before a constraint that starts with '-'.\n"
            "Exit status: 0 done, 1 the picture could not be written, 2 bad input or options.\n";
 }

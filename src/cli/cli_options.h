@@ -14,6 +14,8 @@ inline constexpr int kCliDefaultWidth = 800;
 inline constexpr int kCliDefaultHeight = 600;
 /// Decimal places the window offers (小数位数为0 .. 小数位数为4).
 inline constexpr int kCliMaxDecimals = 4;
+/// Most threads --jobs takes.
+inline constexpr int kCliMaxJobs = 256;
 /// --export's name for standard output.
 inline constexpr const char* kStandardStream = "-";
 
@@ -41,6 +43,7 @@ struct CliOptions {
     std::optional<std::string> objective; ///< -z
     std::vector<std::string> constraints; ///< in the order given
     std::string batchFile;                ///< --batch FILE or "-"; empty: one problem
+    std::optional<int> jobs; ///< --jobs: threads answering the batch; unset: every usable core
     std::string problemFile;              ///< --file PROBLEM.lumeqa; empty: none
 
     // Which of the settings the command line itself gave (a problem file fills the others).

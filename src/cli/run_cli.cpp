@@ -5,6 +5,7 @@
 #include "cli_problem.h"
 #include "cli_problem_file.h"
 #include "picture_handoff.h"
+#include "usable_cores.h"
 #include "optimise/answer_writer.h"
 
 #include <cerrno>
@@ -13,16 +14,16 @@
 #include <optional>
 
 namespace {
-int RunBatchFrom(const std::string& name, std::ostream& out, std::ostream& err) {
+int RunBatchFrom(const std::string& name, int jobs, std::ostream& out, std::ostream& err) {
     out.flush();
     if (name == kStandardStream)
-        return RunBatch(stdin, stdout);
+        return RunBatch(stdin, stdout, jobs);
     std::FILE* file = std::fopen(name.c_str(), "rb");
     if (!file) {
         err << "lumeqa-cli: cannot read " << name << ": " << std::strerror(errno) << '\n';
         return kCliExitBadInput;
     }
-    const int status = RunBatch(file, stdout);
+    const int status = RunBatch(file, stdout, jobs);
     std::fclose(file);
     return status;
 }
@@ -53,7 +54,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     }
     const CliOptions& options = *given;
     if (!options.batchFile.empty())
-        return RunBatchFrom(options.batchFile, out, err);
+        return RunBatchFrom(options.batchFile, options.jobs.value_or(UsableCores()), out, err);
 
     const ProblemOutcome outcome = SolveProblem(ProblemFromOptions(options));
     if (!outcome.ok()) {

@@ -191,33 +191,41 @@ std::string ReadLineWithin(int descriptor, int seconds) {
 } // namespace
 
 // A script that writes one problem, waits for its answer and only then writes the next: each
-// answer must come out while the input is still open.
+// answer must come out while the input is still open, on one thread or on several.
 TEST(Batch, AnswersEachProblemOfAConversationBeforeTheNextArrives) {
-    int toBatch[2], fromBatch[2];
-    ASSERT_EQ(::pipe(toBatch), 0);
-    ASSERT_EQ(::pipe(fromBatch), 0);
-    std::FILE* in = ::fdopen(toBatch[0], "rb");
-    std::FILE* out = ::fdopen(fromBatch[1], "wb");
-    ASSERT_TRUE(in && out);
-    int status = -1;
-    std::thread batch([&] {
-        status = RunBatch(in, out);
-        std::fclose(out);
-    });
     const std::string problems[] = {
         "{\"id\":1,\"constraints\":[\"x>=0\",\"y>=0\",\"x+y<=4\"],\"objective\":\"x+y\"}\n",
         "{\"id\":2,\"constraints\":[\"x>=0\",\"y>=0\",\"x+2y<=4\"],\"objective\":\"x\"}\n",
+        "\n", // a blank line has no answer: the next problem's answer must not wait for one
+        "{\"id\":3,\"constraints\":[\"x>=0\",\"x+y\"]}\n",
+        "{\"id\":4,\"constraints\":[\"y<=1\"]}\n",
     };
-    for (const std::string& problem : problems) {
-        ASSERT_EQ(::write(toBatch[1], problem.data(), problem.size()),
-                  static_cast<ssize_t>(problem.size()));
-        const std::string answer = ReadLineWithin(fromBatch[0], 60);
-        EXPECT_EQ(answer.rfind(problem.substr(0, 7), 0), 0u) << "answer: " << answer;
+    for (int jobs : {1, 4}) {
+        SCOPED_TRACE(jobs);
+        int toBatch[2], fromBatch[2];
+        ASSERT_EQ(::pipe(toBatch), 0);
+        ASSERT_EQ(::pipe(fromBatch), 0);
+        std::FILE* in = ::fdopen(toBatch[0], "rb");
+        std::FILE* out = ::fdopen(fromBatch[1], "wb");
+        ASSERT_TRUE(in && out);
+        int status = -1;
+        std::thread batch([&] {
+            status = RunBatch(in, out, jobs);
+            std::fclose(out);
+        });
+        for (const std::string& problem : problems) {
+            ASSERT_EQ(::write(toBatch[1], problem.data(), problem.size()),
+                      static_cast<ssize_t>(problem.size()));
+            if (problem == "\n")
+                continue;
+            const std::string answer = ReadLineWithin(fromBatch[0], 60);
+            EXPECT_EQ(answer.rfind(problem.substr(0, 7), 0), 0u) << "answer: " << answer;
+        }
+        ::close(toBatch[1]);
+        batch.join();
+        std::fclose(in);
+        EXPECT_EQ(status, 2) << "one problem was refused";
+        EXPECT_EQ(ReadLineWithin(fromBatch[0], 60), "") << "nothing after the last answer";
+        ::close(fromBatch[0]);
     }
-    ::close(toBatch[1]);
-    batch.join();
-    std::fclose(in);
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(ReadLineWithin(fromBatch[0], 60), "") << "nothing after the last answer";
-    ::close(fromBatch[0]);
 }

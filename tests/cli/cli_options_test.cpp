@@ -102,12 +102,28 @@ TEST(CliOptions, RefusesBadCommandLines) {
         {"page in a batch", {"--batch", "-", "--page"}, "--batch"},
         {"batch with a constraint", {"--batch", "-", "x>=0"}, "--batch"},
         {"batch with an objective", {"--batch", "p.jsonl", "-z", "x"}, "--batch"},
+        {"no threads", {"--batch", "-", "--jobs", "0"}, "--jobs takes"},
+        {"threads below none", {"--batch", "-", "--jobs", "-2"}, "--jobs takes"},
+        {"threads not a number", {"--batch", "-", "--jobs", "all"}, "--jobs takes"},
+        {"threads a fraction", {"--batch", "-", "--jobs=1.5"}, "--jobs takes"},
+        {"threads signed", {"--batch", "-", "--jobs", "+2"}, "--jobs takes"},
+        {"threads empty", {"--batch", "-", "--jobs="}, "--jobs takes"},
+        {"threads too many", {"--batch", "-", "--jobs", "257"}, "--jobs takes"},
+        {"threads far too many", {"--batch", "-", "--jobs", "99999999999"}, "--jobs takes"},
+        {"threads without a value", {"--batch", "-", "--jobs"}, "--jobs needs a value"},
+        {"threads without a batch", {"--jobs", "2", "x>=0"}, "--jobs needs --batch"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_NE(Refusal(c.arguments).find(c.errorPart), std::string::npos)
             << Refusal(c.arguments);
     }
+}
+
+TEST(CliOptions, JobsAreCountedForABatch) {
+    EXPECT_FALSE(Good({"--batch", "-"}).jobs.has_value()) << "unset: every usable core";
+    EXPECT_EQ(Good({"--batch", "-", "--jobs", "1"}).jobs, 1);
+    EXPECT_EQ(Good({"--jobs=256", "--batch", "p.jsonl"}).jobs, 256);
 }
 
 TEST(CliOptions, ArgumentsForOptionsReadBackAsTheSameOptions) {

@@ -16,9 +16,11 @@ struct CliProcessRun {
     QByteArray err;
 };
 
-inline CliProcessRun RunCliProcess(const QStringList& arguments, const QByteArray& input = {}) {
-    constexpr int kProcessTimeoutMs = 60000;
-    QProcess process;
+/// How long a test waits for the tool to finish or to answer.
+inline constexpr int kCliProcessTimeoutMs = 60000;
+
+/// Starts the tool in `process` with a script's environment.
+inline void StartCliProcess(QProcess& process, const QStringList& arguments) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("DISPLAY"));
@@ -26,10 +28,15 @@ inline CliProcessRun RunCliProcess(const QStringList& arguments, const QByteArra
     env.remove(QStringLiteral("XDG_RUNTIME_DIR")); // Qt warns about it; the tool must not
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(LUMEQA_CLI_PATH), arguments);
+}
+
+inline CliProcessRun RunCliProcess(const QStringList& arguments, const QByteArray& input = {}) {
+    QProcess process;
+    StartCliProcess(process, arguments);
     process.write(input);
     process.closeWriteChannel();
     CliProcessRun run;
-    if (!process.waitForFinished(kProcessTimeoutMs)) {
+    if (!process.waitForFinished(kCliProcessTimeoutMs)) {
         process.kill();
         process.waitForFinished();
         return run;

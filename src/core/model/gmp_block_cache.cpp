@@ -84,6 +84,38 @@ void* CachedGmpReallocate(void* block, std::size_t oldBytes, std::size_t newByte
     return moved;
 }
 
+void ReturnKeptGmpBlocks() {
+    for (std::size_t list = 0; list < kCachedLimbs; ++list) {
+        while (FreeBlock* block = lists.head[list]) {
+            lists.head[list] = block->next;
+            std::free(block);
+        }
+        lists.count[list] = 0;
+    }
+}
+
+std::size_t KeptGmpBlocks() {
+    // The blocks themselves, not the counts, which a thread that is ending sets to full.
+    std::size_t kept = 0;
+    for (const FreeBlock* block : lists.head)
+        for (; block; block = block->next)
+            ++kept;
+    return kept;
+}
+
+void ReturnGmpBlocksAtThreadExit() {
+    struct ReturnAtExit {
+        ~ReturnAtExit() {
+            ReturnKeptGmpBlocks();
+            // Lists that count as full send every later block straight to the C allocator,
+            // and empty ones give none out: nothing is kept once the thread is ending.
+            lists.count.fill(kMostKept);
+        }
+    };
+    thread_local ReturnAtExit returner;
+    (void)returner;
+}
+
 void UseGmpBlockCache() {
 #if !defined(__SANITIZE_ADDRESS__)
     mp_set_memory_functions(CachedGmpAllocate, CachedGmpReallocate, CachedGmpFree);

@@ -6,7 +6,9 @@
 //
 // Safe to switch on at any moment: a block is kept under the exact size GMP names for it, so
 // one the C allocator gave out before the switch is as good as any; blocks never go back to
-// the C allocator while cached, and the lists are capped so that a thread ending leaves little.
+// the C allocator while cached, and the lists are capped. A thread that ends before the process
+// gives its blocks back when asked to (ReturnGmpBlocksAtThreadExit); another leaves its lists
+// behind, at most the cap.
 
 #include <cstddef>
 
@@ -15,6 +17,18 @@ inline constexpr std::size_t kCachedLimbs = 8;
 /// Makes GMP allocate through the cache from now on (for the whole process). Does nothing in
 /// builds with the address sanitizer, whose checks on GMP's blocks would otherwise be lost.
 void UseGmpBlockCache();
+
+/// Gives the blocks this thread keeps back to the C allocator once the thread ends, and keeps
+/// none after that. For threads that end before the process does (the batch's answering
+/// threads): their lists would otherwise be lost with them. Call it first in the thread, so
+/// that it runs after the thread's other thread_local numbers are destroyed.
+void ReturnGmpBlocksAtThreadExit();
+
+/// Gives the blocks this thread keeps back to the C allocator now.
+void ReturnKeptGmpBlocks();
+
+/// Blocks this thread keeps, for tests.
+std::size_t KeptGmpBlocks();
 
 /// The three functions GMP is given, for tests.
 void* CachedGmpAllocate(std::size_t bytes);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -88,4 +89,43 @@ TEST(GmpBlockCache, NumbersComeOutTheSameWithTheCacheOn) {
     UseGmpBlockCache();
     EXPECT_EQ(work(), before);
     EXPECT_EQ(work(), before);
+}
+
+TEST(GmpBlockCache, KeptBlocksGoBackToTheCAllocatorOnRequest) {
+    std::vector<void*> blocks;
+    for (int k = 0; k < 50; ++k)
+        blocks.push_back(CachedGmpAllocate(24));
+    const std::size_t before = KeptGmpBlocks();
+    for (void* block : blocks)
+        CachedGmpFree(block, 24);
+    EXPECT_EQ(KeptGmpBlocks(), before + 50);
+    ReturnKeptGmpBlocks();
+    EXPECT_EQ(KeptGmpBlocks(), 0u);
+}
+
+// A thread that ends leaves no blocks behind on lists nobody can reach any more, also those
+// its other thread_local numbers free as they are destroyed after the lists were returned.
+TEST(GmpBlockCache, AnEndingThreadGivesItsBlocksBack) {
+    std::size_t keptWhileRunning = 0;
+    std::size_t keptAtTheEnd = 1;
+    std::thread([&] {
+        // Made before the request, so destroyed after the lists are returned.
+        struct LastToGo {
+            std::size_t* kept;
+            ~LastToGo() {
+                CachedGmpFree(CachedGmpAllocate(16), 16);
+                *kept = KeptGmpBlocks();
+            }
+        };
+        thread_local LastToGo last{&keptAtTheEnd};
+        ReturnGmpBlocksAtThreadExit();
+        std::vector<void*> blocks;
+        for (int k = 0; k < 100; ++k)
+            blocks.push_back(CachedGmpAllocate(16));
+        for (void* block : blocks)
+            CachedGmpFree(block, 16);
+        keptWhileRunning = KeptGmpBlocks();
+    }).join();
+    EXPECT_EQ(keptWhileRunning, 100u);
+    EXPECT_EQ(keptAtTheEnd, 0u);
 }

@@ -6,6 +6,7 @@
 #include "support/window_run.h"
 #include "image_encoding.h"
 #include "vector_picture.h"
+#include "support/batch_lines.h"
 #include "support/cli_process.h"
 #include "support/file_bytes.h"
 
@@ -129,6 +130,9 @@ TEST(CliProcess, ErrorExitsKeepStandardOutputEmpty) {
          "--integer"},
         {"unwritable picture", {"--export", "/nonexistent-folder/p.png", "x>=0"}, 1, "p.png"},
         {"missing batch file", {"--batch", "/nonexistent-folder/p.jsonl"}, 2, "p.jsonl"},
+        {"no threads for a batch", {"--batch", "-", "--jobs", "0"}, 2, "--jobs takes"},
+        {"threads that are not a number", {"--batch", "-", "--jobs=many"}, 2, "--jobs takes"},
+        {"threads without a batch", {"--jobs", "2", "x>=0"}, 2, "--jobs needs --batch"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,6 +220,71 @@ TEST(CliProcess, BatchOnStandardInput) {
     EXPECT_EQ(lines[1], "{\"id\":null,\"line\":2,\"error\":\"the line is not UTF-8 text\"}");
     EXPECT_TRUE(lines[2].startsWith("{\"id\":3,")) << lines[2].toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+}
+
+TEST(CliProcess, BatchWritesTheSameBytesOnAnyNumberOfThreads) {
+    const QByteArray input = QByteArray::fromStdString(MixedBatchLines(2500, 5));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("sheet.jsonl"));
+    ASSERT_TRUE(WriteAll(file, input));
+    const CliProcessRun one = RunCliProcess({"--batch", "-", "--jobs", "1"}, input);
+    ASSERT_EQ(one.status, 2) << "the input holds refused lines";
+    EXPECT_GT(one.out.count('\n'), 2000);
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        QByteArray input;
+    };
+    const Case cases[] = {
+        {"four threads on standard input", {"--batch", "-", "--jobs", "4"}, input},
+        {"every core on standard input", {"--batch", "-"}, input},
+        {"one thread on a file", {"--batch", file, "--jobs", "1"}, {}},
+        {"four threads on a file", {"--jobs=4", "--batch", file}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliProcessRun run = RunCliProcess(c.arguments, c.input);
+        EXPECT_EQ(run.status, one.status);
+        EXPECT_TRUE(run.out == one.out) << "the answers differ from those of one thread";
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    }
+}
+
+// A script that writes one problem and waits for its answer before it writes the next: each
+// answer comes while standard input is still open, on any number of threads.
+TEST(CliProcess, BatchAnswersAScriptOneProblemAtATime) {
+    const QByteArray problems[] = {
+        "{\"id\":1,\"constraints\":[\"x>=0\",\"y>=0\",\"x+y<=4\"],\"objective\":\"x+y\"}\n",
+        "{\"id\":2,\"constraints\":[\"x>=0\",\"x+y\"]}\n",
+        "{\"id\":3,\"constraints\":[\"x>=0\",\"y>=0\",\"x+2y<=4\"],\"objective\":\"x\"}\n",
+    };
+    for (const char* jobs : {"1", "4", ""}) {
+        SCOPED_TRACE(jobs);
+        QStringList arguments = {"--batch", "-"};
+        if (*jobs)
+            arguments << "--jobs" << jobs;
+        QProcess process;
+        StartCliProcess(process, arguments);
+        ASSERT_TRUE(process.waitForStarted(kCliProcessTimeoutMs));
+        for (const QByteArray& problem : problems) {
+            process.write(problem);
+            process.waitForBytesWritten(kCliProcessTimeoutMs);
+            while (!process.canReadLine() && process.waitForReadyRead(kCliProcessTimeoutMs)) {
+            }
+            const QByteArray answer = process.readLine();
+            EXPECT_TRUE(answer.startsWith(problem.left(7))) << "answer: " << answer.toStdString();
+        }
+        process.closeWriteChannel();
+        if (!process.waitForFinished(kCliProcessTimeoutMs)) {
+            process.kill();
+            process.waitForFinished();
+            ADD_FAILURE() << "lumeqa-cli did not end with its input";
+            continue;
+        }
+        EXPECT_EQ(process.exitCode(), 2) << "one problem was refused";
+        EXPECT_TRUE(process.readAll().isEmpty()) << "nothing after the last answer";
+    }
 }
 
 #endif
