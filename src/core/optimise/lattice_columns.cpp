@@ -127,24 +127,37 @@ mpz_class LatticeColumns::Count(mpz_class from, mpz_class to) const {
     return sum;
 }
 
-std::optional<mpz_class> LatticeColumns::NextColumnFrom(mpz_class x) const {
+std::size_t LatticeColumns::Bits() const {
+    std::size_t bits = 1;
+    for (const std::vector<Edge>* chain : {&upper_, &lower_})
+        for (const Edge& e : *chain)
+            for (const mpz_class* v : {&e.a, &e.b, &e.m, &e.from, &e.to})
+                bits = std::max(bits, mpz_sizeinbase(v->get_mpz_t(), 2));
+    return bits;
+}
+
+std::optional<mpz_class> LatticeColumns::NextColumnFrom(mpz_class x, long& counts) const {
     x = std::max(x, first_);
     if (x > last_)
         return std::nullopt;
+    const auto counted = [&](const mpz_class& from, const mpz_class& to) {
+        --counts;
+        return Count(from, to);
+    };
     if (const auto [lo, hi] = Column(x); lo <= hi)
         return x;
     // Empty columns (a thin sliver) are passed over in runs that double, and the first full
     // column in the run found is pinned down by halving: a few counts, however long the gap.
     mpz_class start = x + 1, width = 1;
     for (;;) {
-        if (start > last_)
+        if (start > last_ || counts <= 0)
             return std::nullopt;
         const mpz_class end = std::min(mpz_class(start + width - 1), last_);
-        if (Count(start, end) > 0) {
+        if (counted(start, end) > 0) {
             mpz_class lo = start, hi = end;
             while (lo < hi) {
                 const mpz_class mid = FloorDiv(lo + hi, 2);
-                if (Count(start, mid) > 0)
+                if (counted(start, mid) > 0)
                     hi = mid;
                 else
                     lo = mid + 1;

@@ -29,8 +29,14 @@ class LatticeColumns {
     /// The y range [lo, hi] of column x (First() ≤ x ≤ Last()); lo > hi when it holds no point.
     std::pair<mpz_class, mpz_class> Column(const mpz_class& x) const;
 
-    /// The first column from x on that holds a point; nothing when none does.
-    std::optional<mpz_class> NextColumnFrom(mpz_class x) const;
+    /// The first column from x on that holds a point; nothing when none does, or when finding
+    /// it would take more than `counts` more counts (each taken off it): where the points are
+    /// astronomically sparse, a list of the first of them stops early rather than run on.
+    std::optional<mpz_class> NextColumnFrom(mpz_class x, long& counts) const;
+
+    /// Bits of the largest number the columns are computed with: a count costs about as many
+    /// steps of GMP arithmetic.
+    std::size_t Bits() const;
 
   private:
     /// One edge over the columns from..to: y = (a·x + b) / m, m > 0.

@@ -82,11 +82,17 @@ bool ConeHoldsPoint(std::span<const HalfPlane> halfPlanes, const ClippedRegion& 
     return LatticeColumns(corners).CountAll() > 0;
 }
 
-/// Up to `limit` points of a bounded closed region, by x then y.
+/// Counts a list may spend passing over empty columns, for numbers of 64 bits; fewer for longer
+/// numbers, whose counts cost more. A list of small numbers never comes near it.
+constexpr long kListCounts = 1 << 21;
+
+/// Up to `limit` points of a bounded closed region, by x then y; fewer where the points are so
+/// sparse that finding them would take too long (the count says how many there are).
 std::vector<WholePoint> FirstPoints(const LatticeColumns& columns, std::size_t limit) {
     std::vector<WholePoint> points;
-    for (std::optional<mpz_class> x = columns.NextColumnFrom(columns.First());
-         x && points.size() < limit; x = columns.NextColumnFrom(*x + 1)) {
+    long counts = kListCounts / static_cast<long>(columns.Bits() + 64);
+    for (std::optional<mpz_class> x = columns.NextColumnFrom(columns.First(), counts);
+         x && points.size() < limit; x = columns.NextColumnFrom(*x + 1, counts)) {
         const auto [lo, hi] = columns.Column(*x);
         for (mpz_class y = lo; y <= hi && points.size() < limit; ++y)
             points.push_back({*x, y});

@@ -139,6 +139,11 @@ const HandCase kHandCases[] = {
      "500000",
      "1000000",
      {P{"2", "1"}, P{"5", "2"}, P{"8", "3"}}},
+    // A point every 10^30 columns: counted exactly; the list stops after its first points
+    // rather than search 10^30 empty columns a thousand times.
+    {"AstronomicalGaps", {"x-1000000000000000000000000000000y=0", "y≥0", "y≤5000"}, "segment",
+     {P{"0", "0"}, P{"5000000000000000000000000000000000", "5000"}}, "0", "5001",
+     {P{"0", "0"}, P{"1000000000000000000000000000000", "1"}}},
     {"AreaOfATrillion",
      {"x≥0", "x≤1000000", "y≥0", "y≤1000000"},
      "quadrilateral",
