@@ -16,9 +16,9 @@ struct Canvas;
 /// Dark orange: apart from the region's blue, the objective line's red and the axes' black.
 inline const QColor kWholePointColour{0xD2, 0x69, 0x1E};
 /// A dot is a square this many pixels wide around the point's pixel.
-inline constexpr int kWholePointDotSize = 3;
+inline constexpr int kWholePointDotSize = 5;
 /// Fewer pixels than this between neighbouring whole numbers: no dots are drawn.
-inline constexpr double kWholePointMinSpacing = 4;
+inline constexpr double kWholePointMinSpacing = 8;
 
 /// The pixels (of the picture) of the region's whole-number points that lie inside it.
 std::vector<QPoint> WholePointPixels(const Canvas& canvas, const ProblemFile& problem);

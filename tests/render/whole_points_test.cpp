@@ -54,8 +54,9 @@ WholeSet Expected(const PlotScene& scene, const std::function<bool(int, int)>& i
     for (int wx = -100; wx <= 100; ++wx)
         for (int wy = -100; wy <= 100; ++wy) {
             const PixelPoint at = WorldToPixel(v, wx, wy);
-            if (at.x >= 1 && at.y >= 1 && at.x + 1 < scene.size.width() &&
-                at.y + 1 < scene.size.height() && inside(wx, wy))
+            constexpr int half = kWholePointDotSize / 2;
+            if (at.x >= half && at.y >= half && at.x + half < scene.size.width() &&
+                at.y + half < scene.size.height() && inside(wx, wy))
                 points.insert({wx, wy});
         }
     return points;

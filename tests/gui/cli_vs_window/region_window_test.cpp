@@ -157,13 +157,14 @@ TEST_F(RegionWindowUse, WholePointDotsStandOnThePointsTheToolLists) {
         return n;
     };
     int dots = countDots();
-    EXPECT_EQ(dots, int(listed.size()) * 9);
+    EXPECT_EQ(dots, int(listed.size()) * kWholePointDotSize * kWholePointDotSize);
     for (int wx = -6; wx <= 10; ++wx)
         for (int wy = -5; wy <= 5; ++wy) {
             const PixelPoint at = WorldToPixel(ws->Transform, wx, wy);
             bool full = true;
-            for (int dx = -1; dx <= 1; ++dx)
-                for (int dy = -1; dy <= 1; ++dy)
+            constexpr int half = kWholePointDotSize / 2;
+            for (int dx = -half; dx <= half; ++dx)
+                for (int dy = -half; dy <= half; ++dy)
                     full = full && Pixel(at.x + dx, at.y + dy) == dot;
             EXPECT_EQ(full, listed.count({wx, wy}) == 1) << "(" << wx << "," << wy << ")";
         }
