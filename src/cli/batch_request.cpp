@@ -9,8 +9,9 @@
 namespace {
 using Json = nlohmann::json;
 
-constexpr std::string_view kKnownKeys[] = {"constraints", "objective", "integer", "accuracy",
-                                           "decimals",    "id",        "steps",   "param"};
+constexpr std::string_view kKnownKeys[] = {"constraints", "objective", "integer",
+                                           "accuracy",    "decimals",  "id",
+                                           "steps",       "region",    "param"};
 
 std::optional<int> PrecisionFactorOf(const Json& value) {
     if (!value.is_number())
@@ -67,6 +68,11 @@ std::string ReadProblem(Json& line, CliOptions& options) {
         if (!steps->is_boolean())
             return "\"steps\" takes true or false";
         options.steps = steps->get<bool>();
+    }
+    if (const auto region = line.find("region"); region != line.end()) {
+        if (!region->is_boolean())
+            return "\"region\" takes true or false";
+        options.region = region->get<bool>();
     }
     if (const auto parameter = line.find("param"); parameter != line.end()) {
         if (!parameter->is_string() || !ReadParameterValue(parameter->get<std::string>()))

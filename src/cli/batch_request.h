@@ -23,7 +23,7 @@ BatchRequest ReadBatchRequest(std::string_view line);
 BatchRequest ReadBatchRequestAsJson(std::string_view line);
 
 /// A line of the usual shape read in one scan, without a JSON document: an object whose keys
-/// are "constraints" (texts), "objective" (a text or null), "integer" and "steps" (true or
-/// false) and "id" (a whole number, a text or null), each at most once, and whose texts hold no
-/// escape. It gives what ReadBatchRequestAsJson gives; any other line gives nothing.
+/// are "constraints" (texts), "objective" (a text or null), "integer", "steps" and "region"
+/// (true or false) and "id" (a whole number, a text or null), each at most once, and whose texts
+/// hold no escape. It gives what ReadBatchRequestAsJson gives; any other line gives nothing.
 std::optional<BatchRequest> ReadPlainBatchRequest(std::string_view line);

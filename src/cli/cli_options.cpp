@@ -178,6 +178,10 @@ CliParse ParseCliArguments(const std::vector<std::string>& arguments) {
             options.steps = true;
             continue;
         }
+        if (argument == "--region") {
+            options.region = true;
+            continue;
+        }
         if (argument == "--page") {
             options.page = true;
             continue;
@@ -230,7 +234,7 @@ std::string CheckCliCombination(const CliOptions& options) {
             options.precisionFactor != 1 || options.decimalPlaces || !options.exportFile.empty() ||
             options.show != CliShow::None || !options.problemFile.empty() ||
             options.format != CliPictureFormat::ByName || options.fractions || options.corners ||
-            options.steps || options.parameter || options.page)
+            options.steps || options.region || options.parameter || options.page)
             return "--batch takes its problems from the file: no other option or constraint";
         return {};
     }
@@ -280,6 +284,8 @@ std::vector<std::string> CliArgumentsFor(const CliOptions& options) {
         arguments.emplace_back("--corners");
     if (options.steps)
         arguments.emplace_back("--steps");
+    if (options.region)
+        arguments.emplace_back("--region");
     if (options.parameter)
         arguments.insert(arguments.end(), {"--param", *options.parameter});
     if (!options.exportFile.empty())
@@ -304,7 +310,8 @@ std::string CliUsage() {
     return "usage: lumeqa-cli [--integer] [--accuracy 0.1|0.01] [--decimals 0..4] [--json]\n"
            "                  [--export FILE|- [--format bmp|jpeg|png|svg|pdf] [--page]]\n"
            "                  [--size WxH] [--show min|max] [--file PROBLEM.lumeqa] [--fractions]\n"
-           "                  [--corners] [--steps] [--param LETTER=VALUE] [-z OBJECTIVE]\n"
+           "                  [--corners] [--steps] [--region] [--param LETTER=VALUE]\n"
+           "                  [-z OBJECTIVE]\n"
            "                  [--] CONSTRAINT...\n"
            "       lumeqa-cli --batch FILE|- [--jobs N]\n"
            "Adds each CONSTRAINT as the window's add command does, then with -z solves for\n"
@@ -314,7 +321,9 @@ std::string CliUsage() {
            "picture). With --page a PDF is the printed page: the plot, the rows, the objective\n"
            "and the answer shown with --show, on A4.\n"
            "--fractions writes exact values as fractions; --corners adds the corner-point table\n"
-           "(in JSON: \"corners\"); --steps adds the solution steps (in JSON: \"steps\").\n"
+           "(in JSON: \"corners\"); --steps adds the solution steps (in JSON: \"steps\");\n"
+           "--region adds the region's shape, corners, area and whole-number points, with or\n"
+           "without -z (in JSON: \"region\").\n"
            "An objective may hold one parameter (\"ax+y\"): without --param the answer is given\n"
            "for every value of it (in JSON: \"parametric\"); --param a=2 solves that instance.\n"
            "--batch answers one JSON problem a line with one JSON answer a line, in order,\n"

@@ -33,6 +33,7 @@ struct CliOptions {
     bool fractions = false; ///< --fractions: exact values as fractions, as "分数" shows them
     bool corners = false;   ///< --corners: the corner-point table (text) or "corners" (JSON)
     bool steps = false;     ///< --steps: the solution steps (text) or "steps" (JSON)
+    bool region = false;    ///< --region: the region's own numbers (text) or "region" (JSON)
     std::optional<std::string> parameter; ///< --param a=2: the objective's parameter
     std::string exportFile; ///< --export; empty: no picture; "-": standard output
     CliPictureFormat format = CliPictureFormat::ByName; ///< --format

@@ -19,6 +19,7 @@ Problem ProblemFromOptions(CliOptions options) {
     problem.fractions = options.fractions;
     problem.corners = options.corners;
     problem.steps = options.steps;
+    problem.region = options.region;
     problem.parameter = std::move(options.parameter);
     return problem;
 }

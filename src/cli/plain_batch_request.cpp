@@ -11,7 +11,7 @@ class PlainLineScanner {
     bool Object(BatchRequest& request) {
         if (!Expect('{'))
             return false;
-        bool seen[5] = {};
+        bool seen[kKeyCount] = {};
         for (bool first = true;; first = false) {
             SkipBlanks();
             if (!first && !Expect(','))
@@ -30,12 +30,12 @@ class PlainLineScanner {
     }
 
   private:
-    enum Key { kConstraints, kObjective, kInteger, kSteps, kId };
+    enum Key { kConstraints, kObjective, kInteger, kSteps, kRegion, kId, kKeyCount };
 
     static int KeyIndex(std::string_view key) {
-        static constexpr std::string_view kKeys[] = {"constraints", "objective", "integer", "steps",
-                                                     "id"};
-        for (int k = 0; k < 5; ++k)
+        static constexpr std::string_view kKeys[kKeyCount] = {"constraints", "objective", "integer",
+                                                              "steps",       "region",    "id"};
+        for (int k = 0; k < kKeyCount; ++k)
             if (key == kKeys[k])
                 return k;
         return -1;
@@ -58,6 +58,8 @@ class PlainLineScanner {
             return Boolean(options.integer);
         case kSteps:
             return Boolean(options.steps);
+        case kRegion:
+            return Boolean(options.region);
         case kId:
             return Id(request.id);
         }

@@ -11,6 +11,7 @@
 #include "shading.h"
 #include "strokes.h"
 #include "text_painter.h"
+#include "whole_points.h"
 
 #include <QImage>
 
@@ -127,6 +128,8 @@ void RenderPlot(QPainter& painter, QSize pictureSize, const ProblemFile& problem
     canvas.clearCells = &textCells;
     DrawUnderShading(canvas, problem, view, overlay, parses);
     Shade(canvas, problem, parses);
+    if (overlay.wholePoints)
+        DrawWholePoints(canvas, problem);
     if (const auto& line = overlay.objective) {
         DrawObjectiveLine(painter, view, *line, problem.precisionFactor);
         // Two strokes on the same pixels would cancel in the inverting mode.

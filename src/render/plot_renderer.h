@@ -65,11 +65,14 @@ struct PlotOverlay {
     std::optional<ObjectiveLineOverlay> objective;
     /// A slope, distance or absolute-value objective: its level curve and fixed point.
     std::optional<ObjectiveCurveOverlay> curve;
+    /// "显示整点": the region's whole-number points marked with dots (whole_points.h).
+    bool wholePoints = false;
 };
 
 /// Draws the picture through `painter`, which shows `pictureSize` pixels of the plot (one per
 /// logical pixel of its device): white, the axes and grid, every row's boundary line, the notes
-/// of the current unit, the dotted feasible region and the objective lines. On a raster image
+/// of the current unit, the dotted feasible region, its whole-number points where the overlay
+/// asks for them, and the objective lines. On a raster image
 /// at ratio 1 the pixels are those the window has always shown; at other ratios and on vector
 /// devices the same strokes, texts and dots are drawn at the device's resolution, and the
 /// objective line, which cannot invert there, in its own colour. `cache`, when given, keeps

@@ -29,6 +29,7 @@ void ExpectSameRequest(const std::string& line) {
     EXPECT_EQ(p.objective, j.objective);
     EXPECT_EQ(p.integer, j.integer);
     EXPECT_EQ(p.steps, j.steps);
+    EXPECT_EQ(p.region, j.region);
     EXPECT_EQ(p.precisionFactor, j.precisionFactor);
     EXPECT_EQ(p.decimalPlaces, j.decimalPlaces);
     EXPECT_EQ(p.parameter, j.parameter);
@@ -98,7 +99,7 @@ std::string RandomLine(std::mt19937& random) {
     };
     std::vector<std::string> members{"\"constraints\":" + typed(RandomTextList(random))};
     for (std::size_t n = random() % 5, k = 0; k < n; ++k) {
-        switch (random() % 6) {
+        switch (random() % 7) {
         case 0:
             members.push_back("\"objective\":" + typed(kObjectives[random() % 4]));
             break;
@@ -113,6 +114,9 @@ std::string RandomLine(std::mt19937& random) {
             break;
         case 4:
             members.push_back("\"constraints\":" + RandomTextList(random));
+            break;
+        case 5:
+            members.push_back("\"region\":" + typed(random() % 2 ? "true" : "false"));
             break;
         default:
             members.push_back("\"" + std::string(kOtherKeys[random() % 5]) +
@@ -144,6 +148,8 @@ TEST(BatchRequest, UsualLinesReadInOneScan) {
     } cases[] = {
         {R"({"constraints":["x+y<=4","x>=0"],"objective":"2x+y"})", true},
         {R"({"id":7,"constraints":[],"objective":null,"integer":true,"steps":false})", true},
+        {R"({"constraints":["x+y<=4"],"region":true})", true},
+        {R"({"constraints":["x+y<=4"],"region":1})", false}, // the document reader refuses it
         {R"( { "id" : "a b" , "constraints" : [ "x≥0" ] } )", true},
         {R"({"constraints":["x<=1"],"integer":true})", true}, // refused: needs an objective
         {R"({"constraints":["x\u22641"]})", false},           // an escape

@@ -259,6 +259,8 @@ void ReadView(const Json& root, ProblemFile& file) {
     }
     if (const Json* large = Member(*view, "largePrint"))
         file.view.largePrint = GetBool(*large, where + Quoted("largePrint"));
+    if (const Json* whole = Member(*view, "wholePoints"))
+        file.view.wholePoints = GetBool(*whole, where + Quoted("wholePoints"));
 }
 
 void ReadNotes(const Json& root, ProblemFile& file) {
@@ -384,6 +386,8 @@ std::string WriteProblemFile(const ProblemFile& file) {
     // Written only when on, so that files of the usual view read as they always did.
     if (file.view.largePrint)
         view["largePrint"] = true;
+    if (file.view.wholePoints)
+        view["wholePoints"] = true;
     root["view"] = std::move(view);
     OrderedJson notes = OrderedJson::array();
     for (const ProblemNote& note : file.notes)

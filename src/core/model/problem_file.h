@@ -7,6 +7,7 @@
 //    "objective": {"text": "2x+y", "on": true},
 //    "accuracy": 1, "decimals": 2, "fractions": true, "grid": false,
 //    "view": {"unit": 1, "pixelsPerUnit": 50, "origin": [400, 300]},
+//             (and "largePrint": true, "wholePoints": true when those switches are on)
 //    "notes": [{"text": "...", "x": 2, "y": 3, "unit": 1, "font": "...", "colour": "#000000"}]}
 //
 // Only "format", "version" and "constraints" are required; a missing key keeps the start-up
@@ -51,6 +52,7 @@ struct ProblemView {
     std::optional<double> pixelsPerUnit; ///< pixels per world unit, > 0
     std::optional<int> originX, originY; ///< pixels of the client area
     bool largePrint = false;             ///< the "大字" view: lines and labels 1.5 times
+    bool wholePoints = false;            ///< "显示整点": the region's whole-number points marked
     bool operator==(const ProblemView&) const = default;
 };
 

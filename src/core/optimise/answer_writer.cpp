@@ -215,13 +215,13 @@ void AppendStepsText(std::string& out, const std::vector<std::string>& steps) {
     out += "\n解题步骤\n";
     AppendLines(out, steps);
 }
-} // namespace
 
-void AppendAnswerText(std::string& out, const ProblemAnswer& answer) {
-    if (!answer.solved) {
-        AppendLines(out, answer.constraints);
-        return;
-    }
+void AppendRegionText(std::string& out, const RegionAnswer& region) {
+    out += "\n区域信息\n";
+    AppendLines(out, region.lines);
+}
+
+void AppendSolvedText(std::string& out, const ProblemAnswer& answer) {
     out += answer.sentence;
     out += '\n';
     AppendLines(out, answer.verdictNotes);
@@ -236,6 +236,16 @@ void AppendAnswerText(std::string& out, const ProblemAnswer& answer) {
     }
     if (answer.steps)
         AppendStepsText(out, *answer.steps);
+}
+} // namespace
+
+void AppendAnswerText(std::string& out, const ProblemAnswer& answer) {
+    if (answer.solved)
+        AppendSolvedText(out, answer);
+    else
+        AppendLines(out, answer.constraints);
+    if (answer.region)
+        AppendRegionText(out, *answer.region);
 }
 
 namespace {
@@ -329,6 +339,49 @@ void AppendParametricJson(std::string& out, const std::vector<ParametricRowAnswe
     }
     out += ']';
 }
+
+void AppendExactPairsJson(std::string& out, const std::vector<std::array<std::string, 2>>& pairs) {
+    out += '[';
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        AppendExactPairJson(out, pairs[i]);
+    }
+    out += ']';
+}
+
+/// {"area", "bounded", "corners", "lattice": {"count", "natural", "points", "truncated"},
+/// "name", "shape", "text"}: an infinite area or count is null.
+void AppendRegionJson(std::string& out, const RegionAnswer& region) {
+    out += "{\"area\":";
+    if (region.area)
+        AppendJsonString(out, *region.area);
+    else
+        out += "null";
+    out += ",\"bounded\":";
+    out += region.bounded ? "true" : "false";
+    out += ",\"corners\":";
+    AppendExactPairsJson(out, region.corners);
+    out += ",\"lattice\":{\"count\":";
+    out += region.count ? *region.count : std::string("null");
+    out += ",\"natural\":";
+    out += region.naturals ? "true" : "false";
+    out += ",\"points\":";
+    AppendExactPairsJson(out, region.points);
+    out += ",\"truncated\":";
+    out += region.truncated ? "true" : "false";
+    out += "},\"name\":";
+    AppendJsonString(out, region.name);
+    out += ",\"shape\":";
+    AppendJsonString(out, region.shape);
+    out += ",\"text\":[";
+    for (std::size_t i = 0; i < region.lines.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        AppendJsonString(out, region.lines[i]);
+    }
+    out += "]}";
+}
 } // namespace
 
 void AppendAnswerJson(std::string& out, const ProblemAnswer& answer, std::string_view idJson) {
@@ -368,6 +421,10 @@ void AppendAnswerJson(std::string& out, const ProblemAnswer& answer, std::string
     if (!answer.parametric.empty()) {
         out += ",\"parametric\":";
         AppendParametricJson(out, answer.parametric);
+    }
+    if (answer.region) {
+        out += ",\"region\":";
+        AppendRegionJson(out, *answer.region);
     }
     out += ",\"result\":";
     if (answer.solved)

@@ -13,7 +13,8 @@
 /// a parameter and no value: the sentence, then the parameter's table for the maximum and
 /// for the minimum (ParametricTableLines).
 /// Then the corner-point table and the solution steps where they were asked for. Without an
-/// objective: the stored rows.
+/// objective: the stored rows. Last, where it was asked for, "区域信息" and the region's
+/// sentences.
 void AppendAnswerText(std::string& out, const ProblemAnswer& answer);
 
 /// Most points one optimum lists in JSON; a longer run of lattice points is cut there and
@@ -22,11 +23,11 @@ inline constexpr unsigned long kMaxJsonPoints = 1'000'000;
 
 /// One JSON object on one line, ending in a line feed. Keys in this order:
 /// {"accuracy", "constraints", "corners"?, "infimum"?, "kind"?, "maximum", "minimum", "mode",
-/// "parametric"?, "result", "steps"?, "supremum"?}; "result" is null without an objective and
-/// a missing optimum is null; "kind" (with an objective) is "linear", "slope", "distance" or
-/// "abs"; a corner's "z" and "z_exact" are null where the objective is undefined; "infimum"
-/// ("supremum") is the exact bound beside a missing minimum (maximum) that the values approach
-/// but never reach. An optimum is {"count"?, "direction"?, "ends"?, "exact", "face",
+/// "parametric"?, "region"?, "result", "steps"?, "supremum"?}; "result" is null without an
+/// objective and a missing optimum is null; "kind" (with an objective) is "linear", "slope",
+/// "distance" or "abs"; a corner's "z" and "z_exact" are null where the objective is undefined;
+/// "infimum" ("supremum") is the exact bound beside a missing minimum (maximum) that the values
+/// approach but never reach. An optimum is {"count"?, "direction"?, "ends"?, "exact", "face",
 /// "infinite", "points", "points_exact", "progression"?, "sentence"?, "text", "truncated"?,
 /// "value"}: a run of lattice points longer than the window's list is written out from its
 /// progression, up to kMaxJsonPoints points; "ends" (segment and ray) lists every end as
@@ -34,7 +35,10 @@ inline constexpr unsigned long kMaxJsonPoints = 1'000'000;
 /// out. "parametric" (only with a parameter and no value) lists {"from", "to", "closed",
 /// "range", "maximum", "minimum"}, each optimum {"kind", "direction"?, "ends"?, "face",
 /// "points", "text", "value"} or null, "kind" and "face" the same word; "steps" only when
-/// asked for. When `idJson` is given (a JSON value as text), "id" comes first with it.
+/// asked for. "region" (asked for) is {"area", "bounded", "corners", "lattice": {"count",
+/// "natural", "points", "truncated"}, "name", "shape", "text"}: exact values as texts, an
+/// infinite area or count null, the points listed by x and then y. When `idJson` is given (a
+/// JSON value as text), "id" comes first with it.
 void AppendAnswerJson(std::string& out, const ProblemAnswer& answer, std::string_view idJson = {});
 
 /// A batch line that could not be answered: {"id": ..., "line": N, "error": "..."}; "id" is

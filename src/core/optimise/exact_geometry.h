@@ -130,3 +130,7 @@ bool SatisfiesAll(std::span<const HalfPlane> halfPlanes, const HPoint& p);
 std::pair<int, int> TableKey(std::span<const HalfPlane> halfPlanes, const HPoint& p);
 
 Direction Reduced(mpz_class dx, mpz_class dy);
+
+/// The region as the reports read it, in world units (coordinates divided by `scale`): its
+/// corners counter-clockwise from the lowest, then leftmost, one and how it runs to infinity.
+ExactRegion DescribeRegion(const ClippedRegion& region, int scale);

@@ -305,6 +305,8 @@ ExactOptimum LatticeOptimumFor(std::span<const HalfPlane> halfPlanes, const Clip
     return out;
 }
 
+} // namespace
+
 ExactRegion DescribeRegion(const ClippedRegion& region, int scale) {
     ExactRegion out;
     out.empty = region.Empty();
@@ -340,6 +342,8 @@ ExactRegion DescribeRegion(const ClippedRegion& region, int scale) {
     }
     return out;
 }
+
+namespace {
 
 ExactSolution Solve(const ExactProblem& problem, Arithmetic arithmetic) {
     ExactSolution solution;

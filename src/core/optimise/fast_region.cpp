@@ -186,3 +186,8 @@ std::optional<ClippedRegion> ClipRegionFast(std::span<const HalfPlane> halfPlane
     FindShape(region);
     return region;
 }
+
+ClippedRegion ClipRegionOnce(std::span<const HalfPlane> halfPlanes) {
+    std::optional<ClippedRegion> fast = ClipRegionFast(halfPlanes);
+    return fast ? std::move(*fast) : ClipRegion(halfPlanes);
+}

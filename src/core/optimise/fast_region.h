@@ -16,3 +16,6 @@
 #include <span>
 
 std::optional<ClippedRegion> ClipRegionFast(std::span<const HalfPlane> halfPlanes);
+
+/// The region of the half-planes: `ClipRegionFast`'s where it answers, else `ClipRegion`'s.
+ClippedRegion ClipRegionOnce(std::span<const HalfPlane> halfPlanes);

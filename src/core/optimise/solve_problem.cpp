@@ -385,6 +385,8 @@ ProblemOutcome SolveProblem(const Problem& problem) {
     // Without a window no row is dropped in silence: a membership row asks for its number
     // set, as the integer command asks for all whole numbers.
     answer.integer = problem.integer || IsWhole(NumberSetOfRows(rows));
+    if (problem.region && outcome.refused.empty())
+        answer.region = AnswerRegion(RegionNumbersOf(rows));
     if (!outcome.refused.empty() || !problem.objective)
         return outcome;
 

@@ -13,6 +13,7 @@
 #include "optimise/kind_solution.h"
 #include "optimise/optimum_report.h"
 #include "optimise/optimum_result.h"
+#include "optimise/region_text.h"
 #include "optimise/steps_for_rows.h"
 
 #include <array>
@@ -188,6 +189,9 @@ struct ProblemAnswer {
     /// `sentence` introduces it.
     std::vector<ParametricRowAnswer> parametric;
     std::vector<std::string> parametricLines; ///< the same as the text report writes it
+    /// Asked for with Problem::region: the region's shape, corners, area and whole-number
+    /// points, with or without an objective.
+    std::optional<RegionAnswer> region;
 
     friend bool operator==(const ProblemAnswer&, const ProblemAnswer&) = default;
 };
@@ -204,6 +208,7 @@ struct Problem {
     bool fractions = false;               ///< exact values written as fractions ("分数")
     bool corners = false;                 ///< add the corner-point table
     bool steps = false;                   ///< add the solution steps ("解题步骤")
+    bool region = false;                  ///< add the region's own numbers ("区域信息")
     /// "a=2": the value of the objective's parameter; unset with a parameter in the
     /// objective: the answer for every value.
     std::optional<std::string> parameter;

@@ -110,6 +110,7 @@ ProblemFile CaptureUndoableProblem(const Workspace& ws) {
     problem.decimals = DecimalPlacesOf(ws.DecimalFactor);
     problem.grid = ws.GridVisible;
     problem.view.largePrint = ws.LargePrint; // undoable like the grid
+    problem.view.wholePoints = ws.WholePointsShown;
     problem.fractions = ws.FractionsShown;
     const std::string font = ws.NoteFont.toString().toStdString();
     const std::string colour = ws.NoteColour.name().toStdString();
@@ -139,6 +140,8 @@ void ApplyProblem(Workspace& ws, const ProblemFile& problem, bool withView) {
     }
     ws.LargePrint = problem.view.largePrint;
     if (f.largePrintAction) f.largePrintAction->setChecked(ws.LargePrint);
+    ws.WholePointsShown = problem.view.wholePoints;
+    if (f.wholePointsAction) f.wholePointsAction->setChecked(ws.WholePointsShown);
     ApplyNotes(ws, problem.notes);
     if (withView)
         ApplyView(ws, problem.view);

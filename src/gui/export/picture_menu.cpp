@@ -53,6 +53,19 @@ void SetupPictureMenu(Workspace& ws) {
     QObject::connect(form.largePrintAction, &QAction::triggered, &form, [&ws](bool on) {
         RecordChange(ws, [&ws, on] { SetLargePrint(ws, on); });
     });
+    form.wholePointsAction = AddItemAfter(ws, form.largePrintAction, QStringLiteral("显示整点"),
+                                          QStringLiteral("wholePointsAction"), QKeySequence());
+    form.wholePointsAction->setCheckable(true);
+    // Kept in the problem file beside "大字", and so undoable like it.
+    QObject::connect(form.wholePointsAction, &QAction::triggered, &form, [&ws](bool on) {
+        RecordChange(ws, [&ws, on] { SetWholePointsShown(ws, on); });
+    });
+}
+
+void SetWholePointsShown(Workspace& ws, bool on) {
+    ws.WholePointsShown = on;
+    if (QAction* action = ws.Window->wholePointsAction) action->setChecked(on);
+    RedrawPlot(ws);
 }
 
 void SetLargePrint(Workspace& ws, bool on) {

@@ -7,7 +7,8 @@
 
 struct Workspace;
 
-/// Adds both items and the "大字" switch to the pop-up menu and the window (for their shortcuts).
+/// Adds both items and the view switches "大字" and "显示整点" to the pop-up menu and the window
+/// (for their shortcuts).
 void SetupPictureMenu(Workspace& ws);
 
 /// The page as printed now: the plot, the constraint list, the objective while it is shown
@@ -17,6 +18,10 @@ PrintPage PrintPageOf(const Workspace& ws);
 /// The "大字" view for a projector: lines and labels of the plot 1.5 times as large. Its menu
 /// item follows; the plot is redrawn.
 void SetLargePrint(Workspace& ws, bool on);
+
+/// "显示整点": the region's whole-number points marked with dots on the plot (the
+/// renderer's whole_points.h). Its menu item follows; the plot is redrawn.
+void SetWholePointsShown(Workspace& ws, bool on);
 
 /// Opens the print dialog with its preview of the page.
 void OnPrintClicked(Workspace& ws);

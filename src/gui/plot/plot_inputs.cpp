@@ -53,6 +53,7 @@ PlotOverlay PlotOverlayOf(const Workspace& ws) {
     if (ObjectiveHandleShown(ws) && !CurveObjectiveSolved(ws))
         overlay.objective = ObjectiveLineAt(ws, ws.ObjectiveLevel);
     overlay.curve = ObjectiveCurveOf(ws);
+    overlay.wholePoints = ws.WholePointsShown;
     return overlay;
 }
 

@@ -109,6 +109,7 @@ public:
     QWidget* CornerForm = nullptr;  ///< the corner-point table's window, made when first opened
     QWidget* StepsForm = nullptr;   ///< the solution steps' window, made when first opened
     QWidget* ParameterForm = nullptr; ///< the parameter table's window, made when first opened
+    QWidget* RegionForm = nullptr;  ///< the region's numbers' window, made when first opened
     // Handles.
     ShapeWidget* objectiveHandle = nullptr;   ///< objective handle, 6 x 6 red circle
     ShapeWidget* originHandle = nullptr;   ///< origin handle, invisible 30 x 30 grab area
@@ -140,6 +141,8 @@ public:
     QAction* stepsAction = nullptr; ///< solution steps
     QAction* parameterTableAction = nullptr; ///< the table of an objective with a parameter
     QAction* largePrintAction = nullptr; ///< "大字": the plot's lines and labels larger
+    QAction* wholePointsAction = nullptr; ///< "显示整点": the region's whole-number points marked
+    QAction* regionAction = nullptr; ///< "区域信息": the region's own numbers
     QAction* separatorBeforeTables = nullptr; ///< separator
     // Timers.
     QTimer* firstLayoutTimer = nullptr;        ///< deferred first layout

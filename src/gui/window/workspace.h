@@ -156,6 +156,7 @@ struct Workspace {
     /// was then (interact/view_controls.h).
     std::optional<QPoint> PanGrab;
     QPoint PanStartOrigin;
+    bool WholePointsShown = false; ///< "显示整点": the region's whole-number points marked
     bool LargePrint = false; ///< the "大字" view: the plot's lines and labels kLargePrintScale times
     DragArmedFlags DragArmed;
 

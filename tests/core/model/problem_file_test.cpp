@@ -19,6 +19,7 @@ ProblemFile FullProblem() {
     f.grid = true;
     f.view = {10, 4.5, 412, -37};
     f.view.largePrint = true;
+    f.view.wholePoints = true;
     f.notes = {{"最优解在这里", 2.25, -3.125, 10, "宋体,16,-1,5,700,0,0,0,0,0", "#123abc"},
                {"\"quoted\" \\ text", 0.1, 1e-7, 1, "", "#000000"}};
     return f;
@@ -42,13 +43,16 @@ TEST(ProblemFile, WrittenTextIsReadableByHand) {
     EXPECT_THAT(text, HasSubstr("\"origin\": ["));
     EXPECT_THAT(text, HasSubstr("\"fractions\": true"));
     EXPECT_THAT(text, HasSubstr("\"largePrint\": true"));
+    EXPECT_THAT(text, HasSubstr("\"wholePoints\": true"));
 }
 
-TEST(ProblemFile, UsualViewWritesNoLargePrintKey) {
+TEST(ProblemFile, UsualViewWritesNoSwitchKeys) {
     ProblemFile f = FullProblem();
     f.view.largePrint = false;
+    f.view.wholePoints = false;
     const std::string text = WriteProblemFile(f);
     EXPECT_EQ(text.find("largePrint"), std::string::npos);
+    EXPECT_EQ(text.find("wholePoints"), std::string::npos);
     const ProblemFileRead read = ReadProblemFile(text, "usual.lumeqa");
     ASSERT_TRUE(read.ok()) << read.error;
     EXPECT_EQ(*read.file, f);

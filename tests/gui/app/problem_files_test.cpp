@@ -224,6 +224,7 @@ TEST_F(ProblemFiles, UndoAndRedoWalkBackAndForthThroughExactStates) {
     step([&] { Add("x>=0"); });
     step([&] { Add("y>=0"); });
     step([&] { form->largePrintAction->trigger(); }); // the "大字" view, undoable like the grid
+    step([&] { form->wholePointsAction->trigger(); }); // "显示整点", kept in the file too
     step([&] { Recolour(0, 0x00FF00); });
     step([&] { form->objectiveCheck->click(); });
     step([&] { form->objectiveEdit->setText("x+3y"); });
@@ -382,9 +383,10 @@ TEST_F(ProblemFiles, DroppedProblemFileOpens) {
 
 TEST_F(ProblemFiles, MenuAndOperationPanelOfferTheFileCommands) {
     QStringList captions;
-    for (QAction* a : form->panelMenu->actions().mid(0, 10))
+    for (QAction* a : form->panelMenu->actions().mid(0, 11))
         captions << (a->isSeparator() ? "-" : a->text());
-    EXPECT_EQ(captions.join('|'), QStringLiteral("打开…|保存…|另存为…|打印…|复制图形|大字|-|撤销|重做|-"));
+    EXPECT_EQ(captions.join('|'),
+              QStringLiteral("打开…|保存…|另存为…|打印…|复制图形|大字|显示整点|-|撤销|重做|-"));
     EXPECT_FALSE(form->NUndo->isEnabled());
     EXPECT_FALSE(form->NRedo->isEnabled());
     EXPECT_EQ(form->NOpen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));

@@ -71,10 +71,10 @@ TEST_F(Panels, MenuItemsInOrder) {
     // The problem-file, picture and history items come first, then the panel items of the
     // design.
     EXPECT_EQ(captions.join('|'),
-              QStringLiteral("打开…|保存…|另存为…|打印…|复制图形|大字|-|撤销|重做|-|隐藏所有面板|打开所有面板|-|"
+              QStringLiteral("打开…|保存…|另存为…|打印…|复制图形|大字|显示整点|-|撤销|重做|-|隐藏所有面板|打开所有面板|-|"
                              "打开二元一次不等式（组）面板|"
                              "关闭二元一次不等式（组）面板|-|打开操作面板|关闭操作面板|-|"
-                             "打开缩放面板|关闭缩放面板|-|打开刻度面板|关闭刻度面板|-|角点表|解题步骤|参数讨论|-|"
+                             "打开缩放面板|关闭缩放面板|-|打开刻度面板|关闭刻度面板|-|角点表|解题步骤|参数讨论|区域信息|-|"
                              "放大坐标系|缩小坐标系|恢复坐标系|帮助|-|退出"));
     EXPECT_TRUE(form->separatorAfterAllPanels->isSeparator());
 }
