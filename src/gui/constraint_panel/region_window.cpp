@@ -2,24 +2,19 @@
 
 #include "optimise/region_text.h"
 #include "window/main_window.h"
+#include "window/tool_window.h"
 #include "window/workspace.h"
 
 #include <QAbstractItemModel>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QListWidget>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include <string>
 #include <vector>
 
 namespace {
-constexpr int kWindowWidth = 560;
-constexpr int kWindowHeight = 260;
+constexpr int kWindowHeight = 260; ///< two sentences need less room than the steps
 
 std::vector<std::string> StoredRows(const Workspace& ws) {
     std::vector<std::string> rows;
@@ -36,27 +31,16 @@ QString RegionText(const std::vector<std::string>& rows) {
     return lines.join(u'\n');
 }
 
-class RegionForm : public QWidget {
+class RegionForm : public TextToolWindow {
   public:
-    RegionForm(Workspace& ws, QWidget* parent) : QWidget(parent, Qt::Tool) {
-        setWindowTitle(QStringLiteral("区域信息"));
-        resize(kWindowWidth, kWindowHeight);
-        parts.text = new QPlainTextEdit(this);
-        parts.text->setReadOnly(true);
-        parts.copy = new QPushButton(QStringLiteral("复制"), this);
-        parts.copy->setToolTip(QStringLiteral("把区域信息作为文本复制到剪贴板"));
-        auto* buttons = new QHBoxLayout;
-        buttons->addStretch();
-        buttons->addWidget(parts.copy);
-        auto* layout = new QVBoxLayout(this);
-        layout->addWidget(parts.text, 1);
-        layout->addLayout(buttons);
-        Workspace* w = &ws;
-        connect(parts.copy, &QPushButton::clicked, this, [w] { CopyRegion(*w); });
+    RegionForm(Workspace& ws, QWidget* parent)
+        : TextToolWindow(QStringLiteral("区域信息"), QStringLiteral("把区域信息作为文本复制到剪贴板"),
+                         [w = &ws] { CopyRegion(*w); }, parent) {
+        resize(width(), kWindowHeight);
         // The list box is brought in step with the rows after every change of them (an edit,
         // undo, a file opened), so its model says when the region may have changed.
         const QAbstractItemModel* model = ws.Window->constraintList->model();
-        const auto refresh = [w] { RefreshRegion(*w); };
+        const auto refresh = [w = &ws] { RefreshRegion(*w); };
         connect(model, &QAbstractItemModel::rowsInserted, this, refresh);
         connect(model, &QAbstractItemModel::rowsRemoved, this, refresh);
         connect(model, &QAbstractItemModel::dataChanged, this, refresh);
@@ -67,20 +51,9 @@ class RegionForm : public QWidget {
     void Show(const std::vector<std::string>& rows) {
         if (shown && rows == shownRows)
             return;
-        parts.text->setPlainText(RegionText(rows));
+        ShowText(RegionText(rows));
         shownRows = rows;
         shown = true;
-    }
-
-    RegionParts parts;
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-            close();
-            return;
-        }
-        QWidget::keyPressEvent(event);
     }
 
   private:
@@ -113,5 +86,5 @@ void CopyRegion(Workspace& ws) {
 
 RegionParts RegionPartsOf(const Workspace& ws) {
     const RegionForm* form = RegionWindowOf(ws);
-    return form ? form->parts : RegionParts{};
+    return form ? RegionParts{form->text, form->copy} : RegionParts{};
 }

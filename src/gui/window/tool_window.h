@@ -1,6 +1,6 @@
 #pragma once
-// The program's small windows over the main one ("解题步骤", "角点表", "参数讨论"): tool
-// windows that Esc closes. TextToolWindow shows a text to read and copy.
+// The program's small windows over the main one ("解题步骤", "角点表", "参数讨论",
+// "区域信息"): tool windows that Esc closes. TextToolWindow shows a text to read and copy.
 
 #include <QWidget>
 
