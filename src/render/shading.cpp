@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 constexpr int kLatticeStep = 2; // pixels between tested points, both ways
@@ -86,11 +88,19 @@ std::vector<QPoint> FeasibleRegionDots(const Canvas& canvas,
     const int coverageWidth = coverage.width(), coverageHeight = coverage.height();
     const uchar* bits = coverage.constBits();
     const qsizetype bytesPerLine = coverage.bytesPerLine();
-    const std::vector<QRect> noCells;
-    const std::vector<QRect>& textCells = canvas.clearCells ? *canvas.clearCells : noCells;
+    // The text cells by pixel row, so that each dot looks at the few cells of its own row.
+    std::vector<std::vector<std::pair<int, int>>> cellsOfRow(static_cast<std::size_t>(height));
+    if (canvas.clearCells)
+        for (const QRect& cell : *canvas.clearCells)
+            for (int y = std::max(cell.top(), 0); y <= std::min(cell.bottom(), height - 1); ++y)
+                cellsOfRow[static_cast<std::size_t>(y)].emplace_back(cell.left(), cell.right());
     const auto inTextCell = [&](int x, int y) {
-        return std::any_of(textCells.begin(), textCells.end(),
-                           [&](const QRect& cell) { return cell.contains(x, y); });
+        if (y < 0 || y >= height)
+            return false;
+        const auto& row = cellsOfRow[static_cast<std::size_t>(y)];
+        return std::any_of(row.begin(), row.end(), [x](const std::pair<int, int>& span) {
+            return span.first <= x && x <= span.second;
+        });
     };
     const double step = kLatticeStep / P;
     const double xEnd = (width - originX) / P;

@@ -80,7 +80,7 @@ struct Value {
     Poly den = Poly::Constant(1);
 };
 
-/// Powers of powers grow without end; no exercise has numbers this long.
+/// Powers of powers and long products grow without end; no exercise has numbers this long.
 bool TooLong(const Value& v) {
     for (const Poly* p : {&v.num, &v.den})
         for (const mpq_class& k : p->c)
@@ -273,10 +273,8 @@ private:
                 std::optional<Value> next = Combine(result, *v, '*');
                 if (!next)
                     return std::nullopt;
-                result = *next;
+                result = *next; // every product is held to TooLong by Combine
             }
-            if (TooLong(result))
-                return Fail(Stop::Syntax);
             v = result;
         }
         return v;

@@ -80,13 +80,7 @@ public:
             optimum.face = OptimumFace::Ray;
             optimum.ends = {fixed_};
             optimum.direction = bestRay->direction;
-            std::optional<ExactLine> boundary;
-            if (!SettleFace(region_, optimum, boundary, &fixed_)) {
-                out.bound = KindBound{*best, boundary};
-                return out;
-            }
-            out.optimum = std::move(optimum);
-            return out;
+            return Settled(std::move(optimum));
         }
         std::vector<std::size_t> at;
         for (std::size_t i : corners_)
@@ -118,13 +112,7 @@ public:
             optimum.face = OptimumFace::Point;
             optimum.points = {vs[first].point};
         }
-        std::optional<ExactLine> boundary;
-        if (!SettleFace(region_, optimum, boundary, &fixed_)) {
-            out.bound = KindBound{*best, boundary};
-            return out;
-        }
-        out.optimum = std::move(optimum);
-        return out;
+        return Settled(std::move(optimum));
     }
 
 private:
@@ -139,6 +127,17 @@ private:
     /// Edges of the region that leave P itself and run to infinity: on each the slope is
     /// the edge's own at every point but P.
     std::vector<Limit> raysFromFixed_;
+
+    /// The face checked against the strict rows: reached, or only approached (a bound).
+    SlopeExtreme Settled(ExactOptimum optimum) const {
+        SlopeExtreme out;
+        std::optional<ExactLine> boundary;
+        if (SettleFace(region_, optimum, boundary, &fixed_))
+            out.optimum = std::move(optimum);
+        else
+            out.bound = KindBound{optimum.value, boundary};
+        return out;
+    }
 
     bool IsFixed(const ExactPoint& p) const { return p.x == fixed_.x && p.y == fixed_.y; }
     mpq_class Slope(const ExactPoint& p) const { return (p.y - fixed_.y) / (p.x - fixed_.x); }

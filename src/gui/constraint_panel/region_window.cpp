@@ -16,13 +16,6 @@
 namespace {
 constexpr int kWindowHeight = 260; ///< two sentences need less room than the steps
 
-std::vector<std::string> StoredRows(const Workspace& ws) {
-    std::vector<std::string> rows;
-    rows.reserve(ws.ConstraintList.size());
-    for (const ConstraintRow& row : ws.ConstraintList)
-        rows.push_back(row.text);
-    return rows;
-}
 
 QString RegionText(const std::vector<std::string>& rows) {
     QStringList lines;
@@ -77,11 +70,11 @@ void OnRegionClicked(Workspace& ws) {
 
 void RefreshRegion(Workspace& ws) {
     if (RegionForm* form = RegionWindowOf(ws))
-        form->Show(StoredRows(ws));
+        form->Show(StoredRowTexts(ws));
 }
 
 void CopyRegion(Workspace& ws) {
-    QGuiApplication::clipboard()->setText(RegionText(StoredRows(ws)) + u'\n');
+    QGuiApplication::clipboard()->setText(RegionText(StoredRowTexts(ws)) + u'\n');
 }
 
 RegionParts RegionPartsOf(const Workspace& ws) {

@@ -77,7 +77,7 @@ void SetLargePrint(Workspace& ws, bool on) {
 PrintPage PrintPageOf(const Workspace& ws) {
     PrintPage page;
     page.plot = PlotSceneOf(ws);
-    for (const ConstraintRow& row : ws.ConstraintList) page.constraints.push_back(row.text);
+    page.constraints = StoredRowTexts(ws);
     if (ObjectiveHandleShown(ws)) page.objective = ws.ObjectiveText;
     const bool minimum = ws.ResultShown == ShownResult::Minimum;
     if (minimum || ws.ResultShown == ShownResult::Maximum) {

@@ -75,10 +75,7 @@ CornerTableForm* CornerTableWindowOf(const Workspace& ws) {
 }
 
 CornerTable CurrentTable(const Workspace& ws) {
-    std::vector<std::string> stored;
-    for (const auto& row : ws.ConstraintList)
-        stored.push_back(row.text);
-    const StoredLines lines = LinesOf(stored);
+    const StoredLines lines = LinesOf(StoredRowTexts(ws));
     return CornerTableOf(ws.LastSolve, ws.ObjectiveText, {ws.DecimalFactor, ws.FractionsShown},
                          lines.rows);
 }

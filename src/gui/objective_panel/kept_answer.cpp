@@ -18,9 +18,7 @@
 
 SolvedProblem CurrentSolvedProblem(const Workspace& ws) {
     SolvedProblem problem;
-    problem.rows.reserve(ws.ConstraintList.size());
-    for (const ConstraintRow& row : ws.ConstraintList)
-        problem.rows.push_back(row.text);
+    problem.rows = StoredRowTexts(ws);
     problem.objectiveText = ws.ObjectiveEntry;
     problem.objectiveOn = ws.ObjectiveEnabled;
     problem.precisionFactor = ws.PrecisionFactor;

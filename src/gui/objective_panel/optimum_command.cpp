@@ -25,13 +25,6 @@
 #include <vector>
 
 namespace {
-std::vector<std::string> StoredRows(const Workspace& ws) {
-    std::vector<std::string> rows;
-    rows.reserve(ws.ConstraintList.size());
-    for (const ConstraintRow& row : ws.ConstraintList)
-        rows.push_back(row.text);
-    return rows;
-}
 
 SolveOutcome SolveRows(const Workspace& ws, const std::vector<std::string>& rows,
                        const std::string& objective) {
@@ -80,7 +73,7 @@ WorldBox WorkspaceWindow(const Workspace& ws) {
 }
 
 SolveOutcome SolveWorkspace(const Workspace& ws) {
-    return SolveRows(ws, StoredRows(ws), ws.ObjectiveText);
+    return SolveRows(ws, StoredRowTexts(ws), ws.ObjectiveText);
 }
 
 void OnConfirmObjective(Workspace& ws) {
@@ -88,7 +81,7 @@ void OnConfirmObjective(Workspace& ws) {
     ForgetParameterTable(ws);
     EnableOptimumCommands(ws, false, false);
 
-    const std::vector<std::string> rows = StoredRows(ws);
+    const std::vector<std::string> rows = StoredRowTexts(ws);
     ws.LatticeMode = LatticeModeOf(rows, 1);
     if (TrimmedOfControls(QString::fromStdString(ws.ObjectiveEntry)).isEmpty())
         return;

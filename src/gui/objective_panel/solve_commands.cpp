@@ -67,10 +67,7 @@ void OnSolveIntegerClicked(Workspace& ws) {
         return;
     PrepareSolve(ws, true);
     CheckGridBox(ws);
-    std::vector<std::string> rows;
-    for (const ConstraintRow& row : ws.ConstraintList)
-        rows.push_back(row.text);
-    if (NeedsWholeNumberRow(rows)) {
+    if (NeedsWholeNumberRow(StoredRowTexts(ws))) {
         RecordConstraintRow(ws, std::string(kWholeNumbersRow), ws.LineColour);
         SyncConstraintListBox(ws); // no redraw follows, which would show the new row
     }

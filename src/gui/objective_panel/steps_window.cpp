@@ -21,12 +21,9 @@ TextToolWindow* StepsWindowOf(const Workspace& ws) {
 
 /// The steps of the last solve as one text, a line each.
 QString CurrentSteps(const Workspace& ws) {
-    std::vector<std::string> stored;
-    for (const auto& row : ws.ConstraintList)
-        stored.push_back(row.text);
     QStringList lines;
     for (const std::string& line :
-         StepsForStoredRows(stored, ws.ObjectiveText, ws.PrecisionFactor, WorkspaceWindow(ws)))
+         StepsForStoredRows(StoredRowTexts(ws), ws.ObjectiveText, ws.PrecisionFactor, WorkspaceWindow(ws)))
         lines << ToQ(line);
     return lines.join(u'\n');
 }

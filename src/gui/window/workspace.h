@@ -219,3 +219,14 @@ struct Workspace {
     int SweepPauseMs = kSweepPauseMs; ///< pause per step; tests shorten it
     bool SweepRunning = false;   ///< a sweep is under way; a second one is refused
 };
+
+/// The constraint list's texts as stored, in list order: what a solve, the steps, the corner
+/// table and the region's numbers read.
+inline std::vector<std::string> StoredRowTexts(const Workspace& ws) {
+    std::vector<std::string> rows;
+    rows.reserve(ws.ConstraintList.size());
+    for (const ConstraintRow& row : ws.ConstraintList)
+        rows.push_back(row.text);
+    return rows;
+}
+

@@ -197,16 +197,37 @@ TEST(KindLattice, UnboundedRegionIsNotDecided) {
 // the tolerance is zero.
 struct Brute {
     std::vector<ExactInequality> rows;
+    /// Every row holds, strict ones strictly.
     bool Feasible(const ExactPoint& p) const {
-        for (const ExactInequality& r : rows) {
-            const mpq_class lhs = r.A * p.x + r.B * p.y;
-            if ((r.relation == Relation::LessEqual && lhs > r.C) ||
-                (r.relation == Relation::GreaterEqual && lhs < r.C))
+        for (const ExactInequality& r : rows)
+            if (!Holds(r, p))
                 return false;
-        }
         return true;
     }
+    static bool Holds(const ExactInequality& r, const ExactPoint& p) {
+        const mpq_class lhs = r.A * p.x + r.B * p.y;
+        switch (r.relation) {
+        case Relation::Less:
+            return lhs < r.C;
+        case Relation::Greater:
+            return lhs > r.C;
+        case Relation::LessEqual:
+            return lhs <= r.C;
+        case Relation::GreaterEqual:
+            return lhs >= r.C;
+        case Relation::Equal:
+            return lhs == r.C;
+        }
+        return false;
+    }
 };
+
+std::string TraceOf(const std::string& objective, const std::vector<std::string>& rows) {
+    std::string trace = objective;
+    for (const std::string& row : rows)
+        trace += "  " + row;
+    return trace;
+}
 
 TEST(KindProperty, NoCandidateBeatsTheOptimum) {
     std::mt19937 random(20261216);
@@ -235,10 +256,7 @@ TEST(KindProperty, NoCandidateBeatsTheOptimum) {
             objective = "|" + std::to_string(coef(random) | 1) + "x+" +
                         std::to_string(coef(random)) + "y+" + std::to_string(p) + "|";
         }
-        std::string trace = objective;
-        for (const std::string& t : texts)
-            trace += "  " + t;
-        SCOPED_TRACE(trace);
+        SCOPED_TRACE(TraceOf(objective, texts));
         const ParsedObjective o = ParseObjective(objective);
         ASSERT_EQ(o.status, 0);
         const ExactProblem problem = RowsOf(texts);
@@ -329,22 +347,6 @@ TEST(KindProperty, NoCandidateBeatsTheOptimum) {
 TEST(KindProperty, SlopeOnUnboundedRegionsAgreesWithSamples) {
     std::mt19937 random(20261218);
     std::uniform_int_distribution<int> small(-2, 2), coin(0, 1), count(1, 3);
-    const auto holds = [](const ExactInequality& r, const ExactPoint& p) {
-        const mpq_class lhs = r.A * p.x + r.B * p.y;
-        switch (r.relation) {
-        case Relation::Less:
-            return lhs < r.C;
-        case Relation::Greater:
-            return lhs > r.C;
-        case Relation::LessEqual:
-            return lhs <= r.C;
-        case Relation::GreaterEqual:
-            return lhs >= r.C;
-        case Relation::Equal:
-            return lhs == r.C;
-        }
-        return false;
-    };
     int reachedOnARayFromP = 0;
     for (int trial = 0; trial < 400; ++trial) {
         const int p = small(random), q = small(random);
@@ -361,21 +363,16 @@ TEST(KindProperty, SlopeOnUnboundedRegionsAgreesWithSamples) {
                             std::to_string(c));
         }
         const std::string objective = "(y-(" + std::to_string(q) + "))/(x-(" + std::to_string(p) + "))";
-        std::string trace = objective;
-        for (const std::string& t : texts)
-            trace += "  " + t;
-        SCOPED_TRACE(trace);
+        SCOPED_TRACE(TraceOf(objective, texts));
         const ParsedObjective o = ParseObjective(objective);
         ASSERT_EQ(o.status, 0);
         const ExactProblem problem = RowsOf(texts);
         const KindSolution s = SolveKind(problem, o);
 
-        const auto feasible = [&](const ExactPoint& pt) {
-            for (const ExactRow& r : problem.rows)
-                if (!holds(r.inequality, pt))
-                    return false;
-            return true;
-        };
+        Brute brute;
+        for (const ExactRow& r : problem.rows)
+            brute.rows.push_back(r.inequality);
+        const auto feasible = [&](const ExactPoint& pt) { return brute.Feasible(pt); };
         std::vector<ExactPoint> samples;
         for (int i = -16; i <= 16; ++i)
             for (int j = -16; j <= 16; ++j)
@@ -413,11 +410,13 @@ TEST(KindProperty, SlopeOnUnboundedRegionsAgreesWithSamples) {
                 if (pt.x == o.p || !feasible(pt))
                     continue;
                 const mpq_class v = o.RationalValue(pt.x, pt.y);
-                if (opt->exists)
+                if (opt->exists) {
                     EXPECT_LE(sense * v, sense * opt->value) << PointText(pt);
-                if (*bound)
+                }
+                if (*bound) {
                     EXPECT_LT(sense * v, sense * (*bound)->value)
                         << PointText(pt) << " reaches a bound said to be approached only";
+                }
             }
         }
     }
