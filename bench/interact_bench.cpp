@@ -3,6 +3,7 @@
 #include "window/shape_widget.h"
 #include "interact/drag_handles.h"
 #include "interact/hover.h"
+#include "plot/objective_line.h"
 #include "plot/redraw.h"
 
 #include <benchmark/benchmark.h>
@@ -27,7 +28,7 @@ void ShowObjective(BenchForm& bench) {
     ws.ObjectiveA = 2;
     ws.ObjectiveB = 1;
     ws.ObjectiveLevel = 3;
-    bench.form->objectiveHandle->show();
+    ShowObjectiveHandle(ws, true);
 }
 
 // A pointer move over the plot away from every crossing point: the line table is rebuilt
@@ -44,19 +45,28 @@ void BM_FormMouseMove50Lines(benchmark::State& state) {
 }
 BENCHMARK(BM_FormMouseMove50Lines)->Unit(benchmark::kMicrosecond);
 
-// One step of the objective handle drag: the line is erased and drawn anew, which also
-// recomputes the crossing points twice.
+// One step of the objective handle drag as the user sees it: the line moves to the pointer,
+// the crossing points follow, and the window is painted with the line over the kept picture.
 void BM_ObjectiveDragStep20Constraints(benchmark::State& state) {
     BenchForm bench;
     ListLines(bench.ws, 20);
     ShowObjective(bench);
     RedrawPlot(bench.ws);
     bench.ws.DragArmed.objectiveHandle = true;
-    int step = 0;
-    for (auto _ : state) {
-        ++step;
+    const auto dragTo = [&](int step) {
         OnPlotDragOver(bench.ws, bench.form->objectiveHandle, 420 + (step & 63), 280 - (step & 63));
+        bench.form->repaint();
+    };
+    // A step that changed nothing would time an early return.
+    const double levelBefore = bench.ws.ObjectiveLevel;
+    dragTo(1);
+    if (bench.ws.ObjectiveLevel == levelBefore) {
+        state.SkipWithError("the drag step did not move the objective line");
+        return;
     }
+    int step = 1;
+    for (auto _ : state)
+        dragTo(++step);
 }
 BENCHMARK(BM_ObjectiveDragStep20Constraints)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -5,6 +5,7 @@
 #include "bench_form.h"
 #include "objective_panel/optimum_command.h"
 #include "plot/redraw.h"
+#include "window/workspace.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 constexpr int kSides = 20;
@@ -46,7 +48,11 @@ void RunSearch(benchmark::State& state, double radius, double centre, bool whole
     BenchForm bench;
     AddPolygon(bench, radius, centre, wholeNumbers);
     if (!bench.ws.LastSolve.result.HasMaximum || !bench.ws.LastSolve.result.HasMinimum) state.SkipWithError("no optimum found");
-    for (auto _ : state) benchmark::DoNotOptimize(SolveWorkspace(bench.ws));
+    // The solve the command makes: the stored rows and the objective over the plotted window.
+    const std::vector<std::string> rows = StoredRowTexts(bench.ws);
+    const SolveRequest request{rows, bench.ws.ObjectiveText,
+                               bench.ws.PrecisionFactor, WorkspaceWindow(bench.ws)};
+    for (auto _ : state) benchmark::DoNotOptimize(SolveStoredRows(request));
     state.counters["corners"] = static_cast<double>(bench.ws.Intersections.points.size());
 }
 

@@ -18,7 +18,6 @@ struct Canvas {
     View view;            ///< world units <-> pixels of the picture
     QSize area;           ///< pixels the plot's rules measure: the window's outer size
     QRect visible;        ///< pixels the viewer sees (a tick value must fit whole)
-    bool invert = false;  ///< strokes in not-xor mode: the objective line erases itself
     double emphasis = 1;  ///< line widths and label sizes multiplied by this (the "大字" view)
     /// What has been drawn so far, one pixel per picture pixel: the shading dots only white
     /// pixels of it. On a raster device at ratio 1 this is the device itself.
@@ -29,5 +28,5 @@ struct Canvas {
 };
 
 /// True when the painter draws pixel for pixel into a raster image (ratio 1, no transform):
-/// the device is then its own coverage and the objective line can invert what it crosses.
+/// the device is then its own coverage.
 bool PaintsPixelForPixel(const QPainter& painter);

@@ -26,6 +26,7 @@ struct ObjectiveCurveOverlay {
     double c = 0;
     QString fixedLabel; ///< "P(2,1)"; empty: no fixed point to mark
     QColor colour;
+    bool operator==(const ObjectiveCurveOverlay&) const = default;
 };
 
 /// The curve of a slope, distance or absolute-value objective through the world point (x, y)

@@ -27,13 +27,6 @@ QImage PlotImageForSave(const QImage& plotBitmap, QSize clientSize) {
     return image;
 }
 
-FileSaveResult SaveImage(const QImage& image, const QString& fileName, ImageFormat format) {
-    const EncodedImage encoded = EncodeImage(image, format);
-    if (!encoded.ok())
-        return {SaveErrorText(fileName, encoded.error)};
-    return WriteFileSafely(fileName, encoded.bytes);
-}
-
 FileSaveResult SavePlotPicture(const PlotScene& scene, const QImage& raster,
                                const QString& fileName, ImageFormat format) {
     const EncodedImage encoded =
@@ -43,6 +36,3 @@ FileSaveResult SavePlotPicture(const PlotScene& scene, const QImage& raster,
     return WriteFileSafely(fileName, encoded.bytes);
 }
 
-FileSaveResult SavePlotImage(const QImage& image, const QString& fileName) {
-    return SaveImage(image, fileName, SaveFormatForName(fileName));
-}

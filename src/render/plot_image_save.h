@@ -24,14 +24,9 @@ ImageFormat SaveFormatForName(const QString& fileName);
 /// with a zero or negative side gives a null image.
 QImage PlotImageForSave(const QImage& plotBitmap, QSize clientSize);
 
-/// Encodes `image` in `format` and writes it to `fileName` with WriteFileSafely.
-/// Encoder errors are reported like write errors, naming the file.
-FileSaveResult SaveImage(const QImage& image, const QString& fileName, ImageFormat format);
-
 /// Writes the picture to `fileName` in `format`: the vector formats drawn from `scene`, the
-/// others encoded from `raster` (the scene's picture at one pixel per pixel).
+/// others encoded from `raster` (the scene's picture at one pixel per pixel), written with
+/// WriteFileSafely; encoder errors are reported like write errors, naming the file.
 FileSaveResult SavePlotPicture(const PlotScene& scene, const QImage& raster,
                                const QString& fileName, ImageFormat format);
 
-/// SaveImage in the format SaveFormatForName picks for `fileName`.
-FileSaveResult SavePlotImage(const QImage& image, const QString& fileName);

@@ -73,7 +73,6 @@ void DrawUnderShading(Canvas& canvas, const ProblemFile& problem, const PlotView
 void DrawObjectiveLine(QPainter& painter, const PlotView& view, const ObjectiveLineOverlay& line,
                        int precisionFactor) {
     Canvas canvas = CanvasFor(painter, view);
-    canvas.invert = true;
     // Through search coordinates and back, exactly as a row's constant goes.
     const double c = WorldConstant(line.level * precisionFactor, precisionFactor);
     DrawBoundaryLine(canvas, line.a, line.b, c, line.relation, line.colour);
@@ -89,10 +88,18 @@ int ColourValueOf(const std::string& colourText) {
     return ValueFromColour(QColor(QString::fromStdString(colourText)));
 }
 
-void DrawObjectiveLine(QPaintDevice& device, const PlotView& view,
-                       const ObjectiveLineOverlay& line, int precisionFactor) {
-    QPainter painter(&device);
-    DrawObjectiveLine(painter, view, line, precisionFactor);
+void DrawObjectiveOverlay(QPainter& painter, const PlotView& view, const PlotOverlay& overlay,
+                          int precisionFactor) {
+    if (const auto& line = overlay.objective) {
+        DrawObjectiveLine(painter, view, *line, precisionFactor);
+        if (line->level != 0) {
+            ObjectiveLineOverlay throughOrigin = *line;
+            throughOrigin.level = 0;
+            DrawObjectiveLine(painter, view, throughOrigin, precisionFactor);
+        }
+    }
+    if (overlay.curve)
+        DrawObjectiveCurves(painter, view, *overlay.curve);
 }
 
 QImage PlotCoverageImage(QSize pictureSize) {
@@ -130,17 +137,7 @@ void RenderPlot(QPainter& painter, QSize pictureSize, const ProblemFile& problem
     Shade(canvas, problem, parses);
     if (overlay.wholePoints)
         DrawWholePoints(canvas, problem);
-    if (const auto& line = overlay.objective) {
-        DrawObjectiveLine(painter, view, *line, problem.precisionFactor);
-        // Two strokes on the same pixels would cancel in the inverting mode.
-        if (line->level != 0) {
-            ObjectiveLineOverlay throughOrigin = *line;
-            throughOrigin.level = 0;
-            DrawObjectiveLine(painter, view, throughOrigin, problem.precisionFactor);
-        }
-    }
-    if (overlay.curve)
-        DrawObjectiveCurves(painter, view, *overlay.curve);
+    DrawObjectiveOverlay(painter, view, overlay, problem.precisionFactor);
 }
 
 void RenderPlot(QPaintDevice& device, const ProblemFile& problem, const PlotView& view,

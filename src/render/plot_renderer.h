@@ -48,12 +48,14 @@ struct PlotNote {
 /// The objective line's colour (0x00BBGGRR): red, in the window and in every picture.
 inline constexpr int kObjectiveLineColour = 255;
 
-/// The objective line a·x + b·y = level (world units), drawn in the inverting mode.
+/// The objective line a·x + b·y = level (world units), drawn over everything else in its own
+/// colour.
 struct ObjectiveLineOverlay {
     double a = 0, b = 0;
     Relation relation = Relation::Equal;
     double level = 0;
     int colour = 0; ///< 0x00BBGGRR
+    bool operator==(const ObjectiveLineOverlay&) const = default;
 };
 
 /// What is drawn over the problem: notes, and the objective line while it is shown.
@@ -72,11 +74,10 @@ struct PlotOverlay {
 /// Draws the picture through `painter`, which shows `pictureSize` pixels of the plot (one per
 /// logical pixel of its device): white, the axes and grid, every row's boundary line, the notes
 /// of the current unit, the dotted feasible region, its whole-number points where the overlay
-/// asks for them, and the objective lines. On a raster image
-/// at ratio 1 the pixels are those the window has always shown; at other ratios and on vector
-/// devices the same strokes, texts and dots are drawn at the device's resolution, and the
-/// objective line, which cannot invert there, in its own colour. `cache`, when given, keeps
-/// the rows' parses between pictures.
+/// asks for them, and on top the objective (DrawObjectiveOverlay). On a raster image at ratio 1
+/// the pixels are those the window has always shown; at other ratios and on vector devices the
+/// same strokes, texts and dots are drawn at the device's resolution. `cache`, when given,
+/// keeps the rows' parses between pictures.
 void RenderPlot(QPainter& painter, QSize pictureSize, const ProblemFile& problem,
                 const PlotView& view, const PlotOverlay& overlay,
                 ParsedRowCache* cache = nullptr);
@@ -86,10 +87,12 @@ void RenderPlot(QPainter& painter, QSize pictureSize, const ProblemFile& problem
 void RenderPlot(QPaintDevice& device, const ProblemFile& problem, const PlotView& view,
                 const PlotOverlay& overlay, ParsedRowCache* cache = nullptr);
 
-/// Draws the objective line at `overlay.level` once onto `device`: on a raster, a second call
-/// with the same values erases it again.
-void DrawObjectiveLine(QPaintDevice& device, const PlotView& view,
-                       const ObjectiveLineOverlay& line, int precisionFactor);
+/// The objective over a finished picture: its line at the level and, when the level is not 0,
+/// the reference line through the origin, or its level curve and fixed point, in the
+/// objective's colour on whatever lies below. The window paints this over its kept picture at
+/// every paint, so that moving the line never redraws the plot; RenderPlot ends with it.
+void DrawObjectiveOverlay(QPainter& painter, const PlotView& view, const PlotOverlay& overlay,
+                          int precisionFactor);
 
 /// A white RGB32 picture of `pictureSize` at the plot's resolution (96 dots per inch).
 QImage PlotCoverageImage(QSize pictureSize);

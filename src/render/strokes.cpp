@@ -3,7 +3,6 @@
 #include "canvas.h"
 #include "text_painter.h"
 
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 
@@ -13,12 +12,6 @@ void Segment(Canvas& canvas, int x1, int y1, int x2, int y2, int width, const QC
     QPainter& painter = canvas.painter;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    // A device that cannot invert (a vector file) gets the line in its own colour: what the
-    // inverting mode shows on white.
-    const bool invert = canvas.invert &&
-                        painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
-    painter.setCompositionMode(invert ? QPainter::RasterOp_NotSourceXorDestination
-                                      : QPainter::CompositionMode_SourceOver);
     QPen pen(colour, width, style, Qt::FlatCap, Qt::MiterJoin);
     const View& v = canvas.view;
     if (canvas.emphasis != 1) {

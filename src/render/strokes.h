@@ -8,7 +8,7 @@
 class QColor;
 struct Canvas;
 
-/// A solid line; not-xor pen mode on an inverting canvas, copy otherwise.
+/// A solid line.
 void SolidSegment(Canvas& canvas, int x1, int y1, int x2, int y2, int width, const QColor& colour);
 /// As SolidSegment, dashed and one pixel wide.
 void DashedSegment(Canvas& canvas, int x1, int y1, int x2, int y2, const QColor& colour);

@@ -149,6 +149,20 @@ TEST(SourceLayout, CoreAndCommandLineUseNoQt) {
                 << fs::relative(file, kSourceRoot) << " includes a Qt header";
 }
 
+TEST(SourceLayout, PicturesAreDrawnWithoutWidgets) {
+    // The renderer and the picture program draw on QtGui alone, so that pictures need no
+    // window system and the window cannot leak into what they draw.
+    static const std::regex widgetsInclude(
+        R"re(#\s*include\s*<(QtWidgets|QWidget|QApplication|QMainWindow|QDialog|QLabel|QPushButton|QToolButton|QMessageBox|QFileDialog|QStyle|QMenu|QPrintDialog)\b)re");
+    for (const char* layer : {"src/render", "src/picture"}) {
+        for (const auto& file : FilesUnder(kSourceRoot / layer, IsCode))
+            EXPECT_FALSE(std::regex_search(ReadText(file), widgetsInclude))
+                << fs::relative(file, kSourceRoot) << " includes a Widgets header";
+        const std::string build = ReadText(kSourceRoot / layer / "CMakeLists.txt");
+        EXPECT_EQ(build.find("Widgets"), std::string::npos) << layer << " links Qt Widgets";
+    }
+}
+
 TEST(SourceLayout, TheFormDesignersNamesAreGone) {
     // Built from pieces so that this file does not name them itself.
     const std::string prefixes = std::string("Bit") + "Btn|" + "Tool" + "Button|" + "Check" +

@@ -1,4 +1,5 @@
 #include "plot_image_save.h"
+#include "plot_scene.h"
 
 #include "jpeg_encoder.h"
 #include "support/jpeg_probe.h"
@@ -137,6 +138,11 @@ class PlotImageFiles : public ::testing::Test {
         return QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     }
 
+    /// What the save button does with a raster picture: the format from the name.
+    static FileSaveResult Save(const QImage& raster, const QString& fileName) {
+        return SavePlotPicture(PlotScene{}, raster, fileName, SaveFormatForName(fileName));
+    }
+
     QTemporaryDir folder;
     QImage image = PlotImageForSave(MakePlotBitmap(), {784, 539});
 };
@@ -155,7 +161,7 @@ TEST_F(PlotImageFiles, NameDecidesTheFormatAndIsUsedAsGiven) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString name = QString::fromUtf8(c.name);
-        const FileSaveResult result = SavePlotImage(image, PathOf(name));
+        const FileSaveResult result = Save(image, PathOf(name));
         ASSERT_TRUE(result.ok()) << result.error.toStdString();
         EXPECT_EQ(FilesInFolder(), QStringList{name}) << "no extension added, no temporary left";
 
@@ -182,22 +188,23 @@ TEST_F(PlotImageFiles, NameDecidesTheFormatAndIsUsedAsGiven) {
     }
 }
 
-TEST_F(PlotImageFiles, PngIsWrittenWhenAskedForByFormat) {
-    const FileSaveResult result = SaveImage(image, PathOf("plot.png"), ImageFormat::Png);
+TEST_F(PlotImageFiles, FormatChosenInTheDialogWinsOverTheName) {
+    const FileSaveResult result =
+        SavePlotPicture(PlotScene{}, image, PathOf("plot.png"), ImageFormat::Png);
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
     EXPECT_TRUE(ReadAll(PathOf("plot.png")).startsWith("\x89PNG"));
 }
 
 TEST_F(PlotImageFiles, SavingOverAnExistingFileReplacesIt) {
     ASSERT_TRUE(WriteAll(PathOf("plot.bmp"), "old picture"));
-    ASSERT_TRUE(SavePlotImage(image, PathOf("plot.bmp")).ok());
+    ASSERT_TRUE(Save(image, PathOf("plot.bmp")).ok());
     EXPECT_TRUE(IsBmp(ReadAll(PathOf("plot.bmp"))));
     EXPECT_EQ(FilesInFolder(), QStringList{"plot.bmp"});
 }
 
 TEST_F(PlotImageFiles, MissingFolderIsReportedWithTheFileName) {
     const QString target = PathOf("no such folder/plot.jpg");
-    const FileSaveResult result = SavePlotImage(image, target);
+    const FileSaveResult result = Save(image, target);
     ASSERT_FALSE(result.ok());
     EXPECT_TRUE(result.error.contains(QDir::toNativeSeparators(target)))
         << result.error.toStdString();
@@ -208,7 +215,7 @@ TEST_F(PlotImageFiles, FileUsedAsAFolderIsReportedAndKept) {
     const QByteArray old = "a plain file, not a folder";
     ASSERT_TRUE(WriteAll(PathOf("notes.txt"), old));
     const QString target = PathOf("notes.txt/plot.bmp");
-    const FileSaveResult result = SavePlotImage(image, target);
+    const FileSaveResult result = Save(image, target);
     ASSERT_FALSE(result.ok());
     EXPECT_TRUE(result.error.contains(QDir::toNativeSeparators(target)));
     EXPECT_EQ(ReadAll(PathOf("notes.txt")), old);
@@ -218,7 +225,7 @@ TEST_F(PlotImageFiles, FileUsedAsAFolderIsReportedAndKept) {
 TEST_F(PlotImageFiles, EncoderFailureLeavesTheOldFile) {
     const QByteArray old = "the picture saved last time";
     ASSERT_TRUE(WriteAll(PathOf("plot.jpg"), old));
-    const FileSaveResult result = SavePlotImage(QImage(), PathOf("plot.jpg"));
+    const FileSaveResult result = Save(QImage(), PathOf("plot.jpg"));
     ASSERT_FALSE(result.ok());
     EXPECT_TRUE(result.error.contains(QDir::toNativeSeparators(PathOf("plot.jpg"))));
     EXPECT_EQ(ReadAll(PathOf("plot.jpg")), old);

@@ -3,6 +3,7 @@
 #include "model/inequality_parser.h"
 #include "model/parsed_row_cache.h"
 #include "optimise/point_test.h"
+#include "overlaid_picture.h"
 #include "plot_renderer.h"
 
 #include <QImage>
@@ -88,14 +89,43 @@ TEST_F(PlotRenderer, DrawingTwiceOrWithAKeptCacheGivesTheSamePicture) {
     EXPECT_EQ(Render(), first);
 }
 
-TEST_F(PlotRenderer, ObjectiveLineDrawnTwiceErasesItself) {
-    const QImage before = Render();
-    QImage image = before;
-    const ObjectiveLineOverlay line{2, 1, Relation::Equal, 3.5, 255};
-    DrawObjectiveLine(image, view, line, 1);
-    EXPECT_NE(image, before);
-    DrawObjectiveLine(image, view, line, 1);
-    EXPECT_EQ(image, before);
+TEST_F(PlotRenderer, ObjectiveLineIsItsOwnRedOverBoundariesAndDots) {
+    // Along the boundary x+y=3 and across the other boundaries and the dots: every pixel the
+    // line changes becomes the objective's red, whatever was there.
+    const QImage without = Render();
+    for (const double level : {3.0, 1.5, -0.25}) {
+        SCOPED_TRACE(level);
+        overlay.objective = ObjectiveLineOverlay{1, 1, Relation::Equal, level, kObjectiveLineColour};
+        const QImage with = Render();
+        long changed = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x) {
+                if (with.pixel(x, y) == without.pixel(x, y)) continue;
+                ++changed;
+                EXPECT_EQ(with.pixel(x, y) & 0xFFFFFF, 0xFF0000u) << x << "," << y;
+            }
+        EXPECT_GT(changed, 400);
+    }
+}
+
+TEST_F(PlotRenderer, OverlaidPictureIsTheWholePictureAndLeavesTheKeptOneAlone) {
+    const QImage kept = Render();
+    const QImage keptBefore = kept.copy();
+    OverlaidPicture shown;
+    for (const double level : {2.0, 2.0, -1.0}) {
+        SCOPED_TRACE(level);
+        overlay.objective = ObjectiveLineOverlay{2, -1, Relation::Equal, level, kObjectiveLineColour};
+        EXPECT_EQ(shown.Of(kept, view, overlay, 1), Render());
+    }
+    EXPECT_EQ(kept, keptBefore);
+    // A kept picture drawn again (here another problem) is composed again.
+    problem.rows.pop_back();
+    overlay.objective.reset();
+    QImage redrawn = Render();
+    overlay.objective = ObjectiveLineOverlay{2, -1, Relation::Equal, -1.0, kObjectiveLineColour};
+    EXPECT_EQ(shown.Of(redrawn, view, overlay, 1), Render());
+    overlay.objective.reset();
+    EXPECT_EQ(&shown.Of(redrawn, view, overlay, 1), &redrawn);
 }
 
 } // namespace

@@ -99,8 +99,7 @@ TEST(SvgPicture, HoldsEachBoundaryLineOnceAndTheAxisTextsAsText) {
 }
 
 TEST(SvgPicture, ShowsTheSameDotsAsTheRaster) {
-    // No objective line: on the raster it inverts the dots it crosses, in a vector picture it
-    // is drawn over them in red.
+    // No objective line: it would cover some of the dots.
     PlotScene scene = SampleScene(kTextbookRows, true);
     scene.overlay.notes.push_back({1.2, 4.2, "可行域", 1});
     const QImage raster = DrawPlotRaster(scene, scene.size);

@@ -38,7 +38,7 @@ protected:
 
     void SetUp() override { StartAndLayOut(); }
 
-    QRgb Pixel(int x, int y) const { return ws->PlotBitmap.pixel(x, y) & 0xFFFFFF; }
+    QRgb Pixel(int x, int y) const { return form->ShownPicture().pixel(x, y) & 0xFFFFFF; }
 
     /// Places a note as a user does: the text tool, a click at `at` (client pixels) and the
     /// text answered in the input dialog.

@@ -63,7 +63,7 @@ std::vector<std::string> WindowSession::StoredRows() const {
 }
 
 QImage WindowSession::Picture() const {
-    return PlotImageForSave(ws_->PlotBitmap, form_->size());
+    return PlotImageForSave(form_->ShownPicture(), form_->size());
 }
 
 PlotScene WindowSession::Scene() const { return PlotSceneOf(*ws_); }

@@ -259,13 +259,6 @@ mpq_class YOf(const HPoint& p) {
 
 ExactPoint ToExact(const HPoint& p) { return {XOf(p), YOf(p)}; }
 
-HPoint FromExact(const ExactPoint& p) {
-    const mpz_class w = Lcm(p.x.get_den(), p.y.get_den());
-    HPoint h{p.x.get_num() * (w / p.x.get_den()), p.y.get_num() * (w / p.y.get_den()), w};
-    Normalise(h);
-    return h;
-}
-
 HPoint NearestToOrigin(const HalfPlane& h) {
     HPoint p{h.a * h.c, h.b * h.c, h.a * h.a + h.b * h.b};
     Normalise(p);

@@ -52,7 +52,6 @@ bool SamePoint(const HPoint& p, const HPoint& q);
 mpq_class XOf(const HPoint& p);
 mpq_class YOf(const HPoint& p);
 ExactPoint ToExact(const HPoint& p);
-HPoint FromExact(const ExactPoint& p);
 
 /// The point of h's line nearest the origin.
 HPoint NearestToOrigin(const HalfPlane& h);

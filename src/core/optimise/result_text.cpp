@@ -40,11 +40,6 @@ std::string PointText(double searchCoordinate, int decimalFactor, int precisionF
                          searchCoordinate / precision);
 }
 
-std::string PointPairText(double searchX, double searchY, int decimalFactor, int precisionFactor) {
-    return JoinTexts({"(", PointText(searchX, decimalFactor, precisionFactor), ",",
-                      PointText(searchY, decimalFactor, precisionFactor), ")"});
-}
-
 std::string JoinTexts(std::initializer_list<std::string_view> parts) {
     std::size_t size = 0;
     for (std::string_view part : parts)

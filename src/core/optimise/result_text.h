@@ -16,9 +16,6 @@ std::string RoundedText(double value, int decimalFactor);
 /// then rounded and written as by RoundedText. With both factors 10, 3 gives "0.3".
 std::string PointText(double searchCoordinate, int decimalFactor, int precisionFactor);
 
-/// "(x,y)" of a point in search coordinates, each coordinate as by PointText.
-std::string PointPairText(double searchX, double searchY, int decimalFactor, int precisionFactor);
-
 /// The parts joined in order (one allocation, and no literal + temporary chains, which some
 /// compilers mistake for overlapping copies).
 std::string JoinTexts(std::initializer_list<std::string_view> parts);

@@ -6,10 +6,6 @@ bool AsksForWholeNumbers(std::string_view constraintText) {
     return IsWhole(NumberSetOf(constraintText));
 }
 
-void DropWholeNumberRows(std::vector<std::string>& rows) {
-    std::erase_if(rows, [](const std::string& row) { return AsksForWholeNumbers(row); });
-}
-
 bool NeedsWholeNumberRow(std::span<const std::string> rows) {
     return std::none_of(rows.begin(), rows.end(),
                         [](const std::string& row) { return AsksForWholeNumbers(row); });

@@ -18,9 +18,6 @@ bool AsksForWholeNumbers(std::string_view constraintText);
 /// answers do not depend on the signs of x and y.
 inline constexpr std::string_view kWholeNumbersRow = "x,y\u2208Z";
 
-/// The window's real command's step: drops every row that asks for whole numbers.
-void DropWholeNumberRows(std::vector<std::string>& rows);
-
 /// True when no row asks for whole numbers yet, so the integer command appends
 /// kWholeNumbersRow.
 bool NeedsWholeNumberRow(std::span<const std::string> rows);

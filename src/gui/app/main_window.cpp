@@ -16,6 +16,7 @@
 #include "constraint_panel/constraint_panel.h"
 #include "objective_panel/objective_panel.h"
 #include "plot/plot_density.h"
+#include "plot/plot_inputs.h"
 #include "plot/sizing.h"
 
 #include <QCloseEvent>
@@ -138,15 +139,21 @@ void MainWindow::SetOuterSize(int width, int height) {
 
 bool MainWindow::IsMinimised() const { return windowState() & Qt::WindowMinimized; }
 
+const QImage& MainWindow::ShownPicture() {
+    return shownPicture_.Of(ws.PlotBitmap, PlotViewOf(ws), PlotOverlayOf(ws), ws.PrecisionFactor);
+}
+
 void MainWindow::paintEvent(QPaintEvent* event) {
-    // The window shows the off-screen picture; the child controls paint over it.
-    // On a screen of another density the picture is drawn again at that density first.
+    // The window shows the off-screen picture with the objective over it; the child controls
+    // paint over that. On a screen of another density the picture is drawn again at that
+    // density first.
     MatchPlotBitmapRatio(ws, devicePixelRatioF());
+    const QImage& shown = ShownPicture();
     QPainter painter(this);
     const QRect area = event->rect();
     painter.fillRect(area, Qt::white);
-    const qreal ratio = ws.PlotBitmap.devicePixelRatio();
-    painter.drawImage(QRectF(area), ws.PlotBitmap,
+    const qreal ratio = shown.devicePixelRatio();
+    painter.drawImage(QRectF(area), shown,
                       QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 

@@ -27,7 +27,7 @@ double SnappedHundredths(double units) {
 }
 
 /// One step of the objective handle drag: the handle goes to the pointer and the line
-/// follows it, erased at its old level and drawn at the new one (both in not-xor mode).
+/// follows it.
 void MoveObjectiveHandle(Workspace& ws, int X, int Y) {
     MainWindow& form = *ws.Window;
     const WorldPoint at = ObjectiveHandlePosition(ws, X, Y);
@@ -40,9 +40,7 @@ void MoveObjectiveHandle(Workspace& ws, int X, int Y) {
     ws.ObjectiveHandleY = at.y;
     int error = kEvalOk;
     const double z = EvaluateExpression(ws.ObjectiveExpression, error, at.x, at.y);
-    if (ws.ObjectiveLevel != 0) DrawObjectiveLineAt(ws, ws.ObjectiveLevel);
-    if (z != 0) DrawObjectiveLineAt(ws, z);
-    ws.ObjectiveLevel = z;
+    SetObjectiveLevel(ws, z);
     ws.ObjectiveHandleLastX = X;
     ws.ObjectiveHandleLastY = Y;
 

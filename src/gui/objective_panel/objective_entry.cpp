@@ -77,10 +77,8 @@ void OnObjectiveCheckClicked(Workspace& ws) {
 }
 
 bool SetUpObjective(Workspace& ws) {
-    if (ObjectiveHandleShown(ws)) {
-        DrawObjectiveLineAt(ws, ws.ObjectiveLevel); // erases the line now on the plot
+    if (ObjectiveHandleShown(ws))
         PlaceObjectiveHandle(ws, ws.ObjectiveHandleX, ws.ObjectiveHandleY);
-    }
 
     const std::string text = ws.ObjectiveEntry;
     // Only an affine form with a variable and no relation sign of its own is an objective:
@@ -124,12 +122,9 @@ bool SetUpObjective(Workspace& ws) {
     ws.ObjectiveHandleX = 0;
     ws.ObjectiveHandleY = 0;
 
-    // Drawing rebuilds the intersection table, which reads ObjectiveLevel as it is now; the
-    // level through the handle is stored only afterwards.
     int error = kEvalOk;
     const double level = EvaluateExpression(ws.ObjectiveExpression, error, 0, 0);
-    DrawObjectiveLineAt(ws, level);
-    ws.ObjectiveLevel = level;
+    SetObjectiveLevel(ws, level);
     ws.ObjectiveHandleLastX = 0;
     ws.ObjectiveHandleLastY = 0;
 

@@ -104,11 +104,7 @@ bool SweepObjectiveLine(Workspace& ws, int startX, int startY, int endX, int end
         const double z =
             EvaluateExpression(ws.ObjectiveExpression, error, ws.ObjectiveHandleX,
                                ws.ObjectiveHandleY);
-        // The line of level 0 stays on the plot throughout (the redraw keeps it), so it is
-        // neither erased nor drawn here.
-        if (ws.ObjectiveLevel != 0) DrawObjectiveLineAt(ws, ws.ObjectiveLevel);
-        if (z != 0) DrawObjectiveLineAt(ws, z);
-        ws.ObjectiveLevel = z;
+        SetObjectiveLevel(ws, z);
         ws.ObjectiveHandleLastX = step.x;
         ws.ObjectiveHandleLastY = step.y;
 

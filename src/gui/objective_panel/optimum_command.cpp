@@ -72,10 +72,6 @@ WorldBox WorkspaceWindow(const Workspace& ws) {
     return PlottedWindow(view, ws.Window->width(), ws.Window->height());
 }
 
-SolveOutcome SolveWorkspace(const Workspace& ws) {
-    return SolveRows(ws, StoredRowTexts(ws), ws.ObjectiveText);
-}
-
 void OnConfirmObjective(Workspace& ws) {
     ws.LastSolve = {};
     ForgetParameterTable(ws);

@@ -8,10 +8,6 @@ struct Workspace;
 /// The plotted window of the workspace's view over the client area, in world units.
 WorldBox WorkspaceWindow(const Workspace& ws);
 
-/// The solve of the workspace as it stands: the stored rows, the objective text last set up,
-/// PrecisionFactor and the plotted window, through the one solve every caller uses.
-SolveOutcome SolveWorkspace(const Workspace& ws);
-
 /// The never-visible confirmObjectiveButton: sets the objective up, solves into the workspace's result,
 /// enables "最小值"/"最大值" for the optima found and puts the sentence into objectiveLineLabel; a bound
 /// approached but not reached, or an empty region, is said in resultLabel (VerdictNotesText).

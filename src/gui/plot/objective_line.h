@@ -2,8 +2,8 @@
 // The objective on the plot: its line (or, for a slope, distance or absolute-value objective,
 // its level curve) and the handle that marks the point it passes through.
 //
-// The line is drawn in the inverting (not-xor) pen mode, so drawing it a second time at the
-// same level erases it; the set-up and the sweep move it that way between full redraws.
+// Both are painted over the window's kept picture (OverlaidPicture): moving them repaints the
+// window and leaves the picture of the problem as it is.
 
 #include "objective_curves.h"
 

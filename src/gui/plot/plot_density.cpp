@@ -24,6 +24,6 @@ void MatchPlotBitmapRatio(Workspace& ws, double ratio) {
     ws.PlotBitmap = NewPlotBitmap(screen, ratio);
     // The picture alone: the crossings, handles and list the redraw also updates do not
     // depend on the density.
-    RenderPlot(ws.PlotBitmap, DrawnProblemOf(ws), PlotViewOf(ws), PlotOverlayOf(ws),
+    RenderPlot(ws.PlotBitmap, DrawnProblemOf(ws), PlotViewOf(ws), KeptPictureOverlayOf(ws),
                &ws.ParseCache);
 }

@@ -6,6 +6,7 @@
 #include "plot/intersections.h"
 #include "colour.h"
 
+#include "overlaid_picture.h"
 #include "plot_image_save.h"
 
 ProblemFile DrawnProblemOf(const Workspace& ws) {
@@ -34,7 +35,12 @@ PlotScene PlotSceneOf(const Workspace& ws) {
 }
 
 QImage PlotRasterForSave(const Workspace& ws, const PlotScene& scene) {
-    if (ws.PlotBitmap.devicePixelRatio() == 1) return PlotImageForSave(ws.PlotBitmap, scene.size);
+    if (ws.PlotBitmap.devicePixelRatio() == 1) {
+        OverlaidPicture composer;
+        return PlotImageForSave(
+            composer.Of(ws.PlotBitmap, scene.view, scene.overlay, scene.problem.precisionFactor),
+            scene.size);
+    }
     return DrawPlotRaster(scene, ws.PlotBitmap.deviceIndependentSize().toSize());
 }
 
@@ -57,9 +63,17 @@ PlotOverlay PlotOverlayOf(const Workspace& ws) {
     return overlay;
 }
 
-void DrawObjectiveLineAt(Workspace& ws, double level) {
-    DrawObjectiveLine(ws.PlotBitmap, PlotViewOf(ws), ObjectiveLineAt(ws, level), ws.PrecisionFactor);
+PlotOverlay KeptPictureOverlayOf(const Workspace& ws) {
+    PlotOverlay overlay = PlotOverlayOf(ws);
+    overlay.objective.reset();
+    overlay.curve.reset();
+    return overlay;
+}
+
+void SetObjectiveLevel(Workspace& ws, double level) {
+    ws.ObjectiveLevel = level;
     RecomputeIntersections(ws);
+    if (ws.Window) ws.Window->update();
 }
 
 NoteAppearance CurrentNoteAppearance(const Workspace& ws) {

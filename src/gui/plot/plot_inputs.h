@@ -28,6 +28,10 @@ PlotView PlotViewOf(const Workspace& ws);
 /// The notes in the note font, and the objective line at its level while its handle is shown.
 PlotOverlay PlotOverlayOf(const Workspace& ws);
 
+/// What the window's kept picture (PlotBitmap) holds of the overlay: the notes and the
+/// whole-number points. The objective is painted over it when shown (OverlaidPicture).
+PlotOverlay KeptPictureOverlayOf(const Workspace& ws);
+
 /// The picture the save button saves: problem, view and overlay, the client area's size.
 PlotScene PlotSceneOf(const Workspace& ws);
 
@@ -39,6 +43,6 @@ QImage PlotRasterForSave(const Workspace& ws, const PlotScene& scene);
 /// The objective line at `level` (world units).
 ObjectiveLineOverlay ObjectiveLineAt(const Workspace& ws, double level);
 
-/// Draws (or, drawn twice, erases) the objective line at `level` into the window's picture,
-/// and brings the crossing points up to date.
-void DrawObjectiveLineAt(Workspace& ws, double level);
+/// Moves the objective line to `level`: the crossing points follow and the window repaints
+/// (the line is painted over the kept picture, which stays as it is).
+void SetObjectiveLevel(Workspace& ws, double level);

@@ -34,7 +34,7 @@ void PlaceOriginHandle(Workspace& ws) {
 
 void RedrawPlot(Workspace& ws) {
     DeriveOriginFromHandle(ws);
-    RenderPlot(ws.PlotBitmap, DrawnProblemOf(ws), PlotViewOf(ws), PlotOverlayOf(ws),
+    RenderPlot(ws.PlotBitmap, DrawnProblemOf(ws), PlotViewOf(ws), KeptPictureOverlayOf(ws),
                &ws.ParseCache);
     // What the hover and the point tests read follows the picture.
     RebuildParsedConstraints(ws);

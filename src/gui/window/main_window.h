@@ -3,6 +3,8 @@
 // program lies on it. The window has no state of its own: it forwards its events to the
 // handlers of the subsystems, which work on the Workspace.
 
+#include "overlaid_picture.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -37,6 +39,9 @@ public:
 
     /// Outer size of the window (frame and caption included), as the plot's rules use it.
     int Width() const;
+    /// What the client area shows under the controls: the kept picture of the plot with the
+    /// objective painted over it, at the picture's density.
+    const QImage& ShownPicture();
     int Height() const;
     /// Sets the outer size.
     void SetOuterSize(int width, int height);
@@ -164,4 +169,5 @@ protected:
   private:
     void CreatePanels();
     bool shownOnce_ = false;
+    OverlaidPicture shownPicture_; ///< PlotBitmap with the objective painted over it
 };

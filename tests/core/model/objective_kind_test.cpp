@@ -5,6 +5,8 @@
 #include "model/objective_kind.h"
 #include "model/refusal.h"
 
+#include "support/case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -81,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"|3(x-y)/2|", ObjectiveKind::Abs, false,
                  [](double x, double y) { return std::fabs(1.5 * (x - y)); }},
         KindCase{"｜ｘ＋２ｙ｜", ObjectiveKind::Abs, false,
-                 [](double x, double y) { return std::fabs(x + 2 * y); }}));
+                 [](double x, double y) { return std::fabs(x + 2 * y); }}),
+    ByCaseText());
 
 struct RefusedCase {
     std::string text;
@@ -108,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"√(x²+y²+1)", true}, RefusedCase{"|3|", true},
                       RefusedCase{"x+y=5", false}, RefusedCase{"2x+q", false},
                       RefusedCase{"(x+y", false}, RefusedCase{"y/(x-x)", false},
-                      RefusedCase{"", false}));
+                      RefusedCase{"", false}),
+    ByCaseText());
 
 TEST(ObjectiveKindNames, AreTheJsonNames) {
     EXPECT_EQ(ObjectiveKindName(ObjectiveKind::Linear), "linear");
@@ -211,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecimalCase{"0.08x+0.9y-0.05", ObjectiveKind::Linear,
                     [](const mpq_class& x, const mpq_class& y) {
                         return mpq_class(Q("2/25") * x + Q("9/10") * y - Q("1/20"));
-                    }}));
+                    }}),
+    ByCaseText());
 
 // Texts no exercise holds: each is refused with the objective's message, and none crashes.
 TEST(ObjectiveHostileTexts, AreRefusedWithTheMessage) {

@@ -6,6 +6,8 @@
 #include "optimise/root_text.h"
 #include "optimise/solve_problem.h"
 
+#include "support/case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -124,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"unbounded: one optimum", {"x>=1", "y>=1"}, "x^2+y^2", "distance",
                    "最小值 Zmin=2 通过点:(1,1)", ""},
         ReportCase{"linear keeps its kind", {"x+y<=4", "x>=0", "y>=0"}, "2x+y", "linear",
-                   "最小值 Zmin=0 通过点:(0,0)", "最大值 Zmax=8 通过点:(4,0)"}));
+                   "最小值 Zmin=0 通过点:(0,0)", "最大值 Zmax=8 通过点:(4,0)"}),
+    ByCaseName());
 
 ProblemOutcome Solve(std::vector<std::string> rows, const char* objective, bool corners = false,
                      bool steps = false, bool integer = false) {

@@ -7,6 +7,8 @@
 #include "model/objective_kind.h"
 #include "optimise/kind_solver.h"
 
+#include "support/case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -112,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"negative factor swaps the extremes", {"x>=2", "x<=3", "y>=0", "y<=1"},
                  "(y+1)/(1-x)", "-2 point (2,1)", "-1/2 point (3,0)"},
         KindCase{"with a constant", kTriangle, "(x+y+1)/(x+1)",
-                 "1 segment (0,0)(4,0) reached 11", "5 point (0,4)"}));
+                 "1 segment (0,0)(4,0) reached 11", "5 point (0,4)"}),
+    ByCaseName());
 
 // The fixed point at a corner of an unbounded region: the slope is constant along each edge
 // that leaves P, and reached at every point of it but P.
@@ -132,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "-1 ray (1,1) open along (-1,1)", "0 ray (1,1) open along (-1,0)"},
         KindCase{"P inside an edge", {"y>=1", "x>=0"}, "(y-1)/(x-1)", "none", "none"},
         KindCase{"P outside, the wedge's corner", {"y>=1", "y<=x"}, "(y-1)/(x+1)",
-                 "0 ray (1,1) along (1,0)", "bound 1"}));
+                 "0 ray (1,1) along (1,0)", "bound 1"}),
+    ByCaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Distance, KindTable,
@@ -151,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"strict row through the nearest point", {"x+y>2", "x<=2", "y<=2"}, "x^2+y^2",
                  "bound 2 1x+1y=2", "8 point (2,2)"},
         KindCase{"P on a strict boundary", {"x+y<2", "x>=0", "y>=0"}, "(x-1)^2+(y-1)^2",
-                 "bound 0 1x+1y=2", "2 point (0,0)"}));
+                 "bound 0 1x+1y=2", "2 point (0,0)"}),
+    ByCaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Abs, KindTable,
@@ -167,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"strict row nearest the line", {"x+y<4", "x>=0", "y>=0"}, "|x+y-6|",
                  "bound 2 1x+1y=4", "6 point (0,0)"},
         KindCase{"a strip along the line", {"x-y<=1", "x-y>=-1"}, "|x-y|", "0 line along (1,1)",
-                 "1 point (1/2,-1/2)(-1/2,1/2)"}));
+                 "1 point (1/2,-1/2)(-1/2,1/2)"}),
+    ByCaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     WholeNumbers, KindTable,
@@ -179,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"abs constant along columns", {"x>=0", "x<=2", "y>=0", "y<=2"}, "|x-1|",
                  "0 point (1,0)(1,1)(1,2)", "1 point (0,0)(0,1)(0,2)(2,0)(2,1)(2,2)", true},
         KindCase{"strict rows hold strictly", {"x+y>2", "x<=2", "y<=2"}, "x^2+y^2",
-                 "5 point (1,2)(2,1)", "8 point (2,2)", true}));
+                 "5 point (1,2)(2,1)", "8 point (2,2)", true}),
+    ByCaseName());
 
 TEST(KindLattice, UnboundedRegionIsNotDecided) {
     const KindSolution s =

@@ -45,7 +45,6 @@ TEST(PointText, ShowsSearchCoordinatesAsWorldValues) {
     EXPECT_EQ(PointText(2.5, 1, 1), "2");
     EXPECT_EQ(PointText(-7, 100, 100), "-0.07");
     EXPECT_EQ(PointText(1, 1, 100), "0") << "0.01 shown with no decimals";
-    EXPECT_EQ(PointPairText(3, 5, 10, 10), "(0.3,0.5)");
 }
 
 TEST(ResultText, FiniteValuesNeverPrintAsInfinite) {

@@ -74,7 +74,7 @@ class ProblemFiles : public WindowFixture {
         ASSERT_EQ(ws->TextNotes.size(), 1u);
     }
 
-    QImage Picture() const { return ws->PlotBitmap.copy(form->rect()); }
+    QImage Picture() const { return form->ShownPicture().copy(form->rect()); }
     QStringList Texts() const {
         QStringList out;
         for (const auto& row : ws->ConstraintList)

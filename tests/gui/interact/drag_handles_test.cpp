@@ -55,17 +55,19 @@ TEST_F(DragHandles, ObjectiveDragStepKeepingXOrYIsIgnored) {
     EXPECT_DOUBLE_EQ(ws->ObjectiveLevel, 6);
 }
 
-TEST_F(DragHandles, ObjectiveLineFollowsAndErasesItself) {
+TEST_F(DragHandles, ObjectiveLineFollowsWithoutTouchingThePlot) {
     SetObjective("x+y", "x+y", 1, 1, 0);
     ws->DragArmed.objectiveHandle = true;
-    const QImage before = ws->PlotBitmap.copy();
+    const QImage kept = ws->PlotBitmap.copy();
+    const QImage before = form->ShownPicture().copy();
     const QPoint p = At(2, 0);
     OnPlotDragOver(*ws, form->objectiveHandle, p.x(), p.y());
-    EXPECT_NE(ws->PlotBitmap, before); // the line x+y=2
-    const QPoint o = At(-1, 1); // level 0: the old line is erased and none drawn
+    EXPECT_NE(form->ShownPicture(), before); // the line x+y=2
+    const QPoint o = At(-1, 1); // level 0: only the line through the origin again
     OnPlotDragOver(*ws, form->objectiveHandle, o.x(), o.y());
-    EXPECT_EQ(ws->PlotBitmap, before);
+    EXPECT_EQ(form->ShownPicture(), before);
     EXPECT_EQ(ws->ObjectiveLevel, 0);
+    EXPECT_EQ(ws->PlotBitmap, kept) << "the drag drew into the kept picture of the plot";
 }
 
 TEST_F(DragHandles, ObjectiveHandleMovesOnlyWhenArmedAndShown) {

@@ -19,7 +19,7 @@ protected:
         return out;
     }
     void Select(int row) { form->constraintList->setCurrentRow(row); }
-    QImage Picture() const { return ws->PlotBitmap.copy(0, 0, 800, 600); }
+    QImage Picture() const { return form->ShownPicture().copy(0, 0, 800, 600); }
 };
 
 TEST_F(ConstraintPanel, AddDrawsTheLineInTheSwatchColour) {

@@ -9,6 +9,8 @@
 
 #include <QTimer>
 
+#include "support/case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"distance", {"x+y>=2", "x<=2", "y<=2"}, "x^2+y^2", false, "最小值 Zmin=2",
                    "通过点:(1,1)", {1, 1}},
         WindowCase{"absolute value", {"x+y<=4", "x>=0", "y>=0"}, "|x+y-6|", true,
-                   "最大值 Zmax=6", "通过点:(0,0)", {0, 0}}));
+                   "最大值 Zmax=6", "通过点:(0,0)", {0, 0}}),
+    ByCaseName());
 
 TEST_F(OptimiseFixture, FixedPointIsMarked) {
     Add({"x+y<=4", "x>=0", "y>=0"});

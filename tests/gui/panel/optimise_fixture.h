@@ -52,5 +52,5 @@ protected:
         return items;
     }
 
-    QImage Picture() const { return ws->PlotBitmap.copy(0, 0, 800, 600); }
+    QImage Picture() const { return form->ShownPicture().copy(0, 0, 800, 600); }
 };

@@ -96,7 +96,7 @@ class StaleAnswer : public WindowFixture {
                       QColor(Qt::red))
                 << command->text().toStdString();
         // No objective line is left on the picture: a fresh redraw draws the same.
-        const QImage shown = ws->PlotBitmap.copy();
+        const QImage shown = form->ShownPicture().copy();
         RedrawPlot(*ws);
         EXPECT_EQ(shown, ws->PlotBitmap) << "the plot still shows the retired objective line";
         // A maximum command given anyway shows nothing.

@@ -42,10 +42,10 @@ TEST_F(PlotDensity, MovingToAnotherScreenRedrawsAtItsDensity) {
     // The picture as a screen of ratio 3 had it; the next paint is on this window's screen.
     MatchPlotBitmapRatio(*ws, 3);
     ASSERT_EQ(ws->PlotBitmap.devicePixelRatio(), 3);
-    EXPECT_EQ(ws->PlotBitmap, FreshPicture(3));
+    EXPECT_EQ(form->ShownPicture(), FreshPicture(3));
     form->grab(); // paints the window
     EXPECT_EQ(ws->PlotBitmap.devicePixelRatio(), form->devicePixelRatioF());
-    EXPECT_EQ(ws->PlotBitmap, FreshPicture(form->devicePixelRatioF()));
+    EXPECT_EQ(form->ShownPicture(), FreshPicture(form->devicePixelRatioF()));
 }
 
 /// What a user reads after dragging the objective handle and pointing at a crossing.
@@ -64,7 +64,7 @@ TEST_F(PlotDensity, DragAndHoverGiveTheSameNumbersAtEveryRatio) {
         SetRows({"x+y≤4", "x-y≥2"});
         SetObjective("x+y", "x+y", 1, 1, 0);
         ws->DragArmed.objectiveHandle = true;
-        const QImage before = ws->PlotBitmap.copy();
+        const QImage before = form->ShownPicture().copy();
         ReadOut r;
         const QPoint p = At(2, 0);
         OnPlotDragOver(*ws, form->objectiveHandle, p.x(), p.y());
@@ -80,11 +80,11 @@ TEST_F(PlotDensity, DragAndHoverGiveTheSameNumbersAtEveryRatio) {
         const QPoint onLine = At(5, 3); // on x-y=2
         OnPlotMouseMove(*ws, onLine.x(), onLine.y() + 6);
         r.lineTip = form->toolTip();
-        // Back to level 0: the line drawn at this density erases itself again.
+        // Back to level 0: the picture shown at this density is the one before the drag.
         ws->DragArmed.objectiveHandle = true;
         const QPoint o = At(-1, 1);
         OnPlotDragOver(*ws, form->objectiveHandle, o.x(), o.y());
-        r.erasedAgain = ws->PlotBitmap == before;
+        r.erasedAgain = form->ShownPicture() == before;
         ws->DragArmed.objectiveHandle = false;
         return r;
     };
