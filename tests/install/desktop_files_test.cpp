@@ -114,9 +114,8 @@ TEST_F(InstalledDesktopFiles, MetadataPassesAppstreamcliAndNamesTheEntry) {
 
     const QString metainfo = ReadText(Metainfo());
     EXPECT_TRUE(metainfo.contains(QStringLiteral("<id>%1</id>").arg(kAppId)));
-    EXPECT_TRUE(metainfo.contains(
-        QStringLiteral("<launchable type=\"desktop-id\">%1</launchable>")
-            .arg(QFileInfo(DesktopEntry()).fileName())));
+    EXPECT_TRUE(metainfo.contains(QStringLiteral("<launchable type=\"desktop-id\">%1</launchable>")
+                                      .arg(QFileInfo(DesktopEntry()).fileName())));
     EXPECT_TRUE(metainfo.contains(QStringLiteral("<mediatype>%1</mediatype>").arg(kMimeType)));
     EXPECT_TRUE(metainfo.contains(
         QStringLiteral("<release version=\"%1\"").arg(QStringLiteral(LUMEQA_VERSION))));
@@ -126,15 +125,13 @@ TEST_F(InstalledDesktopFiles, MetadataPassesAppstreamcliAndNamesTheEntry) {
 // update-desktop-database makes of the installed entries (xdg-mime's own lookup).
 TEST_F(InstalledDesktopFiles, ProblemFilesOpenInTheWindowByDefault) {
     const QString applications = tree.usr(QStringLiteral("share/applications"));
-    const ProgramRun update =
-        RunProgram(QStringLiteral("update-desktop-database"), {applications});
+    const ProgramRun update = RunProgram(QStringLiteral("update-desktop-database"), {applications});
     ASSERT_EQ(update.status, 0) << update.err.toStdString();
     EXPECT_EQ(update.err.toStdString(), "");
 
-    const ProgramRun query =
-        RunProgram(QStringLiteral("xdg-mime"),
-                   {QStringLiteral("query"), QStringLiteral("default"), kMimeType},
-                   InstalledDesktop());
+    const ProgramRun query = RunProgram(
+        QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), kMimeType},
+        InstalledDesktop());
     EXPECT_EQ(query.status, 0) << query.err.toStdString();
     EXPECT_EQ(query.out.trimmed().toStdString(), kAppId.toStdString() + ".desktop");
 }
@@ -167,8 +164,8 @@ TEST_F(InstalledDesktopFiles, ProblemFilesAreKnownByNameAndByContent) {
     const Case cases[] = {
         {"as the program saves it", "problem.lumeqa", written, true},
         {"saved without the ending", "problem", written, true},
-        {"written by hand, compact", "hand",
-         R"({"format":"lumeqa","version":1,"constraints":[]})", true},
+        {"written by hand, compact", "hand", R"({"format":"lumeqa","version":1,"constraints":[]})",
+         true},
         {"named so, whatever it holds", "empty.lumeqa", "", true},
         {"other JSON", "other", R"({"format": "geometry", "version": 1})", false},
         {"text that mentions the format", "notes", "the format lumeqa is JSON\n", false},

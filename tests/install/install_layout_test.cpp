@@ -69,10 +69,10 @@ TEST_F(InstalledLayout, NothingLandsOutsideThePrefixOrOnThePathBesideThePrograms
 TEST_F(InstalledLayout, IconsAreDrawnAtTheSizeTheirFolderSays) {
     for (const auto& icon : kIcons) {
         for (int size : kIconSizes) {
-            const QString path = tree.usr(QStringLiteral("share/icons/hicolor/%1x%1/%2/%3.png")
-                                              .arg(size)
-                                              .arg(QLatin1String(icon.folder),
-                                                   QLatin1String(icon.name)));
+            const QString path =
+                tree.usr(QStringLiteral("share/icons/hicolor/%1x%1/%2/%3.png")
+                             .arg(size)
+                             .arg(QLatin1String(icon.folder), QLatin1String(icon.name)));
             SCOPED_TRACE(path.toStdString());
             const QImage image(path);
             ASSERT_FALSE(image.isNull());

@@ -18,7 +18,8 @@ ProgramRun RunProgram(const QString& program, const QStringList& arguments,
     process.start(program, arguments);
     ProgramRun run;
     if (!process.waitForStarted()) {
-        run.err = QStringLiteral("%1 did not start: %2").arg(program, process.errorString()).toUtf8();
+        run.err =
+            QStringLiteral("%1 did not start: %2").arg(program, process.errorString()).toUtf8();
         return run;
     }
     process.closeWriteChannel();
@@ -50,8 +51,7 @@ QString InstallBuildInto(const QString& destDir) {
 
 QStringList FilesUnder(const QString& root) {
     QStringList files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext())
         files.append(QDir(root).relativeFilePath(it.next()));
     std::sort(files.begin(), files.end());
@@ -74,9 +74,9 @@ QString InstalledTree::usr(const QString& relative) const {
 
 QProcessEnvironment IsolatedDesktopEnvironment(const QString& dataDirs, const QString& home) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
-                             "GNOME_DESKTOP_SESSION_ID", "XDG_SESSION_DESKTOP", "DISPLAY",
-                             "WAYLAND_DISPLAY"})
+    for (const char* name :
+         {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
+          "XDG_SESSION_DESKTOP", "DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(QString::fromLatin1(name));
     const QDir top(home);
     top.mkpath(QStringLiteral("data"));
