@@ -11,5 +11,5 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     UseGmpBlockCache();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return RunCli(arguments, std::cout, std::cerr, PictureProgramBesideSelf());
+    return RunCli(arguments, std::cout, std::cerr, PictureProgramForSelf());
 }

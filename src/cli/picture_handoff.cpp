@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <vector>
 
@@ -16,14 +17,22 @@ constexpr const char* kPictureProgramName = "lumeqa-picture";
 constexpr std::size_t kSelfPathCapacity = 4096;
 } // namespace
 
-std::string PictureProgramBesideSelf() {
+std::string PictureProgramForSelf() {
     std::vector<char> path(kSelfPathCapacity);
     const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
     if (length <= 0)
         return kPictureProgramName;
-    std::string self(path.data(), static_cast<std::size_t>(length));
-    const std::size_t slash = self.rfind('/');
-    return self.substr(0, slash + 1) + kPictureProgramName;
+    const std::string self(path.data(), static_cast<std::size_t>(length));
+    return PictureProgramFor(self.substr(0, self.rfind('/') + 1));
+}
+
+std::string PictureProgramFor(const std::string& programFolder) {
+    const std::filesystem::path folder(programFolder);
+    const std::filesystem::path beside = folder / kPictureProgramName;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(beside, ec))
+        return beside.string();
+    return (folder / LUMEQA_HELPERS_FROM_BINDIR / kPictureProgramName).lexically_normal().string();
 }
 
 int RenderPictureWith(const std::string& pictureProgram, const CliOptions& options,

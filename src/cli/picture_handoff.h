@@ -11,8 +11,13 @@
 /// The first argument of `lumeqa-picture`: it is started by lumeqa-cli only.
 inline constexpr const char* kPictureModeFlag = "--lumeqa-cli-picture";
 
-/// The picture program beside the running executable ("lumeqa-picture" in the same folder).
-std::string PictureProgramBesideSelf();
+/// The picture program of the running executable: "lumeqa-picture" in the same folder (the
+/// build folder), else in the installed helpers' folder, found from the executable's folder by
+/// the installed layout's relative path, so that a package unpacked anywhere uses its own.
+std::string PictureProgramForSelf();
+
+/// The picture program for an executable in `programFolder`, as PictureProgramForSelf.
+std::string PictureProgramFor(const std::string& programFolder);
 
 /// Runs the picture program for `options` and waits for it. Its exit status
 /// (0 written, 1 not written, 2 refused), or 1 after a message on `err` when it could not be

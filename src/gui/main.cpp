@@ -8,6 +8,7 @@
 
 #include <QHashSeed>
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 
 int main(int argc, char** argv) {
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
     // Pictures are the same bytes in every run: Qt's PDF writer lists fonts in hash order.
     QHashSeed::setDeterministicGlobalSeed();
     QApplication app(argc, argv);
+    // The installed desktop entry and icon theme name the window: docks and task bars match
+    // the running window to its entry by this name, and its icon comes from the theme.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LUMEQA_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(LUMEQA_APP_ID)));
     app.setStyle(new TooltipStyle);
     InstallFontSubstitutions();
     InstallQtTranslation(app);

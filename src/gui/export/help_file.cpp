@@ -14,10 +14,19 @@ std::optional<QUrl> HelpFileUrl(const QDir& folder) {
     return QUrl::fromLocalFile(file.absoluteFilePath());
 }
 
-bool OpenHelpFile(const UrlOpener& open, const QDir& folder) {
-    const std::optional<QUrl> url = HelpFileUrl(folder);
-    if (!url || !open)
+QList<QDir> HelpFolders(const QString& programFolder) {
+    return {QDir::current(),
+            QDir(QDir(programFolder).filePath(QStringLiteral(LUMEQA_DATA_FROM_BINDIR)))};
+}
+
+bool OpenHelpFile(const UrlOpener& open, const QList<QDir>& folders) {
+    if (!open)
         return false;
-    open(*url);
-    return true;
+    for (const QDir& folder : folders) {
+        if (const std::optional<QUrl> url = HelpFileUrl(folder)) {
+            open(*url);
+            return true;
+        }
+    }
+    return false;
 }

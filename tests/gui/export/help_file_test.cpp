@@ -15,8 +15,11 @@ class HelpFile : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
 
-    void PutHelpFile() const {
-        QFile file(QDir(folder.path()).filePath(HelpFileName));
+    void PutHelpFile() const { PutHelpFileIn(folder.path()); }
+
+    static void PutHelpFileIn(const QString& path) {
+        ASSERT_TRUE(QDir().mkpath(path));
+        QFile file(QDir(path).filePath(HelpFileName));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("ITSF");
     }
@@ -37,7 +40,7 @@ class HelpFile : public ::testing::Test {
 
 TEST_F(HelpFile, PresentFileIsOpenedByItsAbsoluteFileUrl) {
     PutHelpFile();
-    EXPECT_TRUE(OpenHelpFile(RecordingOpener(), QDir(folder.path())));
+    EXPECT_TRUE(OpenHelpFile(RecordingOpener(), {QDir(folder.path())}));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(opened[0].isLocalFile());
     const QFileInfo target(opened[0].toLocalFile());
@@ -47,7 +50,7 @@ TEST_F(HelpFile, PresentFileIsOpenedByItsAbsoluteFileUrl) {
 }
 
 TEST_F(HelpFile, MissingFileOpensNothing) {
-    EXPECT_FALSE(OpenHelpFile(RecordingOpener(), QDir(folder.path())));
+    EXPECT_FALSE(OpenHelpFile(RecordingOpener(), {QDir(folder.path())}));
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList{});
@@ -55,7 +58,7 @@ TEST_F(HelpFile, MissingFileOpensNothing) {
 
 TEST_F(HelpFile, FolderOfThatNameIsNotAHelpFile) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(HelpFileName));
-    EXPECT_FALSE(OpenHelpFile(RecordingOpener(), QDir(folder.path())));
+    EXPECT_FALSE(OpenHelpFile(RecordingOpener(), {QDir(folder.path())}));
     EXPECT_TRUE(opened.empty());
 }
 
@@ -76,6 +79,50 @@ TEST_F(HelpFile, FailingOpenerIsNotAnError) {
         opened.push_back(url);
         return false;
     };
-    EXPECT_TRUE(OpenHelpFile(refusing, QDir(folder.path())));
+    EXPECT_TRUE(OpenHelpFile(refusing, {QDir(folder.path())}));
     EXPECT_EQ(opened.size(), 1u);
+}
+
+// The installed window: the program in <prefix>/bin, its help in <prefix>/share/lumeqa, as the
+// package lays them out, and started from any working directory.
+TEST_F(HelpFile, InstalledProgramFindsItsHelpInItsDataFolder) {
+    struct Case {
+        const char* name;
+        bool inWorkingDirectory;
+        bool installed;
+        const char* opened; // relative to the temporary folder; empty for nothing
+    };
+    const Case cases[] = {
+        {"only installed", false, true, "prefix/share/lumeqa/Lumeqa.chm"},
+        {"the working directory's first", true, true, "work/Lumeqa.chm"},
+        {"only in the working directory", true, false, "work/Lumeqa.chm"},
+        {"nowhere", false, false, ""},
+    };
+    const QString saved = QDir::currentPath();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QDir top(root.path());
+        ASSERT_TRUE(top.mkpath("work") && top.mkpath("prefix/bin"));
+        if (c.inWorkingDirectory)
+            PutHelpFileIn(top.filePath("work"));
+        if (c.installed)
+            PutHelpFileIn(top.filePath("prefix/share/lumeqa"));
+        opened.clear();
+
+        ASSERT_TRUE(QDir::setCurrent(top.filePath("work")));
+        const bool requested =
+            OpenHelpFile(RecordingOpener(), HelpFolders(top.filePath("prefix/bin")));
+        QDir::setCurrent(saved);
+
+        EXPECT_EQ(requested, *c.opened != '\0');
+        if (*c.opened == '\0') {
+            EXPECT_TRUE(opened.empty());
+            continue;
+        }
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(QFileInfo(opened[0].toLocalFile()).canonicalFilePath(),
+                  QFileInfo(top.filePath(c.opened)).canonicalFilePath());
+    }
 }
