@@ -172,11 +172,10 @@ class PartReader {
         } else if (!Literal(radicand)) {
             return false;
         }
-        mpq_class square = factor * factor * radicand;
-        mpq_class divisor = 1;
-        if (!Divisor(divisor, start))
+        mpq_class scale = 1; // 1 / the divisor written after the root
+        if (!Divisor(scale, start))
             return false;
-        square /= divisor * divisor;
+        mpq_class square = factor * factor * radicand * scale * scale;
         out.negative = negative && square != 0;
         out.square = std::move(square);
         return true;

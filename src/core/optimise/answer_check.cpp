@@ -280,6 +280,12 @@ class SideJudge {
 
   private:
     CheckReason& Add(CheckReasonKind kind, std::optional<ExactPoint> point = std::nullopt) {
+        // A point reached by two of the checks (a line's sample and where it leaves the
+        // region) is named once.
+        for (CheckReason& said : reasons_)
+            if (said.side == stated_.side && said.kind == kind && said.point.has_value() == point.has_value() &&
+                (!point || Same(*said.point, *point)))
+                return said;
         CheckReason reason;
         reason.kind = kind;
         reason.side = stated_.side;
@@ -288,7 +294,12 @@ class SideJudge {
         return reasons_.back();
     }
 
+    /// One reason a row, however many points of a stated face break it.
     void AddOutside(const CheckedRow& row, const ExactPoint& p) {
+        for (const CheckReason& said : reasons_)
+            if (said.side == stated_.side && said.kind == CheckReasonKind::OutsideRegion &&
+                said.rowIndex == row.index && said.rowText == *row.text)
+                return;
         CheckReason& reason = Add(CheckReasonKind::OutsideRegion, p);
         reason.rowIndex = row.index;
         reason.rowText = *row.text;
