@@ -207,12 +207,23 @@ struct TrueWitnesses {
     std::optional<mpz_class> count; ///< how many optimal points; unset: infinitely many
 };
 
+/// The points without repeats (an absolute value whose range ends are one point lists it
+/// for both).
+std::vector<ExactPoint> Distinct(const std::vector<ExactPoint>& points) {
+    std::vector<ExactPoint> distinct;
+    for (const ExactPoint& p : points)
+        if (std::none_of(distinct.begin(), distinct.end(),
+                         [&](const ExactPoint& q) { return Same(p, q); }))
+            distinct.push_back(p);
+    return distinct;
+}
+
 TrueWitnesses WitnessesOf(const ExactOptimum& optimum) {
     TrueWitnesses w;
     switch (optimum.face) {
     case OptimumFace::Point:
-        w.points = optimum.points;
-        w.count = mpz_class(static_cast<unsigned long>(optimum.points.size()));
+        w.points = Distinct(optimum.points);
+        w.count = mpz_class(static_cast<unsigned long>(w.points.size()));
         break;
     case OptimumFace::Segment:
         w.points = {optimum.ends[0], optimum.ends[1],
@@ -450,12 +461,8 @@ class SideJudge {
         if (face_.place == StatedPlace::Points) {
             if (!w.count)
                 return false;
-            std::vector<ExactPoint> distinct;
-            for (const ExactPoint& p : face_.points)
-                if (std::none_of(distinct.begin(), distinct.end(),
-                                 [&](const ExactPoint& q) { return Same(p, q); }))
-                    distinct.push_back(p);
-            return mpz_class(static_cast<unsigned long>(distinct.size())) >= *w.count;
+            const std::size_t stated = Distinct(face_.points).size();
+            return mpz_class(static_cast<unsigned long>(stated)) >= *w.count;
         }
         return std::all_of(w.points.begin(), w.points.end(),
                            [&](const ExactPoint& p) { return face_.Contains(p); }) &&

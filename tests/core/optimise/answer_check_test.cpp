@@ -134,6 +134,10 @@ const Case kCases[] = {
      {}},
     {"abs one zero", kTriangle, "|x-y|", Mode::Real, "min=0 at (1,1)", {"not_all_points"}},
     {"abs one far corner", kTriangle, "|x-y|", Mode::Real, "max=4 at (4,0)", {"not_all_points"}},
+    {"abs where strict rows leave only a point's closure", {"3y<0", "x+2y>=2", "2x-3y<4"},
+     "|-3x+3y-1|", Mode::Real, "min=none; max=none", {}},
+    {"abs on a region of one point", {"3x-y<=-4", "x>=2/3", "y<=6"}, "|3x+y+1|", Mode::Real,
+     "max=9 at (2/3,6); min=9 at (2/3,6)", {}},
     {"abs negative value", kTriangle, "|x-y|", Mode::Real, "max=-4 at (4,0),(0,4)",
      {"value_mismatch", "wrong_value"}},
 
