@@ -23,16 +23,51 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kSeparato
     {"\u3001", ","}, // 、
 }};
 
+// Stands for a run of blanks through the parse clean-up, which drops blanks: a blank between
+// two digits is kept, so that "1 9/4" is refused instead of read as 19/4.
+constexpr char kBlankRun = '\x1F';
+
+bool IsBlank(std::string_view text, std::size_t at, std::size_t& length) {
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+        length = 1;
+        return true;
+    }
+    length = 3;
+    return text.substr(at, 3) == "\u3000"; // ideographic space
+}
+
+bool InNumber(char c) {
+    return IsDigit(c) || c == '.';
+}
+
 std::string CleanAnswerText(std::string_view text) {
-    std::string cleaned = NormaliseForParse(text);
+    std::string marked;
+    marked.reserve(text.size());
+    for (std::size_t i = 0, length = 0; i < text.size();) {
+        if (!IsBlank(text, i, length)) {
+            marked.push_back(text[i++]);
+            continue;
+        }
+        if (marked.empty() || marked.back() != kBlankRun)
+            marked.push_back(kBlankRun);
+        i += length;
+    }
+    std::string cleaned = NormaliseForParse(marked);
     for (const auto& [pattern, replacement] : kSeparators)
         ReplaceAllInPlace(cleaned, pattern, replacement);
     std::string out;
     out.reserve(cleaned.size());
     for (std::size_t i = 0; i < cleaned.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(cleaned[i]);
-        if (c <= 32)
-            continue; // tabs and line breaks, which the parse clean-up leaves
+        if (c == kBlankRun) {
+            if (!out.empty() && InNumber(out.back()) && i + 1 < cleaned.size() &&
+                InNumber(cleaned[i + 1]))
+                out.push_back(' ');
+            continue;
+        }
+        if (c < 32)
+            continue; // other control bytes
         if (c >= 'A' && c <= 'Z') {
             out.push_back(static_cast<char>(c - 'A' + 'a'));
             continue;

@@ -15,7 +15,7 @@
 //   rational := literal [ '/' literal ]                               "19/4", "-2.5", "1e-3"
 //   point    := '(' [sign] rational ',' [sign] rational ')'
 //
-// Blanks may stand anywhere; letters are read in either case; full-width characters, "≦"
+// Blanks may stand anywhere but inside a number; letters are read in either case; full-width characters, "≦"
 // and the dashes that stand for a minus are read as the constraint parse reads them
 // (model/parse_normalisation.h), and the full-width "，" "；" "、" as "," ";" ",".
 

@@ -109,6 +109,11 @@ const RefusedCase kRefused[] = {
     {"max=at (1,2)", AnswerTextFault::NoValue, nullptr},
     {"max=infinity", AnswerTextFault::NoValue, nullptr},
     {"max=1..2", AnswerTextFault::BadPlace, nullptr},
+    // A blank inside a number is not dropped: "1 9/4" is not 19/4.
+    {"max=1 9/4", AnswerTextFault::BadPlace, " 9/4"},
+    {"max=1 at (1 0,2)", AnswerTextFault::BadPoint, nullptr},
+    {"max=1.\t5", AnswerTextFault::BadPlace, nullptr},
+    {"max=１　９", AnswerTextFault::BadPlace, nullptr},
     {"max=3/", AnswerTextFault::BadNumber, nullptr},
     {"max=1e", AnswerTextFault::BadNumber, "1e"},
     {"max=3/0", AnswerTextFault::ZeroDivisor, "3/0"},
