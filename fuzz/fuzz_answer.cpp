@@ -70,7 +70,9 @@ std::string Canonical(const std::vector<StatedOptimum>& optima) {
         case StatedPlace::Segment:
         case StatedPlace::Ray:
         case StatedPlace::Line:
-            text += o.place == StatedPlace::Segment ? " on " : o.place == StatedPlace::Ray ? " on ray " : " on line ";
+            text += o.place == StatedPlace::Segment ? " on "
+                    : o.place == StatedPlace::Ray   ? " on ray "
+                                                    : " on line ";
             text += point(o.points[0]) + "-" + point(o.points[1]);
             break;
         default:
@@ -89,7 +91,8 @@ struct Judged {
 
 Judged Solve(std::vector<std::string> rows, const char* objective, int precisionFactor) {
     Judged judged{std::move(rows), {}, precisionFactor};
-    judged.solved = SolveStoredRows({judged.rows, objective, precisionFactor, WorldBox{}, nullptr, false});
+    judged.solved =
+        SolveStoredRows({judged.rows, objective, precisionFactor, WorldBox{}, nullptr, false});
     return judged;
 }
 
@@ -137,7 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const AnswerVerdict verdict =
             CheckAnswer(problem.solved, {problem.rows, problem.precisionFactor}, reading.optima);
         Require(verdict.right == verdict.reasons.empty());
-        const CheckAnswerReport report = ReportCheck(verdict, true, {100, problem.precisionFactor, false});
+        const CheckAnswerReport report =
+            ReportCheck(verdict, true, {100, problem.precisionFactor, false});
         for (const CheckReasonAnswer& reason : report.reasons)
             Require(!reason.name.empty() && IsWellFormedUtf8(reason.sentence));
     }

@@ -31,16 +31,19 @@ TEST(CheckOption, TextReportEndsWithTheVerdictAndItsReasons) {
 }
 
 TEST(CheckOption, JsonCarriesTheVerdictAndEachReasonByName) {
-    const CliRun run = RunTool(With({"--json", "--check", "max=4 at (0,4)", "--check", "min=none"}));
+    const CliRun run =
+        RunTool(With({"--json", "--check", "max=4 at (0,4)", "--check", "min=none"}));
     ASSERT_EQ(run.status, kCliExitDone) << run.err;
-    EXPECT_NE(run.out.find(
-                  "{\"accuracy\":1,\"check\":{\"right\":false,\"reasons\":["
-                  "{\"name\":\"not_optimal\",\"point\":[\"0\",\"4\"],\"side\":\"max\",\"text\":"
-                  "\"最大值：点(0,4)不是最优解，可行域内还有使 z 更大的点。\"},"
-                  "{\"name\":\"wrong_value\",\"side\":\"max\",\"text\":\"最大值：所给的值不是 z 的最大值。\"},"
-                  "{\"name\":\"has_optimum\",\"side\":\"min\",\"text\":\"最小值：z 有最小值，不能说没有。\"}]},"
-                  "\"constraints\":"),
-              std::string::npos)
+    EXPECT_NE(
+        run.out.find("{\"accuracy\":1,\"check\":{\"right\":false,\"reasons\":["
+                     "{\"name\":\"not_optimal\",\"point\":[\"0\",\"4\"],\"side\":\"max\",\"text\":"
+                     "\"最大值：点(0,4)不是最优解，可行域内还有使 z 更大的点。\"},"
+                     "{\"name\":\"wrong_value\",\"side\":\"max\",\"text\":\"最大值：所给的值不是 z "
+                     "的最大值。\"},"
+                     "{\"name\":\"has_optimum\",\"side\":\"min\",\"text\":\"最小值：z "
+                     "有最小值，不能说没有。\"}]},"
+                     "\"constraints\":"),
+        std::string::npos)
         << run.out;
 
     // A broken row is named with its place in the list; a hint adds a better point.
@@ -75,10 +78,12 @@ TEST(CheckOption, RefusalsExitTwoWithTheReason) {
          "lumeqa-cli: --check cannot read '19/4': each part starts with max= or min=: '19/4'\n"},
         {"a side twice over two options", With({"--check", "max=1", "--check", "max=2"}),
          "lumeqa-cli: --check: stated more than once: 'max'\n"},
-        {"no objective", {"--check", "max=1", "x>=0"},
+        {"no objective",
+         {"--check", "max=1", "x>=0"},
          "lumeqa-cli: --check needs an objective (-z)\n"},
         {"hint alone", With({"--check-hint"}), "lumeqa-cli: --check-hint needs --check\n"},
-        {"parameter without a value", {"--check", "max=1", "-z", "ax+y", "x+y<=1", "x>=0", "y>=0"},
+        {"parameter without a value",
+         {"--check", "max=1", "-z", "ax+y", "x+y<=1", "x>=0", "y>=0"},
          "lumeqa-cli: --check of an objective with a parameter needs --param\n"},
         {"no value", {"-z", "x+y", "x>=0", "--check"}, "lumeqa-cli: --check needs a value\n"},
     };

@@ -260,7 +260,7 @@ class PartReader {
                     return false;
             } while (Take(","));
         } else if (Take("on")) {
-            out.place = Take("ray") ? StatedPlace::Ray
+            out.place = Take("ray")    ? StatedPlace::Ray
                         : Take("line") ? StatedPlace::Line
                                        : StatedPlace::Segment;
             const std::size_t start = pos_;

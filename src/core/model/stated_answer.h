@@ -15,8 +15,8 @@
 //   rational := literal [ '/' literal ]                               "19/4", "-2.5", "1e-3"
 //   point    := '(' [sign] rational ',' [sign] rational ')'
 //
-// Blanks may stand anywhere but inside a number; letters are read in either case; full-width characters, "≦"
-// and the dashes that stand for a minus are read as the constraint parse reads them
+// Blanks may stand anywhere but inside a number; letters are read in either case; full-width
+// characters, "≦" and the dashes that stand for a minus are read as the constraint parse reads them
 // (model/parse_normalisation.h), and the full-width "，" "；" "、" as "," ";" ",".
 
 #include <gmpxx.h>
@@ -71,19 +71,19 @@ inline constexpr std::size_t kMaxStatedPoints = 1000;
 /// Why an answer text cannot be read.
 enum class AnswerTextFault {
     None,
-    Empty,          ///< nothing but blanks and ";"
-    NoSide,         ///< a part that starts with neither max= nor min=
-    NoValue,        ///< "max=" with nothing a value can start with
-    BadNumber,      ///< a number that is not one: "1..2", "3/", a number too long
-    ZeroDivisor,    ///< "3/0"
-    NegativeRoot,   ///< "√(-2)"
-    RootInPoint,    ///< a coordinate with a root: points are rational
-    BadPoint,       ///< a point that is not "(X,Y)"
-    BadPlace,       ///< after the value something other than at, on or ";"
-    SamePoints,     ///< a segment, ray or line through one point twice
-    TooManyPoints,  ///< more than kMaxStatedPoints points in a part
-    RepeatedSide,   ///< max (or min) stated twice
-    NotText,        ///< bytes that are not UTF-8
+    Empty,         ///< nothing but blanks and ";"
+    NoSide,        ///< a part that starts with neither max= nor min=
+    NoValue,       ///< "max=" with nothing a value can start with
+    BadNumber,     ///< a number that is not one: "1..2", "3/", a number too long
+    ZeroDivisor,   ///< "3/0"
+    NegativeRoot,  ///< "√(-2)"
+    RootInPoint,   ///< a coordinate with a root: points are rational
+    BadPoint,      ///< a point that is not "(X,Y)"
+    BadPlace,      ///< after the value something other than at, on or ";"
+    SamePoints,    ///< a segment, ray or line through one point twice
+    TooManyPoints, ///< more than kMaxStatedPoints points in a part
+    RepeatedSide,  ///< max (or min) stated twice
+    NotText,       ///< bytes that are not UTF-8
 };
 
 struct AnswerTextReading {

@@ -2,10 +2,6 @@
 
 #include "model/exact_inequality.h"
 #include "model/membership.h"
-#include "optimise/exact_adapter.h"
-#include "optimise/fraction_text.h"
-#include "optimise/result_text.h"
-#include "optimise/whole_number_rows.h"
 
 #include <algorithm>
 
@@ -94,8 +90,8 @@ class CheckedRegion {
 
     /// The first row a point far out along `direction` from `from` breaks, with such a point:
     /// the half-line does not stay in the closed region.
-    std::optional<std::pair<const CheckedRow*, ExactPoint>> LeavesAlong(
-        const ExactPoint& from, const ExactPoint& direction) const {
+    std::optional<std::pair<const CheckedRow*, ExactPoint>>
+    LeavesAlong(const ExactPoint& from, const ExactPoint& direction) const {
         for (const CheckedRow& row : rows_) {
             const ExactInequality& r = row.inequality;
             const mpq_class rate = r.A * direction.x + r.B * direction.y;
@@ -145,7 +141,8 @@ TrueSide TrueSideOf(const SolveOutcome& solved, StatedSide side) {
         return truth;
     }
     if (solved.parsed.kind == ObjectiveKind::Linear) {
-        const std::optional<OpenBound>& bound = maximum ? solved.exact.supremum : solved.exact.infimum;
+        const std::optional<OpenBound>& bound =
+            maximum ? solved.exact.supremum : solved.exact.infimum;
         if (bound)
             truth.bound = bound->value;
     } else {
@@ -226,8 +223,9 @@ TrueWitnesses WitnessesOf(const ExactOptimum& optimum) {
         w.count = mpz_class(static_cast<unsigned long>(w.points.size()));
         break;
     case OptimumFace::Segment:
-        w.points = {optimum.ends[0], optimum.ends[1],
-                    Plus(optimum.ends[0], Minus(optimum.ends[1], optimum.ends[0]), mpq_class(1, 2))};
+        w.points = {
+            optimum.ends[0], optimum.ends[1],
+            Plus(optimum.ends[0], Minus(optimum.ends[1], optimum.ends[0]), mpq_class(1, 2))};
         break;
     case OptimumFace::Ray:
         w.points = {optimum.ends[0], Plus(optimum.ends[0], optimum.direction)};
@@ -294,7 +292,8 @@ class SideJudge {
         // A point reached by two of the checks (a line's sample and where it leaves the
         // region) is named once.
         for (CheckReason& said : reasons_)
-            if (said.side == stated_.side && said.kind == kind && said.point.has_value() == point.has_value() &&
+            if (said.side == stated_.side && said.kind == kind &&
+                said.point.has_value() == point.has_value() &&
                 (!point || Same(*said.point, *point)))
                 return said;
         CheckReason reason;
@@ -305,15 +304,19 @@ class SideJudge {
         return reasons_.back();
     }
 
-    /// One reason a row, however many points of a stated face break it.
+    /// One reason a row (and a point), however many points of a stated face break it.
     void AddOutside(const CheckedRow& row, const ExactPoint& p) {
         for (const CheckReason& said : reasons_)
             if (said.side == stated_.side && said.kind == CheckReasonKind::OutsideRegion &&
-                said.rowIndex == row.index && said.rowText == *row.text)
+                (said.rowIndex == row.index || Same(*said.point, p)))
                 return;
-        CheckReason& reason = Add(CheckReasonKind::OutsideRegion, p);
+        CheckReason reason;
+        reason.kind = CheckReasonKind::OutsideRegion;
+        reason.side = stated_.side;
+        reason.point = p;
         reason.rowIndex = row.index;
         reason.rowText = *row.text;
+        reasons_.push_back(std::move(reason));
     }
 
     /// The objective at a point of the region; nothing where it is undefined.
@@ -353,8 +356,8 @@ class SideJudge {
         samples.push_back({a, true, face_.place != StatedPlace::Line});
         samples.push_back({b, true, segment});
         if (segment)
-            samples.push_back(
-                {region_.lattice() ? Plus(a, unit) : Plus(a, along, mpq_class(1, 2)), false, false});
+            samples.push_back({region_.lattice() ? Plus(a, unit) : Plus(a, along, mpq_class(1, 2)),
+                               false, false});
         else
             samples.push_back({Plus(b, unit), false, false});
         if (face_.place == StatedPlace::Line)
@@ -420,8 +423,7 @@ class SideJudge {
                 }
         }
         if (!undefinedSaid && IsSlopeFixedPointInside()) {
-            Add(CheckReasonKind::UndefinedAt,
-                ExactPoint{solved_.parsed.p, solved_.parsed.q});
+            Add(CheckReasonKind::UndefinedAt, ExactPoint{solved_.parsed.p, solved_.parsed.q});
             sound = false;
         }
         return sound;
@@ -481,34 +483,6 @@ class SideJudge {
 
 } // namespace
 
-std::string_view CheckReasonName(CheckReasonKind kind) {
-    switch (kind) {
-    case CheckReasonKind::OutsideRegion:
-        return "outside_region";
-    case CheckReasonKind::NotWhole:
-        return "not_whole";
-    case CheckReasonKind::UndefinedAt:
-        return "undefined_at_point";
-    case CheckReasonKind::ValueMismatch:
-        return "value_mismatch";
-    case CheckReasonKind::WrongValue:
-        return "wrong_value";
-    case CheckReasonKind::NotOptimal:
-        return "not_optimal";
-    case CheckReasonKind::NotAllPoints:
-        return "not_all_points";
-    case CheckReasonKind::BoundNotReached:
-        return "bound_not_reached";
-    case CheckReasonKind::HasOptimum:
-        return "has_optimum";
-    case CheckReasonKind::NoOptimum:
-        return "no_optimum";
-    case CheckReasonKind::Undecided:
-        return "undecided";
-    }
-    return "";
-}
-
 AnswerVerdict CheckAnswer(const SolveOutcome& solved, const CheckContext& context,
                           std::span<const StatedOptimum> stated) {
     AnswerVerdict verdict;
@@ -517,82 +491,4 @@ AnswerVerdict CheckAnswer(const SolveOutcome& solved, const CheckContext& contex
         SideJudge(solved, region, optimum, verdict.reasons).Judge();
     verdict.right = verdict.reasons.empty();
     return verdict;
-}
-
-std::string CheckReasonSentence(const CheckReason& reason, bool hint, DisplayFactors factors) {
-    const bool maximum = reason.side == StatedSide::Maximum;
-    const std::string side = maximum ? "最大值" : "最小值";
-    const std::string point =
-        reason.point ? DisplayedPairText(*reason.point, factors.decimalFactor, true) : "";
-    std::string text = side + "：";
-    switch (reason.kind) {
-    case CheckReasonKind::OutsideRegion:
-        text += JoinTexts({"点", point, "不在可行域内，不满足 ", reason.rowText, "。"});
-        break;
-    case CheckReasonKind::NotWhole:
-        text += factors.precisionFactor == 1
-                    ? JoinTexts({"点", point, "不是整点，本题求的是整数解。"})
-                    : JoinTexts({"点", point, "的坐标不是 ",
-                                 factors.precisionFactor == 10 ? "0.1" : "0.01", " 的整数倍。"});
-        break;
-    case CheckReasonKind::UndefinedAt:
-        text += JoinTexts({"z 在点", point, "处没有意义（分母为 0）。"});
-        break;
-    case CheckReasonKind::ValueMismatch:
-        text += JoinTexts({"所给的值不是 z 在点", point, "处的值。"});
-        break;
-    case CheckReasonKind::WrongValue:
-        text += JoinTexts({"所给的值不是 z 的", side, "。"});
-        break;
-    case CheckReasonKind::NotOptimal:
-        text += JoinTexts({"点", point, "不是最优解，可行域内还有使 z ", maximum ? "更大" : "更小",
-                           "的点。"});
-        if (hint && reason.better)
-            text += JoinTexts({"例如点",
-                               DisplayedPairText(*reason.better, factors.decimalFactor, true),
-                               "。"});
-        break;
-    case CheckReasonKind::NotAllPoints:
-        text += "最优解不止所给的这些点，还有别的点也取得" + side + "。";
-        break;
-    case CheckReasonKind::BoundNotReached:
-        text += "z 可以无限接近所给的值，但取不到。";
-        break;
-    case CheckReasonKind::HasOptimum:
-        text += "z 有" + side + "，不能说没有。";
-        break;
-    case CheckReasonKind::NoOptimum:
-        text += JoinTexts({"所给的值不是", side, "，z 在可行域上取不到", side, "。"});
-        break;
-    case CheckReasonKind::Undecided:
-        text += "整数最优解无法判定，答案无法检查。";
-        break;
-    }
-    return text;
-}
-
-std::string_view CheckVerdictSentence(const AnswerVerdict& verdict) {
-    return verdict.right ? "答案正确。" : "答案不正确。";
-}
-
-CheckAnswerReport ReportCheck(const AnswerVerdict& verdict, bool hint, DisplayFactors factors) {
-    const auto exact = [](const ExactPoint& p) {
-        return std::array<std::string, 2>{ExactText(p.x), ExactText(p.y)};
-    };
-    CheckAnswerReport report;
-    report.right = verdict.right;
-    report.verdict = std::string(CheckVerdictSentence(verdict));
-    for (const CheckReason& reason : verdict.reasons) {
-        CheckReasonAnswer& answer = report.reasons.emplace_back();
-        answer.name = std::string(CheckReasonName(reason.kind));
-        answer.side = reason.side == StatedSide::Maximum ? "max" : "min";
-        answer.sentence = CheckReasonSentence(reason, hint, factors);
-        if (reason.point)
-            answer.point = exact(*reason.point);
-        answer.rowIndex = reason.rowIndex;
-        answer.rowText = reason.rowText;
-        if (hint && reason.better)
-            answer.better = exact(*reason.better);
-    }
-    return report;
 }

@@ -22,17 +22,17 @@
 #include <vector>
 
 enum class CheckReasonKind {
-    OutsideRegion,  ///< a stated point (or a point of a stated face) breaks a row
-    NotWhole,       ///< whole numbers (or tenths, hundredths) asked for, a point is not one
-    UndefinedAt,    ///< the objective has no value at a stated point (a slope on x = a)
-    ValueMismatch,  ///< the stated value is not the objective's value at a stated point
-    WrongValue,     ///< the stated value is not the optimum's value
-    NotOptimal,     ///< a stated point of the region is not optimal: a better point exists
-    NotAllPoints,   ///< the optimum is reached at more points than those stated
-    BoundNotReached,///< the stated value is a bound the objective approaches but never takes
-    HasOptimum,     ///< "none" stated where the optimum exists
-    NoOptimum,      ///< an optimum stated where there is none
-    Undecided,      ///< the whole-number search decided nothing, so nothing can be judged
+    OutsideRegion,   ///< a stated point (or a point of a stated face) breaks a row
+    NotWhole,        ///< whole numbers (or tenths, hundredths) asked for, a point is not one
+    UndefinedAt,     ///< the objective has no value at a stated point (a slope on x = a)
+    ValueMismatch,   ///< the stated value is not the objective's value at a stated point
+    WrongValue,      ///< the stated value is not the optimum's value
+    NotOptimal,      ///< a stated point of the region is not optimal: a better point exists
+    NotAllPoints,    ///< the optimum is reached at more points than those stated
+    BoundNotReached, ///< the stated value is a bound the objective approaches but never takes
+    HasOptimum,      ///< "none" stated where the optimum exists
+    NoOptimum,       ///< an optimum stated where there is none
+    Undecided,       ///< the whole-number search decided nothing, so nothing can be judged
 };
 
 /// The stable name scripts read: "outside_region", "not_whole", "undefined_at_point",

@@ -427,8 +427,9 @@ ProblemOutcome SolveProblem(const Problem& problem) {
     if (problem.steps)
         answer.steps = StepsForStoredRows(rows, objective, problem.precisionFactor, problem.window);
     if (problem.check)
-        answer.check = ReportCheck(CheckAnswer(solved, {rows, problem.precisionFactor}, *problem.check),
-                                   problem.checkHint, factors);
+        answer.check = ReportCheck(
+            CheckAnswer(solved, {rows, problem.precisionFactor}, *problem.check),
+            problem.checkHint, factors);
     return outcome;
 }
 

@@ -183,9 +183,8 @@ WrittenSide WriteSide(const Trial& t, bool maximum) {
     case OptimumFace::Point: {
         // Each point once, as a student names them.
         for (const ExactPoint& p : o.points)
-            if (std::none_of(w.named.begin(), w.named.end(), [&](const ExactPoint& q) {
-                    return q.x == p.x && q.y == p.y;
-                }))
+            if (std::none_of(w.named.begin(), w.named.end(),
+                             [&](const ExactPoint& q) { return q.x == p.x && q.y == p.y; }))
                 w.named.push_back(p);
         std::string list;
         for (const ExactPoint& p : w.named)
@@ -278,8 +277,8 @@ void CheckSide(const Trial& t, bool maximum, std::mt19937& random) {
 
     // A changed value at the optimum's points: the value is wrong and not the points' value.
     const mpq_class changed = o.value + mpq_class(1, 3);
-    const std::string changedText = side + t.objective.ValueText(changed) +
-                                    w.text.substr(w.text.find_first_of(" "));
+    const std::string changedText =
+        side + t.objective.ValueText(changed) + w.text.substr(w.text.find_first_of(" "));
     const AnswerVerdict wrongValue = t.Judge(changedText);
     EXPECT_TRUE(Has(wrongValue, CheckReasonKind::WrongValue)) << changedText << Names(wrongValue);
     // A named point of the region where z has its value (not an end a dashed row cuts off).
@@ -378,14 +377,14 @@ std::string KindName(Kind kind) {
     return "";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    KindsAndNumbers, AnswerCheckProperty,
-    ::testing::Combine(::testing::Values(Kind::Linear, Kind::Slope, Kind::Distance, Kind::Root,
-                                         Kind::Abs),
-                       ::testing::Bool()),
-    [](const auto& param) {
-        return KindName(std::get<0>(param.param)) +
-               (std::get<1>(param.param) ? "_whole" : "_real");
-    });
+INSTANTIATE_TEST_SUITE_P(KindsAndNumbers, AnswerCheckProperty,
+                         ::testing::Combine(::testing::Values(Kind::Linear, Kind::Slope,
+                                                              Kind::Distance, Kind::Root,
+                                                              Kind::Abs),
+                                            ::testing::Bool()),
+                         [](const auto& param) {
+                             return KindName(std::get<0>(param.param)) +
+                                    (std::get<1>(param.param) ? "_whole" : "_real");
+                         });
 
 } // namespace
