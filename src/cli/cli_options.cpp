@@ -1,5 +1,6 @@
 #include "cli_options.h"
 
+#include "model/stated_answer.h"
 #include "optimise/parametric_objective.h"
 #include "optimise/whole_number_rows.h"
 
@@ -7,9 +8,9 @@
 #include <charconv>
 
 namespace {
-constexpr std::array<std::string_view, 11> kOptionsWithValue = {
-    "--accuracy", "--decimals", "--export", "--format", "--size", "--show",
-    "-z",         "--batch",    "--jobs",   "--file",   "--param"};
+constexpr std::array<std::string_view, 12> kOptionsWithValue = {
+    "--accuracy", "--decimals", "--export", "--format", "--size",  "--show",
+    "-z",         "--batch",    "--jobs",   "--file",   "--param", "--check"};
 
 bool TakesValue(std::string_view name) {
     for (std::string_view option : kOptionsWithValue)
@@ -109,6 +110,8 @@ std::string ApplyValue(CliOptions& options, std::string_view name, const std::st
         if (value.empty())
             return "--file needs a file name";
         options.problemFile = value;
+    } else if (name == "--check") {
+        options.checks.push_back(value);
     } else if (name == "--param") {
         if (!ReadParameterValue(value))
             return "--param takes LETTER=VALUE such as a=2 or a=-1/2, not " + Quoted(value);
@@ -186,6 +189,10 @@ CliParse ParseCliArguments(const std::vector<std::string>& arguments) {
             options.page = true;
             continue;
         }
+        if (argument == "--check-hint") {
+            options.checkHint = true;
+            continue;
+        }
         std::string_view name = argument;
         std::optional<std::string> value;
         const std::size_t equals = argument.find('=');
@@ -228,13 +235,43 @@ bool ExportsPdf(const CliOptions& options) {
     return true;
 }
 
+std::string JoinedCheckText(const CliOptions& options) {
+    std::string joined;
+    for (const std::string& text : options.checks) {
+        if (!joined.empty())
+            joined += ';';
+        joined += text;
+    }
+    return joined;
+}
+
+namespace {
+std::string CheckCheckOptions(const CliOptions& options) {
+    if (options.checkHint && options.checks.empty())
+        return "--check-hint needs --check";
+    if (options.checks.empty())
+        return {};
+    if (!options.objective)
+        return "--check needs an objective (-z)";
+    if (!options.parameter && ParameterLetter(LowerObjectiveLetters(*options.objective)))
+        return "--check of an objective with a parameter needs --param";
+    for (const std::string& text : options.checks)
+        if (const AnswerTextReading reading = ReadStatedAnswer(text); !reading.ok())
+            return "--check cannot read " + Quoted(text) + ": " + AnswerFaultText(reading);
+    if (const AnswerTextReading reading = ReadStatedAnswer(JoinedCheckText(options)); !reading.ok())
+        return "--check: " + AnswerFaultText(reading);
+    return {};
+}
+} // namespace
+
 std::string CheckCliCombination(const CliOptions& options) {
     if (!options.batchFile.empty()) {
         if (!options.constraints.empty() || options.objective || options.integer ||
             options.precisionFactor != 1 || options.decimalPlaces || !options.exportFile.empty() ||
             options.show != CliShow::None || !options.problemFile.empty() ||
             options.format != CliPictureFormat::ByName || options.fractions || options.corners ||
-            options.steps || options.region || options.parameter || options.page)
+            options.steps || options.region || options.parameter || options.page ||
+            !options.checks.empty() || options.checkHint)
             return "--batch takes its problems from the file: no other option or constraint";
         return {};
     }
@@ -262,6 +299,8 @@ std::string CheckCliCombination(const CliOptions& options) {
         return "--export - needs --format bmp, jpeg, png, svg or pdf";
     if (options.page && !ExportsPdf(options))
         return "--page needs --export of a PDF (a name ending in .pdf, or --format pdf)";
+    if (std::string error = CheckCheckOptions(options); !error.empty())
+        return error;
     if (options.constraints.empty())
         return "no constraint given";
     return {};
@@ -288,6 +327,10 @@ std::vector<std::string> CliArgumentsFor(const CliOptions& options) {
         arguments.emplace_back("--region");
     if (options.parameter)
         arguments.insert(arguments.end(), {"--param", *options.parameter});
+    for (const std::string& text : options.checks)
+        arguments.insert(arguments.end(), {"--check", text});
+    if (options.checkHint)
+        arguments.emplace_back("--check-hint");
     if (!options.exportFile.empty())
         arguments.insert(arguments.end(), {"--export", options.exportFile});
     if (options.format != CliPictureFormat::ByName)
@@ -311,6 +354,7 @@ std::string CliUsage() {
            "                  [--export FILE|- [--format bmp|jpeg|png|svg|pdf] [--page]]\n"
            "                  [--size WxH] [--show min|max] [--file PROBLEM.lumeqa] [--fractions]\n"
            "                  [--corners] [--steps] [--region] [--param LETTER=VALUE]\n"
+           "                  [--check ANSWER [--check-hint]]\n"
            "                  [-z OBJECTIVE]\n"
            "                  [--] CONSTRAINT...\n"
            "       lumeqa-cli --batch FILE|- [--jobs N]\n"
@@ -326,6 +370,8 @@ std::string CliUsage() {
            "without -z (in JSON: \"region\").\n"
            "An objective may hold one parameter (\"ax+y\"): without --param the answer is given\n"
            "for every value of it (in JSON: \"parametric\"); --param a=2 solves that instance.\n"
+           "--check 'max=19/4 at (3/2,13/4)' judges a student's answer (in JSON: \"check\");\n"
+           "--check-hint names a better point where a stated one is not optimal.\n"
            "--batch answers one JSON problem a line with one JSON answer a line, in order,\n"
            "on every core or on the N threads --jobs names.\n"
            "Put -- before a constraint that starts with '-'.\n"

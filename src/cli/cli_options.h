@@ -35,6 +35,10 @@ struct CliOptions {
     bool steps = false;     ///< --steps: the solution steps (text) or "steps" (JSON)
     bool region = false;    ///< --region: the region's own numbers (text) or "region" (JSON)
     std::optional<std::string> parameter; ///< --param a=2: the objective's parameter
+    /// --check, as often as given: a student's answer to judge; the texts together are one
+    /// answer, as if joined with ";".
+    std::vector<std::string> checks;
+    bool checkHint = false; ///< --check-hint: a not-optimal point's reason names a better one
     std::string exportFile; ///< --export; empty: no picture; "-": standard output
     CliPictureFormat format = CliPictureFormat::ByName; ///< --format
     bool page = false; ///< --page: the PDF is the printed page (plot, rows, answer) on A4
@@ -68,7 +72,11 @@ CliParse ParseCliArguments(const std::vector<std::string>& arguments);
 /// (any case).
 bool ExportsPdf(const CliOptions& options);
 
-/// Checks the combinations the window itself would not allow or that have nothing to act on;
+/// The --check texts as one answer.
+std::string JoinedCheckText(const CliOptions& options);
+
+/// Checks the combinations the window itself would not allow or that have nothing to act on,
+/// and that a --check answer can be read;
 /// run once the options are complete (after a problem file has filled them in). An error text,
 /// or empty.
 std::string CheckCliCombination(const CliOptions& options);

@@ -1,5 +1,6 @@
 #include "cli_problem.h"
 
+#include "model/stated_answer.h"
 #include "model/view.h"
 
 WorldBox CliPlottedWindow(int width, int height) {
@@ -21,5 +22,10 @@ Problem ProblemFromOptions(CliOptions options) {
     problem.steps = options.steps;
     problem.region = options.region;
     problem.parameter = std::move(options.parameter);
+    if (!options.checks.empty()) {
+        // CheckCliCombination has read it already.
+        problem.check = ReadStatedAnswer(JoinedCheckText(options)).optima;
+        problem.checkHint = options.checkHint;
+    }
     return problem;
 }

@@ -61,6 +61,10 @@ ExactOptimum ZeroFace(const RegionPolygon& region, const ParsedObjective& o) {
         }
     }
     ExactOptimum face;
+    // The line misses the closed region only when strict rows leave the region itself empty
+    // (its closure a point or an edge): there is no zero to reach.
+    if (on.empty())
+        return face;
     face.exists = true;
     face.value = 0;
     if (on.size() == 1) {
@@ -108,6 +112,8 @@ KindSolution SolveAbsObjective(const ExactProblem& rows, const RegionPolygon& re
     } else {
         ExactOptimum zero = ZeroFace(region, objective);
         std::optional<ExactLine> boundary;
+        if (!zero.exists)
+            return out;
         if (SettleFace(region, zero, boundary))
             out.exact.minimum = std::move(zero);
         else
@@ -121,6 +127,10 @@ KindSolution SolveAbsObjective(const ExactProblem& rows, const RegionPolygon& re
         Take(high, out.exact.maximum, out.supremum);
     } else if (down > up) {
         Take(low, out.exact.maximum, out.supremum);
+    } else if (high.value == low.value) {
+        // The line's expression is one value on the whole region (a point, or an edge parallel
+        // to the line): both ends are the same optimum, named once.
+        Take(high, out.exact.maximum, out.supremum);
     } else if (high.optimum || low.optimum) {
         // Both ends as far from the line: the optimal points of both that are reached.
         ExactOptimum both;

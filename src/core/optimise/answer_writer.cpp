@@ -221,6 +221,16 @@ void AppendRegionText(std::string& out, const RegionAnswer& region) {
     AppendLines(out, region.lines);
 }
 
+void AppendCheckText(std::string& out, const CheckAnswerReport& check) {
+    out += "\n答案检查\n";
+    out += check.verdict;
+    out += '\n';
+    for (const CheckReasonAnswer& reason : check.reasons) {
+        out += reason.sentence;
+        out += '\n';
+    }
+}
+
 void AppendSolvedText(std::string& out, const ProblemAnswer& answer) {
     out += answer.sentence;
     out += '\n';
@@ -236,6 +246,8 @@ void AppendSolvedText(std::string& out, const ProblemAnswer& answer) {
     }
     if (answer.steps)
         AppendStepsText(out, *answer.steps);
+    if (answer.check)
+        AppendCheckText(out, *answer.check);
 }
 } // namespace
 
@@ -350,6 +362,42 @@ void AppendExactPairsJson(std::string& out, const std::vector<std::array<std::st
     out += ']';
 }
 
+/// {"right", "reasons": [{"better"?, "name", "point"?, "row"?: {"index", "text"}, "side",
+/// "text"}]}
+void AppendCheckJson(std::string& out, const CheckAnswerReport& check) {
+    out += "{\"right\":";
+    out += check.right ? "true" : "false";
+    out += ",\"reasons\":[";
+    for (std::size_t i = 0; i < check.reasons.size(); ++i) {
+        const CheckReasonAnswer& reason = check.reasons[i];
+        out += i > 0 ? ",{" : "{";
+        if (reason.better) {
+            out += "\"better\":";
+            AppendExactPairJson(out, *reason.better);
+            out += ',';
+        }
+        out += "\"name\":";
+        AppendJsonString(out, reason.name);
+        if (reason.point) {
+            out += ",\"point\":";
+            AppendExactPairJson(out, *reason.point);
+        }
+        if (reason.rowIndex) {
+            out += ",\"row\":{\"index\":";
+            out += std::to_string(*reason.rowIndex);
+            out += ",\"text\":";
+            AppendJsonString(out, reason.rowText);
+            out += '}';
+        }
+        out += ",\"side\":";
+        AppendJsonString(out, reason.side);
+        out += ",\"text\":";
+        AppendJsonString(out, reason.sentence);
+        out += '}';
+    }
+    out += "]}";
+}
+
 /// {"area", "bounded", "corners", "lattice": {"count", "natural", "points", "truncated"},
 /// "name", "shape", "text"}: an infinite area or count is null.
 void AppendRegionJson(std::string& out, const RegionAnswer& region) {
@@ -393,6 +441,10 @@ void AppendAnswerJson(std::string& out, const ProblemAnswer& answer, std::string
     }
     out += "\"accuracy\":";
     out += std::to_string(answer.precisionFactor);
+    if (answer.check) {
+        out += ",\"check\":";
+        AppendCheckJson(out, *answer.check);
+    }
     out += ",\"constraints\":[";
     for (std::size_t i = 0; i < answer.constraints.size(); ++i) {
         if (i > 0)

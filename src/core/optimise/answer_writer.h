@@ -12,7 +12,8 @@
 /// and, where the window shows its segment dialog, the segment sentence. An objective with
 /// a parameter and no value: the sentence, then the parameter's table for the maximum and
 /// for the minimum (ParametricTableLines).
-/// Then the corner-point table and the solution steps where they were asked for. Without an
+/// Then the corner-point table, the solution steps and the stated answer's check ("答案检查",
+/// the verdict and a sentence for each reason) where they were asked for. Without an
 /// objective: the stored rows. Last, where it was asked for, "区域信息" and the region's
 /// sentences.
 void AppendAnswerText(std::string& out, const ProblemAnswer& answer);
@@ -22,7 +23,7 @@ void AppendAnswerText(std::string& out, const ProblemAnswer& answer);
 inline constexpr unsigned long kMaxJsonPoints = 1'000'000;
 
 /// One JSON object on one line, ending in a line feed. Keys in this order:
-/// {"accuracy", "constraints", "corners"?, "infimum"?, "kind"?, "maximum", "minimum", "mode",
+/// {"accuracy", "check"?, "constraints", "corners"?, "infimum"?, "kind"?, "maximum", "minimum", "mode",
 /// "parametric"?, "region"?, "result", "steps"?, "supremum"?}; "result" is null without an
 /// objective and a missing optimum is null; "kind" (with an objective) is "linear", "slope",
 /// "distance" or "abs"; a corner's "z" and "z_exact" are null where the objective is undefined;
@@ -37,7 +38,9 @@ inline constexpr unsigned long kMaxJsonPoints = 1'000'000;
 /// "points", "text", "value"} or null, "kind" and "face" the same word; "steps" only when
 /// asked for. "region" (asked for) is {"area", "bounded", "corners", "lattice": {"count",
 /// "natural", "points", "truncated"}, "name", "shape", "text"}: exact values as texts, an
-/// infinite area or count null, the points listed by x and then y. When `idJson` is given (a
+/// infinite area or count null, the points listed by x and then y. "check" (asked for) is
+/// {"right", "reasons"}, each reason {"better"?, "name", "point"?, "row"?: {"index", "text"},
+/// "side", "text"}. When `idJson` is given (a
 /// JSON value as text), "id" comes first with it.
 void AppendAnswerJson(std::string& out, const ProblemAnswer& answer, std::string_view idJson = {});
 

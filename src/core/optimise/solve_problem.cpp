@@ -4,6 +4,7 @@
 #include "model/exact_inequality.h"
 #include "model/membership.h"
 #include "model/view.h"
+#include "optimise/answer_check.h"
 #include "optimise/decimal_settings.h"
 #include "optimise/exact_adapter.h"
 #include "optimise/fraction_text.h"
@@ -425,6 +426,10 @@ ProblemOutcome SolveProblem(const Problem& problem) {
     }
     if (problem.steps)
         answer.steps = StepsForStoredRows(rows, objective, problem.precisionFactor, problem.window);
+    if (problem.check)
+        answer.check = ReportCheck(
+            CheckAnswer(solved, {rows, problem.precisionFactor}, *problem.check),
+            problem.checkHint, factors);
     return outcome;
 }
 

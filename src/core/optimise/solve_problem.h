@@ -8,6 +8,8 @@
 // Points are world units unless a name says search coordinates (world units times the
 // accuracy factor, the space the window's search state and texts use).
 
+#include "model/stated_answer.h"
+#include "optimise/check_report.h"
 #include "optimise/corner_table.h"
 #include "optimise/exact_solver.h"
 #include "optimise/kind_solution.h"
@@ -192,6 +194,8 @@ struct ProblemAnswer {
     /// Asked for with Problem::region: the region's shape, corners, area and whole-number
     /// points, with or without an objective.
     std::optional<RegionAnswer> region;
+    /// Asked for with Problem::check: the stated answer's verdict.
+    std::optional<CheckAnswerReport> check;
 
     friend bool operator==(const ProblemAnswer&, const ProblemAnswer&) = default;
 };
@@ -212,6 +216,10 @@ struct Problem {
     /// "a=2": the value of the objective's parameter; unset with a parameter in the
     /// objective: the answer for every value.
     std::optional<std::string> parameter;
+    /// A student's answer to judge against the solve (read by ReadStatedAnswer); with
+    /// checkHint a not-optimal point's reason names a better point.
+    std::optional<std::vector<StatedOptimum>> check;
+    bool checkHint = false;
 };
 
 struct RowRefusal {

@@ -172,7 +172,15 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"strict row nearest the line", {"x+y<4", "x>=0", "y>=0"}, "|x+y-6|",
                  "bound 2 1x+1y=4", "6 point (0,0)"},
         KindCase{"a strip along the line", {"x-y<=1", "x-y>=-1"}, "|x-y|", "0 line along (1,1)",
-                 "1 point (1/2,-1/2)(-1/2,1/2)"}),
+                 "1 point (1/2,-1/2)(-1/2,1/2)"},
+        // The expression one value over the whole region: its two ends are one optimum.
+        KindCase{"a region of one point", {"3x-y<=-4", "x>=2/3", "y<=6"}, "|3x+y+1|",
+                 "9 point (2/3,6)", "9 point (2/3,6)"},
+        KindCase{"an edge parallel to the line", {"x+y<=2", "x+y>=2", "x>=0", "y>=0"},
+                 "|x+y+1|", "3 segment (0,2)(2,0) reached 11", "3 segment (0,2)(2,0) reached 11"},
+        // Strict rows leave nothing of a closure that is one point: nothing to reach.
+        KindCase{"strict rows empty a point's closure", {"3y<0", "x+2y>=2", "2x-3y<4"},
+                 "|3x-3y+1|", "none", "none"}),
     ByCaseName());
 
 INSTANTIATE_TEST_SUITE_P(

@@ -133,6 +133,10 @@ TEST(CliProcess, ErrorExitsKeepStandardOutputEmpty) {
         {"no threads for a batch", {"--batch", "-", "--jobs", "0"}, 2, "--jobs takes"},
         {"threads that are not a number", {"--batch", "-", "--jobs=many"}, 2, "--jobs takes"},
         {"threads without a batch", {"--jobs", "2", "x>=0"}, 2, "--jobs needs --batch"},
+        {"an answer it cannot read",
+         {"--check", "max=1 at (1,2", "-z", "x", "x<=1"},
+         2,
+         "--check cannot read 'max=1 at (1,2'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,6 +146,20 @@ TEST(CliProcess, ErrorExitsKeepStandardOutputEmpty) {
         EXPECT_TRUE(QString::fromUtf8(run.err).contains(QString::fromUtf8(c.errorPart)))
             << run.err.toStdString();
     }
+}
+
+TEST(CliProcess, AWrongAnswerIsAVerdictNotAnError) {
+    // Typed as an input method gives it, passed through the command line's bytes.
+    const CliProcessRun run = RunCliProcess(
+        {"--check", QString::fromUtf8("ｍａｘ＝５　ａｔ（５，０）"), "-z", "x+y", "x+2y<=8",
+         "3x+2y<=11", "x>=0", "y>=0"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_TRUE(run.out.endsWith(QString::fromUtf8("\n答案检查\n答案不正确。\n"
+                                                   "最大值：点(5,0)不在可行域内，不满足 3x+2y≤11。\n"
+                                                   "最大值：所给的值不是 z 的最大值。\n")
+                                     .toUtf8()))
+        << run.out.toStdString();
 }
 
 TEST(CliProcess, ExportWritesTodaysPicture) {
