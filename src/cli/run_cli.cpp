@@ -51,7 +51,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         return kCliExitDone;
     }
     std::optional<CliOptions> given = parse.options;
-    if (given && !given->problemFile.empty() && given->batchFile.empty()) {
+    if (given && !given->problemFile.empty() && given->batchFile.empty() && !given->rowsOf) {
         // A file that cannot be used is the same message the window shows, and nothing runs.
         const std::string fileError = ApplyProblemFile(*given);
         if (!fileError.empty()) {
