@@ -75,6 +75,7 @@ PolygonRows RowsOfPolygon(std::string_view typed) {
         result.error = CornerListMessage(typed, *fault);
         return result;
     }
+    std::vector<std::string> texts;
     for (const ExactInequality& row : PolygonInequalities(corners, reading.list->edgeBelongs)) {
         std::string text = PolygonRowText(row);
         // Corners of very long numbers make coefficients beyond what a row may hold.
@@ -84,7 +85,8 @@ PolygonRows RowsOfPolygon(std::string_view typed) {
             result.error = CornerListMessage(typed, "顶点坐标的数太长，写出的不等式超出范围");
             return result;
         }
-        result.rows.push_back(std::move(text));
+        texts.push_back(std::move(text));
     }
+    result.rows = std::move(texts);
     return result;
 }

@@ -104,6 +104,8 @@ TEST(PolygonRows, RefusesCornersWhoseRowsTheReaderCannotHold) {
     // from (1e200,0) to (0,1e-200) are x+10^400·y≤10^200, beyond it.
     const std::string typed = "(0,0),(1e200,0),(0,1e-200)";
     const PolygonRows rows = RowsOfPolygon(typed);
+    // The rows of the edges before it are no answer either.
+    EXPECT_TRUE(rows.rows.empty());
     EXPECT_EQ(rows.error.value_or(""),
               "顶点列表" + typed + "错误!顶点坐标的数太长，写出的不等式超出范围。");
 }
