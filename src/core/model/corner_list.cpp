@@ -44,14 +44,15 @@ std::pair<std::optional<mpq_class>, std::string> ReadCoordinate(std::string_view
                                                                 std::size_t number) {
     if (text.empty())
         return {std::nullopt, CornerName(number) + "缺少坐标"};
-    AffineParse parse = HasVariable(text) ? AffineParse{} : ParseAffineForm(text);
-    if (HasVariable(text) || parse.code != kEvalOk || sgn(parse.form.a) != 0 ||
-        sgn(parse.form.b) != 0) {
-        const bool tooLarge = parse.fault == ExpressionFault::OutOfRange;
-        return {std::nullopt, CornerName(number) + "的坐标" + Quoted(text) +
-                                  (tooLarge ? "超出范围" : "不是数")};
+    // Without x or y the reader gives a constant: the coordinate.
+    if (!HasVariable(text)) {
+        AffineParse parse = ParseAffineForm(text);
+        if (parse.code == kEvalOk)
+            return {std::move(parse.form.c), {}};
+        if (parse.fault == ExpressionFault::OutOfRange)
+            return {std::nullopt, CornerName(number) + "的坐标" + Quoted(text) + "超出范围"};
     }
-    return {std::move(parse.form.c), {}};
+    return {std::nullopt, CornerName(number) + "的坐标" + Quoted(text) + "不是数"};
 }
 
 /// The corner whose "(" is at `at`; `end` is set past its ")".

@@ -20,12 +20,15 @@ QString Prompt() {
                           "(某条边不属于区域时，把它两端顶点之间的逗号换成~，最后一条边在末尾加~)");
 }
 
-/// The polygon's rows as one accepted entry, each read by the add command's rule.
+/// The polygon's rows as one entry, each read by the add command's rule; refused (with the
+/// first refused row's message) when a row is beyond what the chosen accuracy can hold.
 ConstraintEntry EntryOf(const PolygonRows& rows, int precisionFactor) {
     ConstraintEntry entry;
     entry.accepted = true;
     for (const std::string& text : rows.rows) {
         ConstraintEntry row = CheckConstraintEntry(text, precisionFactor);
+        if (!row.accepted)
+            return row;
         entry.rows.insert(entry.rows.end(), row.rows.begin(), row.rows.end());
     }
     return entry;
@@ -39,12 +42,16 @@ void OnPolygonRowsClicked(Workspace& ws) {
         const std::optional<QString> entered = ws.dialogs->InputQuery(kCaption, Prompt(), text);
         if (!entered) return;
         const PolygonRows rows = RowsOfPolygon(entered->toUtf8().toStdString());
-        if (!rows.error) {
-            const ConstraintEntry entry = EntryOf(rows, ws.PrecisionFactor);
+        if (rows.error) {
+            ws.dialogs->Message(QString::fromStdString(*rows.error), QStringLiteral("顶点错误"));
+        } else if (const ConstraintEntry entry = EntryOf(rows, ws.PrecisionFactor);
+                   !entry.accepted) {
+            ws.dialogs->Message(QString::fromStdString(entry.Message()),
+                                QStringLiteral("表达式错误"));
+        } else {
             RecordChange(ws, [&ws, &entry] { AddEntryRows(ws, entry); });
             return;
         }
-        ws.dialogs->Message(QString::fromStdString(*rows.error), QStringLiteral("顶点错误"));
         text = *entered;
     }
 }

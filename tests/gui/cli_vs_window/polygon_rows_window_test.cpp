@@ -6,6 +6,7 @@
 #include "support/cli_process.h"
 
 #include <QAction>
+#include <QRadioButton>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,31 @@ TEST_F(PolygonRowsCommand, RefusedListShowsTheToolsMessageAndOpensAgainAsTyped) 
     EXPECT_EQ(initials, (std::vector<QString>{QString(), QString::fromUtf8(bent)}));
     EXPECT_TRUE(ListedRows().empty());
     EXPECT_EQ(ws->History->count(), stepsBefore);
+}
+
+TEST_F(PolygonRowsCommand, RowBeyondTheChosenAccuracyIsRefusedAsTheAddCommandRefusesIt) {
+    // The edge from (1e307,0) to (0,1) is x+10^307·y≤10^307: the tool and the window at the
+    // accuracy of whole numbers take it, but in hundredths its constant is beyond a double.
+    const std::string big = "1" + std::string(307, '0');
+    const std::string corners = "(0,0),(" + big + ",0),(0,1)";
+    const CliProcessRun run = CliRowsOf(corners.c_str());
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const std::string farRow = Lines(run.out).at(1);
+    ASSERT_EQ(farRow, "x+" + big + "y≤" + big);
+
+    Objective(QStringLiteral("x+y"));
+    form->accuracyCheck->setChecked(true);
+    form->accuracyHundredthRadio->setChecked(true);
+    ASSERT_EQ(ws->PrecisionFactor, 100);
+    dialogs.inputAnswers.push_back(QString::fromStdString(corners));
+    dialogs.inputAnswers.push_back(std::nullopt);
+    form->polygonRowsAction->trigger();
+    const auto messages = dialogs.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(QString::fromStdString("二元一次不等式" + farRow +
+                                                                   "错误!")))
+        << messages[0].text.toStdString();
+    EXPECT_TRUE(ListedRows().empty());
 }
 
 TEST_F(PolygonRowsCommand, RowAlreadyListedIsNotAddedTwice) {
