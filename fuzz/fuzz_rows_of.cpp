@@ -43,8 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(entry.accepted && entry.rows.size() == 1 && entry.rows[0].text == made.rows[j] &&
                 entry.rows[0].exact);
         const ExactInequality& row = *entry.rows[0].exact;
-        const bool below =
-            row.relation == Relation::LessEqual || row.relation == Relation::Less;
+        const bool below = row.relation == Relation::LessEqual || row.relation == Relation::Less;
         for (std::size_t i = 0; i < n; ++i) {
             const int side = sgn(row.A * corners[i].x + row.B * corners[i].y - row.C);
             const bool onEdge = i == j || i == (j + 1) % n;

@@ -44,8 +44,7 @@ TEST(CliRowsOf, PrintsRowsThatGiveThePolygonBack) {
             again.push_back(row);
         const CliRun region = RunTool(again);
         EXPECT_EQ(region.status, 0) << region.err;
-        EXPECT_NE(region.out.find(std::string("\n区域信息\n") + c.region + "\n"),
-                  std::string::npos)
+        EXPECT_NE(region.out.find(std::string("\n区域信息\n") + c.region + "\n"), std::string::npos)
             << region.out;
     }
 }
@@ -60,9 +59,9 @@ TEST(CliRowsOf, RefusedListExitsTwoWithTheReason) {
 
 TEST(CliRowsOf, TakesNoOtherOptionOrConstraint) {
     const std::vector<std::vector<std::string>> cases = {
-        {"x>=0"},          {"-z", "x+y"},      {"--region"},      {"--json"},
-        {"--integer"},     {"--decimals", "2"}, {"--batch", "-"}, {"--file", "a.lumeqa"},
-        {"--fractions"},   {"--export", "a.png"},
+        {"x>=0"},        {"-z", "x+y"},         {"--region"},     {"--json"},
+        {"--integer"},   {"--decimals", "2"},   {"--batch", "-"}, {"--file", "a.lumeqa"},
+        {"--fractions"}, {"--export", "a.png"},
     };
     for (const auto& extra : cases) {
         std::vector<std::string> arguments{"--rows-of", "(0,0),(4,0),(0,3)"};

@@ -42,8 +42,8 @@ bool SegmentsMeet(const ExactPoint& p, const ExactPoint& q, const ExactPoint& r,
 } // namespace
 
 int TurnSign(const ExactPoint& before, const ExactPoint& middle, const ExactPoint& after) {
-    const mpq_class cross = (middle.x - before.x) * (after.y - middle.y) -
-                            (middle.y - before.y) * (after.x - middle.x);
+    const mpq_class cross =
+        (middle.x - before.x) * (after.y - middle.y) - (middle.y - before.y) * (after.x - middle.x);
     return sgn(cross);
 }
 

@@ -48,8 +48,8 @@ std::vector<ExactInequality> PolygonInequalities(std::span<const ExactPoint> cor
     rows.reserve(n);
     // The polygon is strictly convex, so the corner after the edge lies strictly inside it.
     for (std::size_t i = 0; i < n; ++i)
-        rows.push_back(EdgeRow(corners[i], corners[(i + 1) % n], corners[(i + 2) % n],
-                               edgeBelongs[i]));
+        rows.push_back(
+            EdgeRow(corners[i], corners[(i + 1) % n], corners[(i + 2) % n], edgeBelongs[i]));
     return rows;
 }
 

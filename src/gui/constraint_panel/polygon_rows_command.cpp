@@ -40,7 +40,8 @@ void OnPolygonRowsClicked(Workspace& ws) {
     QString text;
     for (;;) {
         const std::optional<QString> entered = ws.dialogs->InputQuery(kCaption, Prompt(), text);
-        if (!entered) return;
+        if (!entered)
+            return;
         const PolygonRows rows = RowsOfPolygon(entered->toUtf8().toStdString());
         if (rows.error) {
             ws.dialogs->Message(QString::fromStdString(*rows.error), QStringLiteral("顶点错误"));

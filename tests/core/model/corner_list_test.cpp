@@ -28,10 +28,13 @@ TEST(CornerList, ReadsCornersAndEdgeMarks) {
         {"(0,0),(4,0),(0,3)~", {"0 0", "4 0", "0 3"}, {true, true, false}},
         // Full-width brackets, digits, commas and minus signs; the enumeration comma; the
         // full-width tilde and the wave dash.
-        {"\uFF08\uFF10\uFF0C\uFF0D\uFF11\uFF09\uFF0C\uFF08\uFF14\u3001\uFF10\uFF09\uFF5E(0,3)\u301C",
+        {"\uFF08\uFF10\uFF0C\uFF0D\uFF11\uFF09\uFF0C\uFF08\uFF14\u3001\uFF10\uFF09\uFF5E(0,3)"
+         "\u301C",
          {"0 -1", "4 0", "0 3"},
          {true, false, false}},
-        {"(\u22121,0),(\u2014\uFF12,1),(0\uFF0C\u30003)", {"-1 0", "-2 1", "0 3"}, {true, true, true}},
+        {"(\u22121,0),(\u2014\uFF12,1),(0\uFF0C\u30003)",
+         {"-1 0", "-2 1", "0 3"},
+         {true, true, true}},
         // Whatever the count, the reader reads; the polygon check comes later.
         {"(1,2)", {"1 2"}, {true}},
         {"(1,2)~", {"1 2"}, {false}},
@@ -88,8 +91,7 @@ TEST(CornerList, HoldsAtMostTheCornerLimit) {
         typed += (i ? "," : "") + std::string("(") + std::to_string(i) + ",0)";
     EXPECT_TRUE(ReadCornerList(typed).list);
     typed += ",(0,1)";
-    EXPECT_EQ(ReadCornerList(typed).reason,
-              "顶点多于" + std::to_string(kMaxPolygonCorners) + "个");
+    EXPECT_EQ(ReadCornerList(typed).reason, "顶点多于" + std::to_string(kMaxPolygonCorners) + "个");
 }
 
 TEST(CornerList, MessageQuotesTheListWithoutOuterBlanks) {

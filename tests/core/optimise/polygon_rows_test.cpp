@@ -45,7 +45,9 @@ TEST(PolygonRows, WritesOneTextbookRowPerEdge) {
          "(0,0),(4,0)~(0,3)~",
          {"y≥0", "3x+4y<12", "x>0"}},
         {"every edge strict, clockwise", "(0,0)~(0,2)~(2,2)~(2,0)~", {"x>0", "y<2", "x<2", "y>0"}},
-        {"full-width input", "\uFF08\uFF10\uFF0C\uFF10\uFF09\uFF0C\uFF08\uFF12\uFF0C\uFF10\uFF09\uFF5E\uFF08\uFF10\uFF0C\uFF0D\uFF12\uFF09",
+        {"full-width input",
+         "\uFF08\uFF10\uFF0C\uFF10\uFF09\uFF0C\uFF08\uFF12\uFF0C\uFF10\uFF09\uFF5E\uFF08\uFF10"
+         "\uFF0C\uFF0D\uFF12\uFF09",
          {"y≤0", "x-y<2", "x≥0"}},
     };
     for (const auto& c : cases) {
@@ -168,11 +170,10 @@ std::vector<Point> Hull(std::vector<Point> points) {
     std::sort(points.begin(), points.end(), [](const Point& p, const Point& q) {
         return p.x < q.x || (p.x == q.x && p.y < q.y);
     });
-    points.erase(std::unique(points.begin(), points.end(),
-                             [](const Point& p, const Point& q) {
-                                 return p.x == q.x && p.y == q.y;
-                             }),
-                 points.end());
+    points.erase(
+        std::unique(points.begin(), points.end(),
+                    [](const Point& p, const Point& q) { return p.x == q.x && p.y == q.y; }),
+        points.end());
     if (points.size() < 3)
         return {};
     std::vector<Point> hull(2 * points.size());
@@ -230,8 +231,8 @@ std::string Typed(const Polygon& polygon, std::mt19937& random) {
     for (std::size_t i = 0; i < n; ++i) {
         const bool wide = coin(random);
         typed += wide ? "\uFF08" : "(";
-        typed += number(polygon.corners[i].x) + (wide ? "\uFF0C" : ",") +
-                 number(polygon.corners[i].y);
+        typed +=
+            number(polygon.corners[i].x) + (wide ? "\uFF0C" : ",") + number(polygon.corners[i].y);
         typed += wide ? "\uFF09" : ")";
         if (!polygon.belongs[i])
             typed += "~";

@@ -40,7 +40,8 @@ const PolygonCase kPolygonCases[] = {
     {"StrictEdges", "(0,0),(4,0)~(0,3)~"},
     {"ClockwiseRectangle", "(-1,-1),(-1,2),(3,2),(3,-1)"},
     {"FractionalCorners", "(1/2,0),(2,0.5),(1,2)"},
-    {"FullWidth", "\uFF08\uFF10\uFF0C\uFF10\uFF09\uFF0C\uFF08\uFF12\uFF0C\uFF10\uFF09\uFF5E\uFF08\uFF10\uFF0C\uFF0D\uFF12\uFF09"},
+    {"FullWidth", "\uFF08\uFF10\uFF0C\uFF10\uFF09\uFF0C\uFF08\uFF12\uFF0C\uFF10\uFF09\uFF5E\uFF08"
+                  "\uFF10\uFF0C\uFF0D\uFF12\uFF09"},
     {"Hexagon", "(2,0),(4,1),(4,3),(2,4),(0,3),(0,1)"},
 };
 
@@ -120,8 +121,8 @@ TEST_F(PolygonRowsCommand, RowBeyondTheChosenAccuracyIsRefusedAsTheAddCommandRef
     form->polygonRowsAction->trigger();
     const auto messages = dialogs.Messages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].text.startsWith(QString::fromStdString("二元一次不等式" + farRow +
-                                                                   "错误!")))
+    EXPECT_TRUE(
+        messages[0].text.startsWith(QString::fromStdString("二元一次不等式" + farRow + "错误!")))
         << messages[0].text.toStdString();
     EXPECT_TRUE(ListedRows().empty());
 }
