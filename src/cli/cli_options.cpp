@@ -8,9 +8,10 @@
 #include <charconv>
 
 namespace {
-constexpr std::array<std::string_view, 12> kOptionsWithValue = {
+constexpr std::array<std::string_view, 13> kOptionsWithValue = {
     "--accuracy", "--decimals", "--export", "--format", "--size",  "--show",
-    "-z",         "--batch",    "--jobs",   "--file",   "--param", "--check"};
+    "-z",         "--batch",    "--jobs",   "--file",   "--param", "--check",
+    "--rows-of"};
 
 bool TakesValue(std::string_view name) {
     for (std::string_view option : kOptionsWithValue)
@@ -116,6 +117,8 @@ std::string ApplyValue(CliOptions& options, std::string_view name, const std::st
         if (!ReadParameterValue(value))
             return "--param takes LETTER=VALUE such as a=2 or a=-1/2, not " + Quoted(value);
         options.parameter = value;
+    } else if (name == "--rows-of") {
+        options.rowsOf = value;
     } else { // -z
         options.objective = value;
         options.objectiveGiven = true;
@@ -265,6 +268,15 @@ std::string CheckCheckOptions(const CliOptions& options) {
 } // namespace
 
 std::string CheckCliCombination(const CliOptions& options) {
+    if (options.rowsOf) {
+        // CliArgumentsFor names every setting of one problem; the batch and the file are apart.
+        CliOptions alone;
+        alone.rowsOf = options.rowsOf;
+        if (CliArgumentsFor(options) != CliArgumentsFor(alone) || !options.batchFile.empty() ||
+            options.jobs || !options.problemFile.empty())
+            return "--rows-of prints the rows of a polygon: no other option or constraint";
+        return {};
+    }
     if (!options.batchFile.empty()) {
         if (!options.constraints.empty() || options.objective || options.integer ||
             options.precisionFactor != 1 || options.decimalPlaces || !options.exportFile.empty() ||
@@ -331,6 +343,8 @@ std::vector<std::string> CliArgumentsFor(const CliOptions& options) {
         arguments.insert(arguments.end(), {"--check", text});
     if (options.checkHint)
         arguments.emplace_back("--check-hint");
+    if (options.rowsOf)
+        arguments.insert(arguments.end(), {"--rows-of", *options.rowsOf});
     if (!options.exportFile.empty())
         arguments.insert(arguments.end(), {"--export", options.exportFile});
     if (options.format != CliPictureFormat::ByName)
@@ -358,6 +372,7 @@ std::string CliUsage() {
            "                  [-z OBJECTIVE]\n"
            "                  [--] CONSTRAINT...\n"
            "       lumeqa-cli --batch FILE|- [--jobs N]\n"
+           "       lumeqa-cli --rows-of CORNERS\n"
            "Adds each CONSTRAINT as the window's add command does, then with -z solves for\n"
            "the objective (real solutions, or whole numbers with --integer) and reports the\n"
            "minimum and maximum. --export writes the plot (BMP, JPEG, PNG, SVG or PDF by the\n"
@@ -374,6 +389,9 @@ std::string CliUsage() {
            "--check-hint names a better point where a stated one is not optimal.\n"
            "--batch answers one JSON problem a line with one JSON answer a line, in order,\n"
            "on every core or on the N threads --jobs names.\n"
+           "--rows-of '(0,0),(4,0)~(0,3)' prints the rows of the convex polygon with these\n"
+           "corners, one per edge; '~' in place of a comma (or after the last corner, for the\n"
+           "closing edge) leaves that edge out of the region (a strict row).\n"
            "Put -- before a constraint that starts with '-'.\n"
            "Exit status: 0 done, 1 the picture could not be written, 2 bad input or options.\n";
 }

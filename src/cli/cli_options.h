@@ -50,6 +50,8 @@ struct CliOptions {
     std::string batchFile;                ///< --batch FILE or "-"; empty: one problem
     std::optional<int> jobs; ///< --jobs: threads answering the batch; unset: every usable core
     std::string problemFile;              ///< --file PROBLEM.lumeqa; empty: none
+    /// --rows-of: the corners of a convex polygon, whose rows are printed instead of a solve.
+    std::optional<std::string> rowsOf;
 
     // Which of the settings the command line itself gave (a problem file fills the others).
     bool integerGiven = false;

@@ -7,6 +7,7 @@
 #include "picture_handoff.h"
 #include "usable_cores.h"
 #include "optimise/answer_writer.h"
+#include "optimise/polygon_rows.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -27,6 +28,19 @@ int RunBatchFrom(const std::string& name, int jobs, std::ostream& out, std::ostr
     std::fclose(file);
     return status;
 }
+
+// One row a line, as the add command stores them; a refused list is the window's message.
+int PrintPolygonRows(const std::string& corners, std::ostream& out, std::ostream& err) {
+    const PolygonRows rows = RowsOfPolygon(corners);
+    if (rows.error) {
+        err << *rows.error << '\n';
+        return kCliExitBadInput;
+    }
+    for (const std::string& row : rows.rows)
+        out << row << '\n';
+    out.flush();
+    return out ? kCliExitDone : kCliExitWriteFailed;
+}
 } // namespace
 
 int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
@@ -37,7 +51,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         return kCliExitDone;
     }
     std::optional<CliOptions> given = parse.options;
-    if (given && !given->problemFile.empty() && given->batchFile.empty()) {
+    if (given && !given->problemFile.empty() && given->batchFile.empty() && !given->rowsOf) {
         // A file that cannot be used is the same message the window shows, and nothing runs.
         const std::string fileError = ApplyProblemFile(*given);
         if (!fileError.empty()) {
@@ -53,6 +67,8 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         return kCliExitBadInput;
     }
     const CliOptions& options = *given;
+    if (options.rowsOf)
+        return PrintPolygonRows(*options.rowsOf, out, err);
     if (!options.batchFile.empty())
         return RunBatchFrom(options.batchFile, options.jobs.value_or(UsableCores()), out, err);
 

@@ -122,13 +122,16 @@ void CheckGridBox(Workspace& ws) {
 void OnAddClicked(Workspace& ws) {
     const std::optional<ConstraintEntry> entry =
         AskForEntry(ws, QStringLiteral("增加约束条件"), AddPrompt(), {});
-    if (!entry) return;
+    if (entry) AddEntryRows(ws, *entry);
+}
+
+void AddEntryRows(Workspace& ws, const ConstraintEntry& entry) {
     // Shorthand ("x,y≥0", "0≤x≤3") adds one row per inequality, all in this one command.
     QStringList present;
-    for (const EntryRow& row : entry->rows) {
-        if (!entry->membership && RowIsListed(ws, row.text))
+    for (const EntryRow& row : entry.rows) {
+        if (!entry.membership && RowIsListed(ws, row.text))
             present << QString::fromStdString(row.text);
-        StoreEntryRow(ws, row, entry->membership);
+        StoreEntryRow(ws, row, entry.membership);
     }
     RedrawPlot(ws);
     SetListCommandsEnabled(ws, true);

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 
+struct ConstraintEntry;
 struct Workspace;
 
 /// Creates constraintListArea inside constraintPanel with the list, its buttons, the colour swatch, the
@@ -13,6 +14,9 @@ void SetupConstraintPanel(Workspace& ws);
 
 
 void OnAddClicked(Workspace& ws);      ///< add
+/// Adds the rows of an accepted entry in the swatch colour, as the add command does: a row
+/// already listed only takes the colour, and a message names such rows.
+void AddEntryRows(Workspace& ws, const ConstraintEntry& entry);
 void OnModifyClicked(Workspace& ws);      ///< modify the current row
 void OnDeleteClicked(Workspace& ws);      ///< delete the current row
 void OnClearClicked(Workspace& ws);      ///< clear

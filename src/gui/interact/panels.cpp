@@ -5,6 +5,7 @@
 #include "window/workspace.h"
 #include "interact/drag_tracker.h"
 #include "interact/text_notes.h"
+#include "constraint_panel/polygon_rows_command.h"
 #include "constraint_panel/region_window.h"
 #include "objective_panel/corner_table_window.h"
 #include "objective_panel/parameter_table_window.h"
@@ -65,7 +66,7 @@ struct MenuItem {
     void (*handler)(Workspace&);
 };
 
-const std::array<MenuItem, 21> kMenuItems{{
+const std::array<MenuItem, 22> kMenuItems{{
     {&MainWindow::hideAllPanelsAction, "隐藏所有面板", OnHideAllPanels},
     {&MainWindow::showAllPanelsAction, "打开所有面板", OnShowAllPanels},
     {&MainWindow::separatorAfterAllPanels, nullptr, nullptr},
@@ -85,6 +86,7 @@ const std::array<MenuItem, 21> kMenuItems{{
     {&MainWindow::stepsAction, "解题步骤", OnStepsClicked},
     {&MainWindow::parameterTableAction, "参数讨论", OnParameterTableClicked},
     {&MainWindow::regionAction, "区域信息", OnRegionClicked},
+    {&MainWindow::polygonRowsAction, "由顶点生成约束…", OnPolygonRowsClicked},
     {&MainWindow::separatorBeforeQuit, nullptr, nullptr},
     {&MainWindow::quitAction, "退出", OnQuit},
 }};

@@ -148,6 +148,7 @@ public:
     QAction* largePrintAction = nullptr; ///< "大字": the plot's lines and labels larger
     QAction* wholePointsAction = nullptr; ///< "显示整点": the region's whole-number points marked
     QAction* regionAction = nullptr; ///< "区域信息": the region's own numbers
+    QAction* polygonRowsAction = nullptr; ///< "由顶点生成约束…": the rows of a typed polygon
     QAction* separatorBeforeTables = nullptr; ///< separator
     // Timers.
     QTimer* firstLayoutTimer = nullptr;        ///< deferred first layout
