@@ -51,7 +51,7 @@ void RunSearch(benchmark::State& state, double radius, double centre, bool whole
     // The solve the command makes: the stored rows and the objective over the plotted window.
     const std::vector<std::string> rows = StoredRowTexts(bench.ws);
     const SolveRequest request{rows, bench.ws.ObjectiveText,
-                               bench.ws.PrecisionFactor, WorkspaceWindow(bench.ws)};
+                               bench.ws.PrecisionFactor, PlottedWorldBoxOf(bench.ws)};
     for (auto _ : state) benchmark::DoNotOptimize(SolveStoredRows(request));
     state.counters["corners"] = static_cast<double>(bench.ws.Intersections.points.size());
 }

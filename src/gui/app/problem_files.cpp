@@ -163,26 +163,26 @@ void SetupProblemFiles(Workspace& ws) {
          [](Workspace& w) { RetireAnswerIfStale(w); }});
 
     QAction* first = form.panelMenu->actions().value(0);
-    form.NOpen = AddMenuItem(ws, first, QStringLiteral("打开…"), {QKeySequence::Open});
-    form.NSave = AddMenuItem(ws, first, QStringLiteral("保存…"), {QKeySequence::Save});
-    form.NSaveAs = AddMenuItem(ws, first, QStringLiteral("另存为…"), {});
+    form.openProblemAction = AddMenuItem(ws, first, QStringLiteral("打开…"), {QKeySequence::Open});
+    form.saveProblemAction = AddMenuItem(ws, first, QStringLiteral("保存…"), {QKeySequence::Save});
+    form.saveProblemAsAction = AddMenuItem(ws, first, QStringLiteral("另存为…"), {});
     form.panelMenu->insertSeparator(first);
-    form.NUndo =
+    form.undoAction =
         AddMenuItem(ws, first, QStringLiteral("撤销"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    form.NRedo = AddMenuItem(
+    form.redoAction = AddMenuItem(
         ws, first, QStringLiteral("重做"),
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     form.panelMenu->insertSeparator(first);
-    form.NUndo->setEnabled(false);
-    form.NRedo->setEnabled(false);
+    form.undoAction->setEnabled(false);
+    form.redoAction->setEnabled(false);
 
-    QObject::connect(form.NOpen, &QAction::triggered, &form, [&ws] { OpenProblemClick(ws); });
-    QObject::connect(form.NSave, &QAction::triggered, &form, [&ws] { SaveProblemClick(ws); });
-    QObject::connect(form.NSaveAs, &QAction::triggered, &form, [&ws] { SaveProblemAsClick(ws); });
-    QObject::connect(form.NUndo, &QAction::triggered, &form, [&ws] { UndoClick(ws); });
-    QObject::connect(form.NRedo, &QAction::triggered, &form, [&ws] { RedoClick(ws); });
-    QObject::connect(history, &QUndoStack::canUndoChanged, form.NUndo, &QAction::setEnabled);
-    QObject::connect(history, &QUndoStack::canRedoChanged, form.NRedo, &QAction::setEnabled);
+    QObject::connect(form.openProblemAction, &QAction::triggered, &form, [&ws] { OpenProblemClick(ws); });
+    QObject::connect(form.saveProblemAction, &QAction::triggered, &form, [&ws] { SaveProblemClick(ws); });
+    QObject::connect(form.saveProblemAsAction, &QAction::triggered, &form, [&ws] { SaveProblemAsClick(ws); });
+    QObject::connect(form.undoAction, &QAction::triggered, &form, [&ws] { UndoClick(ws); });
+    QObject::connect(form.redoAction, &QAction::triggered, &form, [&ws] { RedoClick(ws); });
+    QObject::connect(history, &QUndoStack::canUndoChanged, form.undoAction, &QAction::setEnabled);
+    QObject::connect(history, &QUndoStack::canRedoChanged, form.redoAction, &QAction::setEnabled);
     QObject::connect(history, &QUndoStack::cleanChanged, &form, [&ws] { UpdateWindowTitle(ws); });
 
     if (form.openProblemButton)

@@ -39,7 +39,7 @@ QAction* AddItemAfter(Workspace& ws, QAction* after, const QString& caption,
 
 void SetupPictureMenu(Workspace& ws) {
     MainWindow& form = *ws.Window;
-    QAction* print = AddItemAfter(ws, form.NSaveAs, QStringLiteral("打印…"),
+    QAction* print = AddItemAfter(ws, form.saveProblemAsAction, QStringLiteral("打印…"),
                                   QStringLiteral("printAction"), QKeySequence::Print);
     QAction* copy = AddItemAfter(ws, print, QStringLiteral("复制图形"),
                                  QStringLiteral("copyPictureAction"),

@@ -28,7 +28,7 @@ namespace {
 
 SolveOutcome SolveRows(const Workspace& ws, const std::vector<std::string>& rows,
                        const std::string& objective) {
-    return SolveStoredRows({rows, objective, ws.PrecisionFactor, WorkspaceWindow(ws)});
+    return SolveStoredRows({rows, objective, ws.PrecisionFactor, PlottedWorldBoxOf(ws)});
 }
 
 /// Under the verdict: an empty region, and the bounds the values approach but never reach.
@@ -65,7 +65,7 @@ bool ShowParameterTable(Workspace& ws, const std::vector<std::string>& rows,
 }
 } // namespace
 
-WorldBox WorkspaceWindow(const Workspace& ws) {
+WorldBox PlottedWorldBoxOf(const Workspace& ws) {
     const View& view = ws.Transform;
     if (!ws.Window)
         return PlottedWindow(view, 0, 0);

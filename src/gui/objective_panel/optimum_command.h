@@ -6,7 +6,7 @@
 struct Workspace;
 
 /// The plotted window of the workspace's view over the client area, in world units.
-WorldBox WorkspaceWindow(const Workspace& ws);
+WorldBox PlottedWorldBoxOf(const Workspace& ws);
 
 /// The never-visible confirmObjectiveButton: sets the objective up, solves into the workspace's result,
 /// enables "最小值"/"最大值" for the optima found and puts the sentence into objectiveLineLabel; a bound

@@ -50,7 +50,7 @@ void SetupKeyboard(Workspace& ws) {
     AddButtonShortcut(form, quit, QStringLiteral("帮助"), {QKeySequence::HelpContents},
                       form.helpButton);
     form.panelMenu->insertSeparator(quit);
-    for (QAction* action : {form.NOpen, form.NSave, form.NUndo, form.NRedo})
+    for (QAction* action : {form.openProblemAction, form.saveProblemAction, form.undoAction, form.redoAction})
         action->setShortcutVisibleInContextMenu(true);
     form.openProblemButton->setToolTip(HintWithShortcut(form.openProblemButton->toolTip(), QKeySequence::Open));
     form.saveProblemButton->setToolTip(HintWithShortcut(form.saveProblemButton->toolTip(), QKeySequence::Save));

@@ -137,11 +137,11 @@ public:
     QAction* separatorBeforeQuit = nullptr; ///< separator
     QAction* quitAction = nullptr; ///< quit
     // Problem file and history items, at the top of the pop-up menu.
-    QAction* NOpen = nullptr;   ///< open a problem file (Ctrl+O)
-    QAction* NSave = nullptr;   ///< save the problem file (Ctrl+S)
-    QAction* NSaveAs = nullptr; ///< save under another name
-    QAction* NUndo = nullptr;   ///< Ctrl+Z
-    QAction* NRedo = nullptr;   ///< Ctrl+Y, Ctrl+Shift+Z
+    QAction* openProblemAction = nullptr;   ///< open a problem file (Ctrl+O)
+    QAction* saveProblemAction = nullptr;   ///< save the problem file (Ctrl+S)
+    QAction* saveProblemAsAction = nullptr; ///< save under another name
+    QAction* undoAction = nullptr;   ///< Ctrl+Z
+    QAction* redoAction = nullptr;   ///< Ctrl+Y, Ctrl+Shift+Z
     QAction* cornerTableAction = nullptr; ///< corner-point table
     QAction* stepsAction = nullptr; ///< solution steps
     QAction* parameterTableAction = nullptr; ///< the table of an objective with a parameter

@@ -236,21 +236,21 @@ TEST_F(ProblemFiles, UndoAndRedoWalkBackAndForthThroughExactStates) {
 
     for (std::size_t i = states.size() - 1; i-- > 0;) {
         SCOPED_TRACE(testing::Message() << "undo to state " << i);
-        ASSERT_TRUE(form->NUndo->isEnabled());
-        form->NUndo->trigger();
+        ASSERT_TRUE(form->undoAction->isEnabled());
+        form->undoAction->trigger();
         EXPECT_EQ(CaptureProblem(*ws), states[i]);
         EXPECT_EQ(Picture(), pictures[i]);
         EXPECT_EQ(form->constraintList->count(), static_cast<int>(states[i].rows.size()));
     }
-    EXPECT_FALSE(form->NUndo->isEnabled());
+    EXPECT_FALSE(form->undoAction->isEnabled());
     for (std::size_t i = 1; i < states.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "redo to state " << i);
-        ASSERT_TRUE(form->NRedo->isEnabled());
-        form->NRedo->trigger();
+        ASSERT_TRUE(form->redoAction->isEnabled());
+        form->redoAction->trigger();
         EXPECT_EQ(CaptureProblem(*ws), states[i]);
         EXPECT_EQ(Picture(), pictures[i]);
     }
-    EXPECT_FALSE(form->NRedo->isEnabled());
+    EXPECT_FALSE(form->redoAction->isEnabled());
 }
 
 TEST_F(ProblemFiles, ClearThenUndoBringsBackRowsColoursAndButtons) {
@@ -261,7 +261,7 @@ TEST_F(ProblemFiles, ClearThenUndoBringsBackRowsColoursAndButtons) {
     const ProblemFile before = CaptureProblem(*ws);
     form->clearButton->click();
     ASSERT_FALSE(form->clearButton->isEnabled());
-    form->NUndo->trigger();
+    form->undoAction->trigger();
     EXPECT_EQ(CaptureProblem(*ws), before);
     EXPECT_TRUE(form->deleteButton->isEnabled() && form->clearButton->isEnabled());
     EXPECT_TRUE(form->objectiveCheck->isEnabled() && form->objectiveCheck->isChecked());
@@ -279,7 +279,7 @@ TEST_F(ProblemFiles, TypingTheObjectiveIsOneStepAndViewChangesAreNone) {
     OnZoomInClicked(*ws);
     SetAxisUnit(*ws, 10);
     EXPECT_EQ(ws->History->count(), steps + 1);
-    form->NUndo->trigger();
+    form->undoAction->trigger();
     EXPECT_EQ(form->objectiveEdit->text(), QStringLiteral("2x+y"));
 }
 
@@ -289,9 +289,9 @@ TEST_F(ProblemFiles, ShorthandIsOneUndoStep) {
     Add("x\uFF0Cy>=0");
     EXPECT_EQ(Texts(), (QStringList{"x+y≤4", "x≥0", "y≥0"}));
     EXPECT_EQ(ws->History->count(), steps + 1);
-    form->NUndo->trigger();
+    form->undoAction->trigger();
     EXPECT_EQ(Texts(), QStringList{"x+y≤4"});
-    form->NRedo->trigger();
+    form->redoAction->trigger();
     EXPECT_EQ(Texts(), (QStringList{"x+y≤4", "x≥0", "y≥0"}));
 }
 
@@ -299,16 +299,16 @@ TEST_F(ProblemFiles, TitleMarksUnsavedChangesUntilUndoneOrSaved) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("未命名 - Lumeqa"));
     Add("x+y<=4");
     EXPECT_EQ(form->windowTitle(), QStringLiteral("未命名* - Lumeqa"));
-    form->NUndo->trigger();
+    form->undoAction->trigger();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("未命名 - Lumeqa"));
-    form->NRedo->trigger();
+    form->redoAction->trigger();
     dialogs.saveAnswers.push_back(PathOf("t.lumeqa"));
     ASSERT_TRUE(SaveProblemClick(*ws));
     EXPECT_EQ(dialogs.asked.back().caption, QStringLiteral("Lumeqa问题文件|*.lumeqa"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("t.lumeqa - Lumeqa"));
     Add("x>=0");
     EXPECT_EQ(form->windowTitle(), QStringLiteral("t.lumeqa* - Lumeqa"));
-    form->NUndo->trigger();
+    form->undoAction->trigger();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("t.lumeqa - Lumeqa"));
     // Saving again goes to the same file without asking.
     Add("y>=0");
@@ -387,14 +387,14 @@ TEST_F(ProblemFiles, MenuAndOperationPanelOfferTheFileCommands) {
         captions << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(captions.join('|'),
               QStringLiteral("打开…|保存…|另存为…|打印…|复制图形|大字|显示整点|-|撤销|重做|-"));
-    EXPECT_FALSE(form->NUndo->isEnabled());
-    EXPECT_FALSE(form->NRedo->isEnabled());
-    EXPECT_EQ(form->NOpen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-    EXPECT_EQ(form->NSave->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-    EXPECT_EQ(form->NRedo->shortcuts(),
+    EXPECT_FALSE(form->undoAction->isEnabled());
+    EXPECT_FALSE(form->redoAction->isEnabled());
+    EXPECT_EQ(form->openProblemAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(form->saveProblemAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(form->redoAction->shortcuts(),
               (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
-    EXPECT_TRUE(form->actions().contains(form->NUndo)) << "shortcuts work with the menu closed";
+    EXPECT_TRUE(form->actions().contains(form->undoAction)) << "shortcuts work with the menu closed";
 
     Add("x+y<=4");
     dialogs.saveAnswers.push_back(PathOf("b.lumeqa"));

@@ -71,9 +71,9 @@ TEST_P(PolygonRowsCases, AddsTheToolsRowsInOneUndoStep) {
     EXPECT_EQ(ListedRows(), expected);
     EXPECT_TRUE(dialogs.Messages().empty());
 
-    form->NUndo->trigger();
+    form->undoAction->trigger();
     EXPECT_EQ(ListedRows(), std::vector<std::string>{"x+y≤10"});
-    form->NRedo->trigger();
+    form->redoAction->trigger();
     EXPECT_EQ(ListedRows(), expected);
 }
 
@@ -136,7 +136,7 @@ TEST_F(PolygonRowsCommand, RowAlreadyListedIsNotAddedTwice) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("不等式y≥0已经在列表中")))
         << messages[0].text.toStdString();
-    form->NUndo->trigger();
+    form->undoAction->trigger();
     EXPECT_EQ(ListedRows(), std::vector<std::string>{"y≥0"});
 }
 

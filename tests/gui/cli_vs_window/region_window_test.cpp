@@ -106,7 +106,7 @@ TEST_F(RegionWindowUse, FollowsTheRowsCopiesAndClosesOnEscape) {
     dialogs.inputAnswers.push_back(QStringLiteral("x+y<4"));
     form->modifyButton->click();
     EXPECT_EQ(WindowText(), CliRegionText({"x+y<4", "x>=1", "y>=0"}));
-    form->NUndo->trigger();
+    form->undoAction->trigger();
     EXPECT_EQ(WindowText(), CliRegionText({"x+y<=4", "x>=1", "y>=0"}));
     form->constraintList->setCurrentRow(1);
     form->deleteButton->click();

@@ -43,7 +43,7 @@ TEST_F(PictureMenu, ItemsStandInThePopUpMenuWithTheirShortcuts) {
     EXPECT_EQ(copy->text(), QStringLiteral("复制图形"));
     EXPECT_EQ(copy->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     const QList<QAction*> menu = session.form().panelMenu->actions();
-    const qsizetype saveAs = menu.indexOf(session.form().NSaveAs);
+    const qsizetype saveAs = menu.indexOf(session.form().saveProblemAsAction);
     EXPECT_EQ(menu.indexOf(print), saveAs + 1);
     EXPECT_EQ(menu.indexOf(copy), saveAs + 2);
 }

@@ -138,13 +138,13 @@ TEST_F(StaleAnswer, AChangedProblemRetiresTheShownAnswer) {
         {"undo a delete solved since", [](StaleAnswer& t) {
              t.Delete(1);
              t.SolveAndShowMaximum();
-             t.form->NUndo->trigger();
+             t.form->undoAction->trigger();
          }},
         {"redo a delete after solving", [](StaleAnswer& t) {
              t.Delete(1);
-             t.form->NUndo->trigger();
+             t.form->undoAction->trigger();
              t.SolveAndShowMaximum();
-             t.form->NRedo->trigger();
+             t.form->redoAction->trigger();
          }},
         {"open another problem", [](StaleAnswer& t) {
              t.OpenChanged([](ProblemFile& p) { p.rows.erase(p.rows.begin() + 1); });
@@ -168,7 +168,7 @@ TEST_F(StaleAnswer, AnEqualProblemKeepsTheShownAnswer) {
         {"undo a recolouring", [](StaleAnswer& t) {
              t.ws->LineColour = 0x00FF00;
              t.Modify(0, "x+2y<=8");
-             t.form->NUndo->trigger();
+             t.form->undoAction->trigger();
          }},
         {"switch the grid on", [](StaleAnswer& t) { t.form->gridCheck->click(); }},
         {"zoom in", [](StaleAnswer& t) { t.form->zoomInButton->click(); }},
