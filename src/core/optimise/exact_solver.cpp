@@ -359,17 +359,22 @@ ExactSolution Solve(const ExactProblem& problem, Arithmetic arithmetic) {
         if (!region.Empty())
             solution.region.bounded = region.shape == ClippedRegion::Shape::Bounded;
     }
-    if (region.Empty() || (problem.objective.a == 0 && problem.objective.b == 0)) return solution;
+    if (region.Empty()) return solution;
 
-    // An open region with nothing in it: some strict row is tight on the whole closure.
-    // Without a strict row (as most problems are) there is none to look for.
+    // An open region with nothing in it: some strict row is tight on the whole closure (a
+    // closure no strict line holds keeps its relative interior, where every strict row holds
+    // strictly). Without a strict row (as most problems are) there is none to look for.
     const auto strict = [](const HalfPlane& h) { return h.strict; };
     if (std::any_of(halfPlanes.begin(), halfPlanes.end(), strict)) {
         std::vector<HPoint> all;
         all.reserve(region.vertices.size());
         for (const auto& v : region.vertices) all.push_back(v.point);
-        if (StrictRowTightOnAll(halfPlanes, all, {})) return solution;
+        if (StrictRowTightOnAll(halfPlanes, all, {})) {
+            solution.strictRowsLeaveNothing = true;
+            return solution;
+        }
     }
+    if (problem.objective.a == 0 && problem.objective.b == 0) return solution;
 
     const auto [cx, cy] = ObjectiveDirection(problem.objective);
     if (problem.lattice) {

@@ -125,6 +125,11 @@ struct ExactSolution {
     /// below (above) on the region.
     std::optional<OpenBound> infimum;
     std::optional<OpenBound> supremum;
+    /// The closed region is not empty, but a strict row's line holds all of it: no point
+    /// satisfies every row, so the feasible region is empty all the same.
+    bool strictRowsLeaveNothing = false;
+    /// No point satisfies every row.
+    bool NothingFeasible() const { return region.empty || strictRowsLeaveNothing; }
 };
 
 ExactSolution SolveExact(const ExactProblem& problem);

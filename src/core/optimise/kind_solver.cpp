@@ -46,6 +46,16 @@ KindSolution SolveKind(const ExactProblem& problem, const ParsedObjective& objec
     ExactProblem closed = problem;
     closed.objective = {1, 0, 0};
     closed.lattice = false;
-    out.exact.region = SolveExact(closed).region;
+    const ExactSolution closedSolve = SolveExact(closed);
+    out.exact.region = closedSolve.region;
+    // Strict rows that leave nothing of a non-empty closure: no optimum, and no value is
+    // approached either, since no point of the region exists to approach it from.
+    if (closedSolve.strictRowsLeaveNothing) {
+        out.exact.minimum = {};
+        out.exact.maximum = {};
+        out.infimum.reset();
+        out.supremum.reset();
+        out.exact.strictRowsLeaveNothing = true;
+    }
     return out;
 }

@@ -106,7 +106,7 @@ std::optional<OpenBoundAnswer> AnswerInfimum(const SolveOutcome& outcome, Displa
 
 std::vector<std::string> VerdictNotes(const SolveOutcome& outcome, DisplayFactors factors) {
     std::vector<std::string> notes;
-    if (outcome.objectiveAccepted && outcome.exact.region.empty)
+    if (outcome.objectiveAccepted && outcome.exact.NothingFeasible())
         notes.emplace_back(kEmptyRegionSentence);
     for (const std::optional<OpenBoundAnswer>& bound :
          {AnswerInfimum(outcome, factors), AnswerSupremum(outcome, factors)})

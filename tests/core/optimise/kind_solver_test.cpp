@@ -99,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"P outside a triangle", kTriangle, "(y+1)/(x+1)", "1/5 point (4,0)",
                  "5 point (0,4)"},
         KindCase{"denominator's line across the region", kTriangle, "y/(x-2)", "none", "none"},
+        KindCase{"strict rows empty a point's closure", {"3y<0", "x+2y>=2", "2x-3y<4"},
+                 "(y-1)/(x+1)", "none", "none"},
         KindCase{"region touching x = p above and below P", {"x>=0", "x<=2", "y>=-1", "y<=1"},
                  "y/x", "none", "none"},
         KindCase{"P a corner: the edges from P, P itself left out", {"y>=0", "y<=x", "x<=2"},
@@ -155,7 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"strict row through the nearest point", {"x+y>2", "x<=2", "y<=2"}, "x^2+y^2",
                  "bound 2 1x+1y=2", "8 point (2,2)"},
         KindCase{"P on a strict boundary", {"x+y<2", "x>=0", "y>=0"}, "(x-1)^2+(y-1)^2",
-                 "bound 0 1x+1y=2", "2 point (0,0)"}),
+                 "bound 0 1x+1y=2", "2 point (0,0)"},
+        // Strict rows leave nothing of a closure that is one point: no value to approach.
+        KindCase{"strict rows empty a point's closure", {"3y<0", "x+2y>=2", "2x-3y<4"},
+                 "(x-1)^2+y^2", "none", "none"}),
     ByCaseName());
 
 INSTANTIATE_TEST_SUITE_P(

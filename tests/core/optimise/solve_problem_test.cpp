@@ -149,6 +149,10 @@ TEST(SolveProblem, ReportTextsOfTheWorkedExamples) {
          "其解为连接点(0,2)和点(2,0)之间线段上的所有点\n"},
         {"empty region", Make({"x+y<=-1", "x>=0", "y>=0"}, "x+y"),
          "没有最小值和最大值\n可行域是空集\n"},
+        {"strict rows leave nothing of a one-point closure",
+         Make({"3y<0", "x+2y>=2", "2x-3y<4"}, "x+y"), "没有最小值和最大值\n可行域是空集\n"},
+        {"a strict row along a segment closure", Make({"x+y<=2", "x+y>2", "x>=0", "y>=0"}, "x"),
+         "没有最小值和最大值\n可行域是空集\n"},
         {"constant of the objective", Make({"x+y<=4", "x>=0", "y>=0"}, "2x+y+3"),
          "有最小值和最大值\n最小值 Zmin=3\n通过点:(0,0)\n(0,0)\n"
          "最大值 Zmax=11\n通过点:(4,0)\n(4,0)\n"},
