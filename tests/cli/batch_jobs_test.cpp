@@ -5,7 +5,7 @@
 #include "batch_threads.h"
 
 #include "support/batch_lines.h"
-#include "temp_folder.h"
+#include "batch_files.h"
 
 #include <gtest/gtest.h>
 
@@ -17,30 +17,6 @@
 #include <thread>
 
 namespace {
-struct BatchRun {
-    int status = -1;
-    std::string out;
-};
-
-/// Runs `run` from a file holding `input` into another file, as --batch FILE does.
-template <typename Run> BatchRun OverFiles(const std::string& input, Run run) {
-    TempFolder folder;
-    EXPECT_TRUE(folder.ok());
-    const std::string in = folder.Write("in.jsonl", input);
-    const std::string outName = folder.File("out.jsonl");
-    std::FILE* inFile = std::fopen(in.c_str(), "rb");
-    std::FILE* outFile = std::fopen(outName.c_str(), "wb");
-    BatchRun result;
-    if (inFile && outFile)
-        result.status = run(inFile, outFile);
-    if (inFile)
-        std::fclose(inFile);
-    if (outFile)
-        std::fclose(outFile);
-    result.out = TempFolder::Read(outName);
-    return result;
-}
-
 BatchRun RunBatchOn(const std::string& input, int jobs) {
     return OverFiles(input, [&](std::FILE* in, std::FILE* out) { return RunBatch(in, out, jobs); });
 }

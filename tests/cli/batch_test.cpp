@@ -6,6 +6,7 @@
 #include "run_cli.h"
 #include "optimise/answer_writer.h"
 
+#include "batch_files.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -18,28 +19,10 @@
 #include <unistd.h>
 
 namespace {
-struct BatchRun {
-    int status = -1;
-    std::string out;
-};
 
 /// Runs the batch over `input` written to a file of its own, answers into another file.
 BatchRun RunBatchOn(const std::string& input) {
-    TempFolder folder;
-    EXPECT_TRUE(folder.ok());
-    const std::string in = folder.Write("in.jsonl", input);
-    const std::string outName = folder.File("out.jsonl");
-    std::FILE* inFile = std::fopen(in.c_str(), "rb");
-    std::FILE* outFile = std::fopen(outName.c_str(), "wb");
-    BatchRun run;
-    if (inFile && outFile)
-        run.status = RunBatch(inFile, outFile);
-    if (inFile)
-        std::fclose(inFile);
-    if (outFile)
-        std::fclose(outFile);
-    run.out = TempFolder::Read(outName);
-    return run;
+    return OverFiles(input, [](std::FILE* in, std::FILE* out) { return RunBatch(in, out); });
 }
 
 /// The --json answer of the same problem given on the command line, with "id" in front.

@@ -22,12 +22,6 @@ std::vector<std::string> With(std::vector<std::string> options,
     return options;
 }
 
-std::string Out(const std::vector<std::string>& arguments) {
-    const CliRun run = RunTool(arguments);
-    EXPECT_EQ(run.status, 0) << run.err;
-    return run.out;
-}
-
 const char* const kTriangleLines =
     "\n区域信息\n"
     "可行域是三角形，顶点 A(1,0)，B(4,0)，C(1,3)，面积为 9/2。\n"
@@ -37,15 +31,15 @@ const char* const kTriangleLines =
 TEST(CliRegion, TextFollowsTheRowsOrTheAnswer) {
     // Without an objective the rows are listed first, with one the answer; the region's
     // sentences come last either way.
-    EXPECT_EQ(Out(With({"--region"})), std::string("x+y≤4\nx≥1\ny≥0\n") + kTriangleLines);
-    const std::string solved = Out(With({"--region", "-z", "2x+y"}));
+    EXPECT_EQ(ToolOutput(With({"--region"})), std::string("x+y≤4\nx≥1\ny≥0\n") + kTriangleLines);
+    const std::string solved = ToolOutput(With({"--region", "-z", "2x+y"}));
     EXPECT_EQ(solved.rfind("有最小值和最大值\n", 0), 0u) << solved;
     EXPECT_EQ(solved.substr(solved.size() - std::string(kTriangleLines).size()), kTriangleLines);
-    EXPECT_EQ(Out(With({"-z", "2x+y"})).find("区域信息"), std::string::npos);
+    EXPECT_EQ(ToolOutput(With({"-z", "2x+y"})).find("区域信息"), std::string::npos);
 }
 
 TEST(CliRegion, JsonCarriesTheNumbers) {
-    const Json answer = Json::parse(Out(With({"--json", "--region"})));
+    const Json answer = Json::parse(ToolOutput(With({"--json", "--region"})));
     const Json& region = answer["region"];
     EXPECT_EQ(region["shape"], "triangle");
     EXPECT_EQ(region["name"], "三角形");
@@ -61,18 +55,18 @@ TEST(CliRegion, JsonCarriesTheNumbers) {
     EXPECT_TRUE(answer["result"].is_null());
 
     // Infinite numbers are null; a count past any double is written in full.
-    const Json open = Json::parse(Out({"--json", "--region", "x>=0", "y>=0", "x+y>=2"}));
+    const Json open = Json::parse(ToolOutput({"--json", "--region", "x>=0", "y>=0", "x+y>=2"}));
     EXPECT_TRUE(open["region"]["area"].is_null());
     EXPECT_TRUE(open["region"]["lattice"]["count"].is_null());
     EXPECT_EQ(open["region"]["bounded"], false);
     const std::string huge =
-        Out({"--json", "--region", "--", "x>=0", "y>=0", "x<=10000000000", "y<=10000000000"});
+        ToolOutput({"--json", "--region", "--", "x>=0", "y>=0", "x<=10000000000", "y<=10000000000"});
     EXPECT_NE(huge.find("\"count\":100000000020000000001,"), std::string::npos) << huge;
     EXPECT_NE(huge.find("\"truncated\":true"), std::string::npos);
 }
 
 TEST(CliRegion, NaturalNumbersCountOnlyTheQuadrant) {
-    const Json answer = Json::parse(Out({"--json", "--region", "x+y<=4", "x,y(-n"}));
+    const Json answer = Json::parse(ToolOutput({"--json", "--region", "x+y<=4", "x,y(-n"}));
     EXPECT_EQ(answer["region"]["shape"], "half-plane");
     EXPECT_EQ(answer["region"]["lattice"]["count"], 15);
     EXPECT_EQ(answer["region"]["lattice"]["natural"], true);

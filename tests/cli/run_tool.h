@@ -4,6 +4,8 @@
 
 #include "run_cli.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,4 +23,11 @@ inline CliRun RunTool(const std::vector<std::string>& arguments) {
     run.out = out.str();
     run.err = err.str();
     return run;
+}
+
+/// The output of a run that must succeed; a failure is reported with the tool's message.
+inline std::string ToolOutput(const std::vector<std::string>& arguments) {
+    const CliRun run = RunTool(arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run.out;
 }

@@ -21,12 +21,6 @@ std::vector<std::string> With(std::vector<std::string> options,
     return options;
 }
 
-std::string Out(const std::vector<std::string>& arguments) {
-    const CliRun run = RunTool(arguments);
-    EXPECT_EQ(run.status, 0) << run.err;
-    return run.out;
-}
-
 std::vector<std::string> LinesAfter(const std::string& text, const std::string& heading) {
     std::vector<std::string> lines;
     std::size_t at = text.find("\n" + heading + "\n");
@@ -42,15 +36,15 @@ std::vector<std::string> LinesAfter(const std::string& text, const std::string& 
 }
 
 TEST(CliSteps, TextAndJsonCarryTheSameSteps) {
-    const std::string text = Out(With({"--steps", "-z", "x+y"}));
+    const std::string text = ToolOutput(With({"--steps", "-z", "x+y"}));
     const std::vector<std::string> steps = LinesAfter(text, "解题步骤");
     ASSERT_FALSE(steps.empty()) << text;
     EXPECT_EQ(steps.front(), "一、作出可行域");
-    const Json json = Json::parse(Out(With({"--json", "--steps", "-z", "x+y"})));
+    const Json json = Json::parse(ToolOutput(With({"--json", "--steps", "-z", "x+y"})));
     EXPECT_EQ(json["steps"].get<std::vector<std::string>>(), steps);
     // Without the option nothing changes.
-    EXPECT_EQ(Out(With({"-z", "x+y"})).find("解题步骤"), std::string::npos);
-    EXPECT_FALSE(Json::parse(Out(With({"--json", "-z", "x+y"}))).contains("steps"));
+    EXPECT_EQ(ToolOutput(With({"-z", "x+y"})).find("解题步骤"), std::string::npos);
+    EXPECT_FALSE(Json::parse(ToolOutput(With({"--json", "-z", "x+y"}))).contains("steps"));
 }
 
 TEST(CliSteps, AParameterValueSolvesThatInstance) {
@@ -66,13 +60,13 @@ TEST(CliSteps, AParameterValueSolvesThatInstance) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.objective + " " + c.parameter);
         EXPECT_EQ(
-            Out(With({"--fractions", "--corners", "--param", c.parameter, "-z", c.objective})),
-            Out(With({"--fractions", "--corners", "-z", c.instance})));
+            ToolOutput(With({"--fractions", "--corners", "--param", c.parameter, "-z", c.objective})),
+            ToolOutput(With({"--fractions", "--corners", "-z", c.instance})));
     }
 }
 
 TEST(CliSteps, WithoutAValueTheAnswerIsTheParametersTable) {
-    const std::string text = Out(With({"-z", "y-ax"}));
+    const std::string text = ToolOutput(With({"-z", "y-ax"}));
     EXPECT_EQ(text.substr(0, text.find('\n')), "目标函数 z=y-ax 含参数 a，按 a 的取值分类讨论：");
     EXPECT_NE(
         text.find("最大值：\n  当 a<-1 时，在点(2,0)处取得，z=-2a。\n"
@@ -81,7 +75,7 @@ TEST(CliSteps, WithoutAValueTheAnswerIsTheParametersTable) {
         std::string::npos)
         << text;
 
-    const Json json = Json::parse(Out(With({"--json", "-z", "y-ax"})));
+    const Json json = Json::parse(ToolOutput(With({"--json", "-z", "y-ax"})));
     const Json& rows = json["parametric"];
     ASSERT_TRUE(rows.is_array());
     ASSERT_FALSE(rows.empty());
