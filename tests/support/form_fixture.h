@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "interact/text_notes.h"
 #include "window/main_window.h"
+#include "window/problem_commands.h"
 #include "window/scripted_dialogs.h"
 #include "window/workspace.h"
 
@@ -12,7 +13,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+
+/// Changes the window's problem as a command does (one undo step; the window follows).
+inline void EditProblem(Workspace& ws, const std::function<void(ProblemFile&)>& edit) {
+    ChangeProblem(ws, QStringLiteral("test"), edit);
+}
+
+/// A row in a colour given as 0x00BBGGRR, as the drawing takes it.
+inline ProblemRow RowOf(const std::string& text, int colour) {
+    return {text, ColourFromValue(colour).name().toStdString()};
+}
 
 class WindowFixture : public testing::Test {
 protected:

@@ -51,7 +51,7 @@ WindowRun RunInWindow(const CliOptions& options) {
         if (options.decimalPlaces)
             ChooseDecimalPlaces(session, *options.decimalPlaces);
         const Workspace& ws = session.ws();
-        const DisplayFactors factors{ws.DecimalFactor, ws.PrecisionFactor, ws.FractionsShown};
+        const DisplayFactors factors{DecimalFactorOf(ws), PrecisionFactorOf(ws), ProblemOf(ws).fractions};
         answer.kind = std::string(ObjectiveKindName(ws.LastSolve.parsed.kind));
         answer.infimum = AnswerInfimum(ws.LastSolve, factors);
         answer.supremum = AnswerSupremum(ws.LastSolve, factors);
@@ -70,7 +70,7 @@ WindowRun RunInWindow(const CliOptions& options) {
             run.scene = session.Scene();
         }
     }
-    answer.precisionFactor = session.ws().PrecisionFactor;
+    answer.precisionFactor = PrecisionFactorOf(session.ws());
     answer.constraints = session.StoredRows();
     return run;
 }

@@ -57,7 +57,7 @@ std::optional<QString> WindowSession::AddConstraint(const QString& text) {
 
 std::vector<std::string> WindowSession::StoredRows() const {
     std::vector<std::string> texts;
-    for (const ConstraintRow& row : ws_->ConstraintList)
+    for (const ProblemRow& row : ProblemOf(*ws_).rows)
         texts.push_back(row.text);
     return texts;
 }

@@ -2,7 +2,6 @@
 
 #include "window/keyboard.h"
 #include "app/problem_files.h"
-#include "window/problem_history.h"
 #include "window/shape_widget.h"
 #include "app/startup.h"
 #include "window/tooltip_time.h"
@@ -140,7 +139,7 @@ void MainWindow::SetOuterSize(int width, int height) {
 bool MainWindow::IsMinimised() const { return windowState() & Qt::WindowMinimized; }
 
 const QImage& MainWindow::ShownPicture() {
-    return shownPicture_.Of(ws.PlotBitmap, PlotViewOf(ws), PlotOverlayOf(ws), ws.PrecisionFactor);
+    return shownPicture_.Of(ws.PlotBitmap, PlotViewOf(ws), PlotOverlayOf(ws), PrecisionFactorOf(ws));
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {
@@ -202,8 +201,7 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
         StartPan(ws, p);
         return;
     }
-    RecordChange(ws,
-                 [this, button = event->button(), p] { OnPlotMouseDown(ws, button, p.x(), p.y()); });
+    OnPlotMouseDown(ws, event->button(), p.x(), p.y());
 }
 
 void MainWindow::mouseReleaseEvent(QMouseEvent* event) {

@@ -2,7 +2,8 @@
 
 #include "window/dialogs.h"
 #include "window/main_window.h"
-#include "window/problem_history.h"
+#include "window/problem_commands.h"
+#include "app/document_follower.h"
 #include "app/problem_state.h"
 #include "window/shape_widget.h"
 #include "app/startup.h"
@@ -112,10 +113,9 @@ bool OpenAnswered(Workspace& ws, const QString& path) {
         ws.dialogs->Message(QString::fromStdString(read.error), kOpenErrorCaption);
         return false;
     }
-    // An answer shown stays only when the file holds the problem it answers (ApplyProblem).
-    ApplyProblem(ws, *read.file, true);
+    // An answer shown stays only when the file holds the problem it answers.
+    OpenProblem(ws, *read.file);
     ws.ProblemFileName = path;
-    ResetProblemHistory(ws);
     UpdateWindowTitle(ws);
     return true;
 }
@@ -156,11 +156,8 @@ void OpenCommandLineProblem(Workspace& ws) {
 
 void SetupProblemFiles(Workspace& ws) {
     MainWindow& form = *ws.Window;
-    QUndoStack* history = CreateProblemHistory(
-        ws, &form,
-        {CaptureUndoableProblem,
-         [](Workspace& w, const ProblemFile& problem) { ApplyProblem(w, problem, false); },
-         [](Workspace& w) { RetireAnswerIfStale(w); }});
+    QUndoStack* history = CreateProblemHistory(ws, &form);
+    FollowProblemDocument(ws);
 
     QAction* first = form.panelMenu->actions().value(0);
     form.openProblemAction = AddMenuItem(ws, first, QStringLiteral("打开…"), {QKeySequence::Open});

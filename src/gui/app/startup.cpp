@@ -28,13 +28,10 @@ void InitialiseWindowState(Workspace& ws) {
     ws.TooltipDisplayMs = kHintDisplayMs;
     ws.FirstSizing = true;
     ws.DragArmed = {};
-    ws.TextNotes.clear();
     ws.AxisUnit = 1;
     ws.ObjectiveOffset = 0;
     ws.AxesSuppressed = true;
     ws.LatticeMode = false;
-    ws.DecimalFactor = 100;
-    ws.PrecisionFactor = 1;
 }
 
 void CreatePlotBitmap(Workspace& ws) {
@@ -48,7 +45,6 @@ void CreatePlotBitmap(Workspace& ws) {
         ws.Transform.originX = ws.Window->Width() / 2;
         ws.Transform.originY = ws.Window->Height() / 2;
     }
-    ws.GridVisible = false;
 }
 
 std::optional<int> ParseDecimalInteger(const QString& text) {

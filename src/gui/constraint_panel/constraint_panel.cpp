@@ -5,16 +5,15 @@
 #include "window/click_filter.h"
 #include "window/dialogs.h"
 #include "window/main_window.h"
-#include "window/problem_history.h"
+#include "window/problem_commands.h"
 #include "window/workspace.h"
 #include "model/constraint_entry.h"
 #include "model/membership.h"
+#include "model/problem_edits.h"
 #include "constraint_panel/constraint_list_box.h"
 #include "constraint_panel/note_sample_label.h"
 #include "colour.h"
-#include "plot/constraint_lines.h"
 #include "plot/intersections.h"
-#include "plot/redraw.h"
 
 #include <QCheckBox>
 #include <QSignalBlocker>
@@ -61,16 +60,6 @@ void SetListCommandsEnabled(Workspace& ws, bool enabled) {
     if (form.objectiveCheck) form.objectiveCheck->setEnabled(enabled);
 }
 
-/// The objective area once the list holds no rows.
-void ResetObjectiveArea(Workspace& ws) {
-    MainWindow& form = *ws.Window;
-    if (!form.objectiveCheck) return;
-    form.objectiveCheck->setChecked(false);
-    RevealPointList(ws, false);
-    ShowValueCaption(ws, QStringLiteral("直线") + QString::fromStdString(ws.ObjectiveEntry) + QStringLiteral("= 0"));
-    ShowPointCaption(ws, QString());
-}
-
 /// No row selected and none current, as after a delete.
 void ClearListSelection(QListWidget& list) {
     list.selectionModel()->clear();
@@ -87,24 +76,15 @@ std::optional<ConstraintEntry> AskForEntry(Workspace& ws, const QString& caption
     for (;;) {
         const std::optional<QString> entered = ws.dialogs->InputQuery(caption, prompt, text);
         if (!entered) return std::nullopt;
-        ConstraintEntry entry = CheckConstraintEntry(ToUtf8(*entered), ws.PrecisionFactor);
+        ConstraintEntry entry = CheckConstraintEntry(ToUtf8(*entered), PrecisionFactorOf(ws));
         if (entry.accepted) return entry;
         ShowRefusal(ws, entry);
         text = *entered;
     }
 }
 
-bool RowIsListed(const Workspace& ws, const std::string& text) {
-    return std::any_of(ws.ConstraintList.begin(), ws.ConstraintList.end(),
-                       [&](const ConstraintRow& row) { return row.text == text; });
-}
-
-/// Stores one row of an accepted entry in the current line colour; a row asking for whole
-/// numbers turns the grid on.
-void StoreEntryRow(Workspace& ws, const EntryRow& row, bool membership) {
-    if (membership && IsWhole(NumberSetOf(row.text)))
-        CheckGridBox(ws);
-    RecordConstraintRow(ws, row.text, ws.LineColour);
+std::string LineColourText(const Workspace& ws) {
+    return ColourFromValue(ws.LineColour).name().toStdString();
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* caption, const char* hint, QRect geometry) {
@@ -115,99 +95,88 @@ QPushButton* MakeButton(QWidget* parent, const char* caption, const char* hint, 
 }
 } // namespace
 
-void CheckGridBox(Workspace& ws) {
-    if (!ws.GridVisible) SetGridVisible(ws, true);
-}
-
 void OnAddClicked(Workspace& ws) {
     const std::optional<ConstraintEntry> entry =
         AskForEntry(ws, QStringLiteral("增加约束条件"), AddPrompt(), {});
-    if (entry) AddEntryRows(ws, *entry);
+    if (entry) AddTypedRows(ws, *entry);
 }
 
-void AddEntryRows(Workspace& ws, const ConstraintEntry& entry) {
+void AddTypedRows(Workspace& ws, const ConstraintEntry& entry) {
     // Shorthand ("x,y≥0", "0≤x≤3") adds one row per inequality, all in this one command.
-    QStringList present;
-    for (const EntryRow& row : entry.rows) {
-        if (!entry.membership && RowIsListed(ws, row.text))
-            present << QString::fromStdString(row.text);
-        StoreEntryRow(ws, row, entry.membership);
-    }
-    RedrawPlot(ws);
-    SetListCommandsEnabled(ws, true);
+    std::vector<std::string> listed;
+    ChangeProblem(ws, QStringLiteral("增加约束条件"), [&](ProblemFile& problem) {
+        listed = AddEntryRows(problem, entry, LineColourText(ws));
+    });
     // A row already listed is not added again; it only takes the swatch's colour.
-    if (!present.isEmpty())
-        ws.dialogs->Message(QStringLiteral("不等式") + present.join(QStringLiteral("、")) +
-                                QStringLiteral("已经在列表中，没有再增加（只换成了当前的线条颜色）。"),
-                            QStringLiteral("提示"), MessageIcon::Information);
+    if (listed.empty())
+        return;
+    QStringList present;
+    for (const std::string& text : listed)
+        present << QString::fromStdString(text);
+    ws.dialogs->Message(QStringLiteral("不等式") + present.join(QStringLiteral("、")) +
+                            QStringLiteral("已经在列表中，没有再增加（只换成了当前的线条颜色）。"),
+                        QStringLiteral("提示"), MessageIcon::Information);
 }
 
 void OnModifyClicked(Workspace& ws) {
     QListWidget& list = *ws.Window->constraintList;
     // Any selected row lets the command act; it edits the current row.
     const int i = list.currentRow();
-    if (list.selectedItems().isEmpty() || i < 0 || i >= static_cast<int>(ws.ConstraintList.size()))
+    if (list.selectedItems().isEmpty() || i < 0 || i >= static_cast<int>(ProblemOf(ws).rows.size()))
         return;
     const std::optional<ConstraintEntry> asked =
         AskForEntry(ws, QStringLiteral("修改约束条件"), ModifyPrompt(),
-                    QString::fromStdString(ws.ConstraintList[static_cast<size_t>(i)].text));
+                    QString::fromStdString(ProblemOf(ws).rows[static_cast<size_t>(i)].text));
     if (!asked) return;
-    const ConstraintEntry& entry = *asked;
     // The row takes the entry's first inequality; shorthand adds the others as the add
     // command would.
-    const EntryRow& first = entry.rows.front();
-    ws.ConstraintList[static_cast<size_t>(i)].text = first.text;
-    if (entry.membership) {
-        if (IsWhole(NumberSetOf(first.text)))
-            CheckGridBox(ws);
-    } else {
-        StoreEntryRow(ws, first, false);
-    }
-    for (std::size_t k = 1; k < entry.rows.size(); ++k)
-        StoreEntryRow(ws, entry.rows[k], entry.membership);
-    RedrawPlot(ws);
+    ChangeProblem(ws, QStringLiteral("修改约束条件"), [&](ProblemFile& problem) {
+        ModifyRow(problem, static_cast<std::size_t>(i), *asked, LineColourText(ws));
+    });
 }
 
 void OnDeleteClicked(Workspace& ws) {
     QListWidget& list = *ws.Window->constraintList;
     const int i = list.currentRow();
-    if (!list.selectedItems().isEmpty() && i >= 0 &&
-        i < static_cast<int>(ws.ConstraintList.size())) {
-        ws.ConstraintList.erase(ws.ConstraintList.begin() + i);
-        // Nothing stays selected: a second press must not delete the row that moved up.
-        ClearListSelection(list);
-    }
-    if (ws.ConstraintList.empty()) {
-        SetListCommandsEnabled(ws, false);
-        ResetObjectiveArea(ws);
-        // No line is left: neither the hover nor a later solve may see old crossings.
-        ClearIntersections(ws);
-    }
-    RedrawPlot(ws);
+    if (list.selectedItems().isEmpty() || i < 0 || i >= static_cast<int>(ProblemOf(ws).rows.size()))
+        return;
+    // Nothing stays selected: a second press must not delete the row that moved up.
+    ClearListSelection(list);
+    ChangeProblem(ws, QStringLiteral("删除约束条件"), [i](ProblemFile& problem) {
+        DeleteRow(problem, static_cast<std::size_t>(i));
+    });
 }
 
 void OnClearClicked(Workspace& ws) {
-    MainWindow& form = *ws.Window;
-    ws.ConstraintList.clear();
+    ChangeProblem(ws, QStringLiteral("清空约束条件"), [](ProblemFile& problem) { ClearRows(problem); });
+}
+
+void ShowRowsState(Workspace& ws) {
+    const bool hasRows = !ProblemOf(ws).rows.empty();
+    SetListCommandsEnabled(ws, hasRows);
+    if (hasRows)
+        return;
+    // No line is left: neither the hover nor a later solve may see old crossings, and no
+    // command of the objective area has anything to act on.
     ClearIntersections(ws);
-    RedrawPlot(ws);
-    SetListCommandsEnabled(ws, false);
-    if (!form.objectiveCheck) return;
-    for (QWidget* w : {static_cast<QWidget*>(form.confirmObjectiveButton), static_cast<QWidget*>(form.solveRealButton),
+    MainWindow& form = *ws.Window;
+    for (QWidget* w : {static_cast<QWidget*>(form.confirmObjectiveButton),
+                       static_cast<QWidget*>(form.solveRealButton),
                        static_cast<QWidget*>(form.solveIntegerButton)})
         w->setEnabled(false);
     EnableOptimumCommands(ws, false, false);
     MarkSolveCommands(ws, Qt::black, Qt::black);
     EnablePointCaption(ws, false);
-    ResetObjectiveArea(ws);
+    RevealPointList(ws, false);
+    ShowPointCaption(ws, QString());
 }
 
 void OnConstraintListMouseDown(Workspace& ws) {
     const int i = ws.Window->constraintList->currentRow();
-    if (i < 0 || i >= static_cast<int>(ws.ConstraintList.size())) return;
-    const ConstraintRow& row = ws.ConstraintList[static_cast<size_t>(i)];
+    if (i < 0 || i >= static_cast<int>(ProblemOf(ws).rows.size())) return;
+    const ProblemRow& row = ProblemOf(ws).rows[static_cast<size_t>(i)];
     if (IsMembershipText(row.text)) return;
-    ws.LineColour = row.colour;
+    ws.LineColour = RowColourValue(row);
     ShowSwatch(ws);
 }
 
@@ -219,29 +188,37 @@ void OnColourSwatchClicked(Workspace& ws) {
     ShowSwatch(ws);
 }
 
-void SetNoteAppearance(Workspace& ws, const QFont& font, const QColor& colour) {
-    ws.NoteFont = font;
-    ws.NoteColour = colour;
+void ShowNoteAppearance(Workspace& ws) {
     // The sample shows what every note is written with (interact/text_notes.cpp).
     QLabel& label = *ws.Window->FontLabel;
-    label.setFont(font);
+    label.setFont(ws.NoteFont);
     QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText, ws.NoteColour);
     label.setPalette(palette);
 }
 
 void FontLabelClick(Workspace& ws) {
-    if (const auto chosen = ws.dialogs->PickNoteFont(ws.NoteFont, ws.NoteColour))
-        SetNoteAppearance(ws, chosen->font, chosen->colour);
+    const auto chosen = ws.dialogs->PickNoteFont(ws.NoteFont, ws.NoteColour);
+    if (!chosen)
+        return;
+    // The pen is the window's: with no note yet, nothing of the problem changes.
+    ws.NoteFont = chosen->font;
+    ws.NoteColour = chosen->colour;
+    ShowNoteAppearance(ws);
+    ChangeProblem(ws, QStringLiteral("文字字体"), [&](ProblemFile& problem) {
+        SetNoteAppearance(problem, chosen->font.toString().toStdString(),
+                          chosen->colour.name().toStdString());
+    });
+}
+
+void ShowGridState(Workspace& ws) {
+    const QSignalBlocker block(ws.Window->gridCheck);
+    ws.Window->gridCheck->setChecked(ProblemOf(ws).grid);
 }
 
 void SetGridVisible(Workspace& ws, bool visible) {
-    ws.GridVisible = visible;
-    {
-        const QSignalBlocker block(ws.Window->gridCheck);
-        ws.Window->gridCheck->setChecked(visible);
-    }
-    RedrawPlot(ws);
+    ChangeProblem(ws, QStringLiteral("显示网格"),
+                  [visible](ProblemFile& problem) { problem.grid = visible; });
 }
 
 void SetupConstraintPanel(Workspace& ws) {
@@ -281,23 +258,22 @@ void SetupConstraintPanel(Workspace& ws) {
     form.FontLabel->setGeometry(174, 156, 60, 24);
     form.FontLabel->setToolTip(QStringLiteral("设置文字色彩"));
     form.FontLabel->setCursor(Qt::PointingHandCursor);
-    SetNoteAppearance(ws, ws.NoteFont, ws.NoteColour);
+    ShowNoteAppearance(ws);
     form.gridCheck = new QCheckBox(QStringLiteral("显示网格"), form.constraintListArea);
     form.gridCheck->setGeometry(238, 64, 100, 22);
     ShowSwatch(ws);
 
     // Every change of the list, the grid and the note font is one undo step.
-    QObject::connect(form.addButton, &QPushButton::clicked, &form, Recorded(ws, OnAddClicked));
-    QObject::connect(form.modifyButton, &QPushButton::clicked, &form, Recorded(ws, OnModifyClicked));
-    QObject::connect(form.deleteButton, &QPushButton::clicked, &form, Recorded(ws, OnDeleteClicked));
-    QObject::connect(form.clearButton, &QPushButton::clicked, &form, Recorded(ws, OnClearClicked));
+    QObject::connect(form.addButton, &QPushButton::clicked, &form, [&ws] { OnAddClicked(ws); });
+    QObject::connect(form.modifyButton, &QPushButton::clicked, &form, [&ws] { OnModifyClicked(ws); });
+    QObject::connect(form.deleteButton, &QPushButton::clicked, &form, [&ws] { OnDeleteClicked(ws); });
+    QObject::connect(form.clearButton, &QPushButton::clicked, &form, [&ws] { OnClearClicked(ws); });
     // A press on a row makes it current first (itemPressed comes after); a press on the
     // empty part below the rows leaves the current row as it is.
     QObject::connect(form.constraintList, &QListWidget::itemPressed, &form, [&ws] { OnConstraintListMouseDown(ws); });
     OnPressBesideItems(form.constraintList, [&ws] { OnConstraintListMouseDown(ws); });
-    QObject::connect(form.gridCheck, &QCheckBox::clicked, &form, [&ws](bool visible) {
-        RecordChange(ws, [&ws, visible] { SetGridVisible(ws, visible); });
-    });
+    QObject::connect(form.gridCheck, &QCheckBox::clicked, &form,
+                     [&ws](bool visible) { SetGridVisible(ws, visible); });
     OnClick(form.colourSwatch, [&ws] { OnColourSwatchClicked(ws); });
-    OnClick(form.FontLabel, Recorded(ws, FontLabelClick));
+    OnClick(form.FontLabel, [&ws] { FontLabelClick(ws); });
 }

@@ -4,7 +4,6 @@
 #include "model/constraint_entry.h"
 #include "optimise/polygon_rows.h"
 #include "window/dialogs.h"
-#include "window/problem_history.h"
 #include "window/workspace.h"
 
 #include <QString>
@@ -45,12 +44,12 @@ void OnPolygonRowsClicked(Workspace& ws) {
         const PolygonRows rows = RowsOfPolygon(entered->toUtf8().toStdString());
         if (rows.error) {
             ws.dialogs->Message(QString::fromStdString(*rows.error), QStringLiteral("顶点错误"));
-        } else if (const ConstraintEntry entry = EntryOf(rows, ws.PrecisionFactor);
+        } else if (const ConstraintEntry entry = EntryOf(rows, PrecisionFactorOf(ws));
                    !entry.accepted) {
             ws.dialogs->Message(QString::fromStdString(entry.Message()),
                                 QStringLiteral("表达式错误"));
         } else {
-            RecordChange(ws, [&ws, &entry] { AddEntryRows(ws, entry); });
+            AddTypedRows(ws, entry);
             return;
         }
         text = *entered;

@@ -1,6 +1,6 @@
 #include "export/picture_menu.h"
 #include "plot/redraw.h"
-#include "window/problem_history.h"
+#include "window/problem_commands.h"
 
 #include "window/dialogs.h"
 #include "window/main_window.h"
@@ -50,28 +50,33 @@ void SetupPictureMenu(Workspace& ws) {
                                          QStringLiteral("largePrintAction"), QKeySequence());
     form.largePrintAction->setCheckable(true);
     // Undoable like the grid switch: it belongs to how the problem is shown on paper.
-    QObject::connect(form.largePrintAction, &QAction::triggered, &form, [&ws](bool on) {
-        RecordChange(ws, [&ws, on] { SetLargePrint(ws, on); });
-    });
+    QObject::connect(form.largePrintAction, &QAction::triggered, &form,
+                     [&ws](bool on) { SetLargePrint(ws, on); });
     form.wholePointsAction = AddItemAfter(ws, form.largePrintAction, QStringLiteral("显示整点"),
                                           QStringLiteral("wholePointsAction"), QKeySequence());
     form.wholePointsAction->setCheckable(true);
     // Kept in the problem file beside "大字", and so undoable like it.
-    QObject::connect(form.wholePointsAction, &QAction::triggered, &form, [&ws](bool on) {
-        RecordChange(ws, [&ws, on] { SetWholePointsShown(ws, on); });
-    });
+    QObject::connect(form.wholePointsAction, &QAction::triggered, &form,
+                     [&ws](bool on) { SetWholePointsShown(ws, on); });
 }
 
 void SetWholePointsShown(Workspace& ws, bool on) {
-    ws.WholePointsShown = on;
-    if (QAction* action = ws.Window->wholePointsAction) action->setChecked(on);
-    RedrawPlot(ws);
+    ChangeProblem(ws, QStringLiteral("显示整点"),
+                  [on](ProblemFile& problem) { problem.view.wholePoints = on; });
+    ShowPrintSwitches(ws); // a switch the problem had already
 }
 
 void SetLargePrint(Workspace& ws, bool on) {
-    ws.LargePrint = on;
-    if (QAction* action = ws.Window->largePrintAction) action->setChecked(on);
-    RedrawPlot(ws);
+    ChangeProblem(ws, QStringLiteral("大字"),
+                  [on](ProblemFile& problem) { problem.view.largePrint = on; });
+    ShowPrintSwitches(ws);
+}
+
+void ShowPrintSwitches(Workspace& ws) {
+    if (QAction* action = ws.Window->largePrintAction)
+        action->setChecked(ProblemOf(ws).view.largePrint);
+    if (QAction* action = ws.Window->wholePointsAction)
+        action->setChecked(ProblemOf(ws).view.wholePoints);
 }
 
 PrintPage PrintPageOf(const Workspace& ws) {
@@ -84,12 +89,12 @@ PrintPage PrintPageOf(const Workspace& ws) {
         const auto report =
             ReportOptimum(minimum ? OptimumKind::Minimum : OptimumKind::Maximum, ws.LastSolve,
                           ws.ObjectiveText,
-                          {ws.DecimalFactor, ws.PrecisionFactor, ws.FractionsShown});
+                          {DecimalFactorOf(ws), PrecisionFactorOf(ws), ProblemOf(ws).fractions});
         if (report) page.answer = AnswerLinesOf(*report);
     }
     // An objective with a parameter is answered by its table, which the page prints whole.
     if (!ws.ParameterTable.empty()) {
-        page.objective = std::string(ObjectiveBody(ws.ObjectiveEntry));
+        page.objective = std::string(ObjectiveBody(ProblemOf(ws).objectiveText));
         page.answer = ws.ParameterTable;
     }
     return page;

@@ -16,12 +16,15 @@ void SetupPictureMenu(Workspace& ws);
 PrintPage PrintPageOf(const Workspace& ws);
 
 /// The "大字" view for a projector: lines and labels of the plot 1.5 times as large. Its menu
-/// item follows; the plot is redrawn.
+/// item follows; the plot is redrawn. One undo step.
 void SetLargePrint(Workspace& ws, bool on);
 
 /// "显示整点": the region's whole-number points marked with dots on the plot (the
-/// renderer's whole_points.h). Its menu item follows; the plot is redrawn.
+/// renderer's whole_points.h). Its menu item follows; the plot is redrawn. One undo step.
 void SetWholePointsShown(Workspace& ws, bool on);
+
+/// Shows the problem's "大字" and "显示整点" switches on their menu items.
+void ShowPrintSwitches(Workspace& ws);
 
 /// Opens the print dialog with its preview of the page.
 void OnPrintClicked(Workspace& ws);

@@ -69,8 +69,8 @@ std::string PointHoverText(const Workspace& ws, int k) {
 
 void BuildLineHoverTable(Workspace& ws, int X) {
     std::vector<std::string_view> rows;
-    rows.reserve(ws.ConstraintList.size());
-    for (const ConstraintRow& row : ws.ConstraintList) rows.push_back(row.text);
+    rows.reserve(ProblemOf(ws).rows.size());
+    for (const ProblemRow& row : ProblemOf(ws).rows) rows.push_back(row.text);
     const std::optional<ObjectiveLine> objective = ShownObjective(ws);
     std::vector<std::string>& equations = ws.Intersections.boundaryEquations;
     equations = BoundaryEquationsOf(rows, objective);
@@ -84,8 +84,8 @@ void BuildLineHoverTable(Workspace& ws, int X) {
     const int height = ws.Window->Height();
     InequalityParse parse;
     for (const std::string& s : equations) {
-        ws.ParseCache.Parse(s, ws.PrecisionFactor, parse);
-        const double A = parse.A, B = parse.B, C = parse.C / ws.PrecisionFactor;
+        ws.ParseCache.Parse(s, PrecisionFactorOf(ws), parse);
+        const double A = parse.A, B = parse.B, C = parse.C / PrecisionFactorOf(ws);
         if (A != 0 && B != 0) {
             AddEntry(table, RoundToInt64(ws.Transform.originY - (C - A * (X - ws.Transform.originX) / P) * P / B), s);
         } else if (A != 0) { // vertical: x = C / A, listed down the whole window height

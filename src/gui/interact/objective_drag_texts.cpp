@@ -4,7 +4,7 @@
 #include "optimise/result_text.h"
 
 QString RoundedText(const Workspace& ws, double v) {
-    return QString::fromStdString(RoundedText(v, ws.DecimalFactor));
+    return QString::fromStdString(RoundedText(v, DecimalFactorOf(ws)));
 }
 
 QString ThroughPointText(const Workspace& ws) {

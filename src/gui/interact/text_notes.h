@@ -19,7 +19,3 @@ void OnTextToolClicked(Workspace& ws);
 /// with any button, asking for its text; the tool is disarmed either way.
 void OnPlotMouseDown(Workspace& ws, Qt::MouseButton button, int X, int Y);
 
-/// Writes a note into PlotBitmap with its top-left corner DX pixels right of and DY pixels
-/// above the origin.
-void DrawTextNote(Workspace& ws, int DX, int DY, const QFont& font, const QColor& colour,
-                  const QString& text);

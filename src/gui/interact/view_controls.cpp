@@ -7,6 +7,7 @@
 #include "model/number_format.h"
 #include "model/view.h"
 #include "plot/redraw.h"
+#include "window/problem_commands.h"
 
 #include <QAction>
 #include <QPoint>
@@ -122,8 +123,9 @@ void OnRestoreViewClicked(Workspace& ws) {
 void OnResetViewClicked(Workspace& ws) {
     ws.Transform.originX = ws.Window->Width() / 2;
     ws.Transform.originY = ws.Window->Height() / 2;
-    ws.TextNotes.clear();
     OnRestoreViewClicked(ws);
+    // The notes lay where the view put them: they go with it, in a step that undo reverses.
+    ChangeProblem(ws, QStringLiteral("重置"), [](ProblemFile& problem) { problem.notes.clear(); });
 }
 
 void StartPan(Workspace& ws, QPoint at) {

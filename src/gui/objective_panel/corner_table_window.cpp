@@ -76,7 +76,7 @@ CornerTableForm* CornerTableWindowOf(const Workspace& ws) {
 
 CornerTable CurrentTable(const Workspace& ws) {
     const StoredLines lines = LinesOf(StoredRowTexts(ws));
-    return CornerTableOf(ws.LastSolve, ws.ObjectiveText, {ws.DecimalFactor, ws.FractionsShown},
+    return CornerTableOf(ws.LastSolve, ws.ObjectiveText, {DecimalFactorOf(ws), ProblemOf(ws).fractions},
                          lines.rows);
 }
 
@@ -178,7 +178,7 @@ void CopyCornerTable(Workspace& ws) {
 void WriteCornerLineTexts(Workspace& ws, const ExactPoint& corner) {
     const CornerLineTexts texts =
         CornerLineTextsFor(ws.ObjectiveText, corner, ws.LastSolve.objective.Value(corner),
-                           {ws.DecimalFactor, ws.FractionsShown});
+                           {DecimalFactorOf(ws), ProblemOf(ws).fractions});
     ShowValueCaption(ws, ToQ(texts.caption));
     ShowValueHint(ws, ToQ(texts.caption));
     ShowPointCaption(ws, ToQ(texts.pointCaption));

@@ -6,7 +6,7 @@
 #include "optimise/decimal_settings.h"
 #include "objective_panel/solve_ready.h"
 #include "objective_panel/corner_table_window.h"
-#include "plot/redraw.h"
+#include "window/problem_commands.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -30,12 +30,12 @@ void WithdrawResultCommands(Workspace& ws) {
 void ShowDecimalsAndAccuracy(Workspace& ws) {
     MainWindow& f = *ws.Window;
     const auto buttons = DecimalPlaceButtons(f);
-    const int places = DecimalPlacesOf(ws.DecimalFactor);
+    const int places = ProblemOf(ws).decimals;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const QSignalBlocker block(buttons[i]);
         buttons[i]->setChecked(static_cast<int>(i) == places);
     }
-    const bool accuracy = ws.PrecisionFactor != 1;
+    const bool accuracy = PrecisionFactorOf(ws) != 1;
     const QSignalBlocker blockCheck(f.accuracyCheck), blockTenth(f.accuracyTenthRadio),
         blockHundredth(f.accuracyHundredthRadio);
     f.accuracyCheck->setChecked(accuracy);
@@ -45,30 +45,34 @@ void ShowDecimalsAndAccuracy(Workspace& ws) {
     f.accuracyHundredthRadio->setEnabled(accuracy);
 }
 
-void SetDecimalPlaces(Workspace& ws, int places) {
-    ws.DecimalFactor = DecimalFactorForPlaces(places);
-    // The labels keep their texts until the next one is shown; an open table follows now.
-    RefreshCornerTable(ws);
+void ShowAccuracyCommands(Workspace& ws) {
+    // Results found under other settings no longer hold; the integer search has no lattice.
+    WithdrawResultCommands(ws);
+    if (PrecisionFactorOf(ws) == 1)
+        ws.Window->solveIntegerButton->setEnabled(WholeNumberSolveReady(ws));
 }
 
-void SetAccuracyOn(Workspace& ws, bool on) {
-    MainWindow& f = *ws.Window;
-    ws.PrecisionFactor = PrecisionFactorFor(on ? ws.AccuracyChoice : Accuracy::Off);
+void ChooseDecimalPlaces(Workspace& ws, int places) {
+    ChangeProblem(ws, QStringLiteral("小数位数"), [places](ProblemFile& problem) {
+        problem.decimals = places;
+    });
+}
+
+void ChooseAccuracy(Workspace& ws, bool on, Accuracy choice) {
+    ws.AccuracyChoice = choice;
+    ChangeProblem(ws, QStringLiteral("精确度"), [&ws, on](ProblemFile& problem) {
+        PutAccuracyInForce(problem, on, ws.AccuracyChoice);
+    });
+    // The choice is kept while the box is off, where the problem does not change.
+    ShowDecimalsAndAccuracy(ws);
+}
+
+void PutAccuracyInForce(ProblemFile& problem, bool on, Accuracy choice) {
+    problem.precisionFactor = PrecisionFactorFor(on ? choice : Accuracy::Off);
     // The places follow a chosen accuracy; turning it off leaves them as they are.
     if (on)
-        if (const std::optional<int> places = DecimalPlacesFollowing(ws.AccuracyChoice))
-            SetDecimalPlaces(ws, *places);
-    ShowDecimalsAndAccuracy(ws);
-    WithdrawResultCommands(ws);
-    if (!on)
-        f.solveIntegerButton->setEnabled(WholeNumberSolveReady(ws));
-    RedrawPlot(ws);
-}
-
-void SetAccuracyChoice(Workspace& ws, Accuracy choice) {
-    ws.AccuracyChoice = choice;
-    if (ws.PrecisionFactor != 1)
-        SetAccuracyOn(ws, true);
+        if (const std::optional<int> places = DecimalPlacesFollowing(choice))
+            problem.decimals = *places;
 }
 
 void OnDecimalsClicked(Workspace& ws) {

@@ -1,8 +1,9 @@
 #pragma once
-// Decimal places shown in results (DecimalFactor) and the accuracy of the lattice search
-// (PrecisionFactor, with the accuracy last chosen in AccuracyChoice), set in decimalsBox.
-// The buttons send their choice here and show the session; nothing is read back from them.
+// Decimal places shown in results and the accuracy of the lattice search, set in decimalsBox
+// (the accuracy last chosen is kept in AccuracyChoice while the box is off). The buttons send
+// their choice here as commands and show the problem; nothing is read back from them.
 
+#include "model/problem_file.h"
 #include "optimise/decimal_settings.h"
 
 struct Workspace;
@@ -11,19 +12,20 @@ struct Workspace;
 /// handlers.
 void ShowDecimalsAndAccuracy(Workspace& ws);
 
-/// A number of decimal places was chosen: DecimalFactor follows. Nothing is redrawn; an
-/// open corner-point table is written again.
-void SetDecimalPlaces(Workspace& ws, int places);
+/// The commands that follow the problem's accuracy: the minimum, maximum and integer commands
+/// are withdrawn, and the integer one comes back when no accuracy is in force.
+void ShowAccuracyCommands(Workspace& ws);
 
-/// The accuracy box was checked or unchecked: PrecisionFactor becomes the accuracy chosen
-/// (the decimal places move to match) or 1, the minimum, maximum and integer commands are
-/// withdrawn (the integer one comes back when the box is unchecked), and the plot is redrawn
-/// in the new scale.
-void SetAccuracyOn(Workspace& ws, bool on);
+/// A number of decimal places was chosen: one undo step.
+void ChooseDecimalPlaces(Workspace& ws, int places);
 
-/// 0.1 or 0.01 was chosen: kept for when the accuracy box is checked, and in force at once
-/// while it is, as SetAccuracyOn puts it in force.
-void SetAccuracyChoice(Workspace& ws, Accuracy choice);
+/// The accuracy box was checked or unchecked, or 0.1 or 0.01 chosen: the choice is kept for
+/// when the box is checked, and the problem takes it (and the places matching it) at once
+/// while the box is; one undo step.
+void ChooseAccuracy(Workspace& ws, bool on, Accuracy choice);
+
+/// The problem's accuracy on (the choice in force, the decimal places following it) or off.
+void PutAccuracyInForce(ProblemFile& problem, bool on, Accuracy choice);
 
 /// Opens decimalsBox when it is closed and closes it when it is open.
 void OnDecimalsClicked(Workspace& ws);

@@ -19,9 +19,9 @@
 SolvedProblem CurrentSolvedProblem(const Workspace& ws) {
     SolvedProblem problem;
     problem.rows = StoredRowTexts(ws);
-    problem.objectiveText = ws.ObjectiveEntry;
-    problem.objectiveOn = ws.ObjectiveEnabled;
-    problem.precisionFactor = ws.PrecisionFactor;
+    problem.objectiveText = ProblemOf(ws).objectiveText;
+    problem.objectiveOn = ProblemOf(ws).objectiveOn;
+    problem.precisionFactor = PrecisionFactorOf(ws);
     return problem;
 }
 
@@ -47,7 +47,7 @@ bool RetireAnswerIfStaleWithoutRedraw(Workspace& ws) {
     ForgetParameterTable(ws);
 
     EnableOptimumCommands(ws, false, false);
-    ShowValueCaption(ws, ObjectiveLineCaption(QString::fromStdString(ws.ObjectiveEntry)));
+    ShowValueCaption(ws, ObjectiveLineCaption(QString::fromStdString(ProblemOf(ws).objectiveText)));
     ShowValueHint(ws, {});
     ShowPointCaption(ws, {});
     ShowPointList(ws, {}, -1, {});

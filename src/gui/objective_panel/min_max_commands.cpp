@@ -38,8 +38,8 @@ void ShowOptimum(Workspace& ws, OptimumKind kind) {
         kind == OptimumKind::Minimum ? ws.LastSolve.result.MinPoints : ws.LastSolve.result.MaxPoints;
     if (points.empty() || ws.SweepRunning || !ws.Window)
         return;
-    const double wx = points[0].X / ws.PrecisionFactor;
-    const double wy = points[0].Y / ws.PrecisionFactor;
+    const double wx = points[0].X / PrecisionFactorOf(ws);
+    const double wy = points[0].Y / PrecisionFactorOf(ws);
     if (CurveObjectiveSolved(ws)) {
         // The level curve slides to the optimum from where the handle is (from the origin
         // the first time, as the line does), then the report.
@@ -81,7 +81,7 @@ OptimumReport WriteOptimumReport(Workspace& ws, OptimumKind kind) {
     // The core's report of the solve the window keeps, at the decimal places chosen now.
     const std::optional<OptimumReport> shown =
         ReportOptimum(kind, ws.LastSolve, ws.ObjectiveText,
-                      {ws.DecimalFactor, ws.PrecisionFactor, ws.FractionsShown});
+                      {DecimalFactorOf(ws), PrecisionFactorOf(ws), ProblemOf(ws).fractions});
     if (!shown)
         return {};
     const OptimumReport& report = *shown;
@@ -117,8 +117,8 @@ void OnOptimumPointChosen(Workspace& ws) {
     if (index < 0 || static_cast<std::size_t>(index) >= points.size())
         return;
     // Every listed point lies on the optimal line: only the handle and the point move.
-    const double wx = points[static_cast<std::size_t>(index)].X / ws.PrecisionFactor;
-    const double wy = points[static_cast<std::size_t>(index)].Y / ws.PrecisionFactor;
+    const double wx = points[static_cast<std::size_t>(index)].X / PrecisionFactorOf(ws);
+    const double wy = points[static_cast<std::size_t>(index)].Y / PrecisionFactorOf(ws);
     PlaceObjectiveHandle(ws, wx, wy);
     ws.ObjectiveHandleX = wx;
     ws.ObjectiveHandleY = wy;

@@ -57,7 +57,7 @@ void MoveCurveHandle(Workspace& ws, double x, double y) {
     ws.ObjectiveHandleLastY = ws.ObjectiveHandleAt.y();
     const std::optional<double> z = ws.LastSolve.parsed.ValueAt(x, y);
     const QString value =
-        z ? QString::fromStdString(RoundedText(*z, ws.DecimalFactor)) : QStringLiteral("无意义");
+        z ? QString::fromStdString(RoundedText(*z, DecimalFactorOf(ws))) : QStringLiteral("无意义");
     const QString point = QStringLiteral("通过点:(") + Coordinate(x) + QStringLiteral(",") +
                           Coordinate(y) + QStringLiteral(")");
     const QString caption =

@@ -19,7 +19,10 @@
 #include "plot/objective_line.h"
 #include "plot/plot_inputs.h"
 #include "objective_panel/solve_ready.h"
+#include "window/problem_commands.h"
 #include "plot/redraw.h"
+
+#include <QSignalBlocker>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,47 +43,68 @@ QString ObjectiveLineCaption(const QString& typed) {
                 : QString();
 }
 
-void OnObjectiveEdited(Workspace& ws) {
+namespace {
+/// A chosen accuracy is put in force again with each edit of the objective, its places with it.
+void AccuracyAgain(const Workspace& ws, ProblemFile& problem) {
+    if (problem.precisionFactor != 1)
+        PutAccuracyInForce(problem, true, ws.AccuracyChoice);
+}
+} // namespace
+
+void SetObjectiveText(Workspace& ws, const std::string& text, ChangeKind kind) {
+    ChangeProblem(
+        ws, QStringLiteral("目标函数"),
+        [&](ProblemFile& problem) {
+            problem.objectiveText = text;
+            AccuracyAgain(ws, problem);
+        },
+        kind);
+}
+
+void SwitchObjective(Workspace& ws, bool on) {
+    ChangeProblem(ws, QStringLiteral("目标函数"), [&](ProblemFile& problem) {
+        problem.objectiveOn = on && !problem.rows.empty();
+        AccuracyAgain(ws, problem);
+    });
+    // A switch the problem refuses (no rows) is shown as it stands.
+    ShowObjectiveState(ws);
+}
+
+void ShowObjectiveState(Workspace& ws) {
     MainWindow& f = *ws.Window;
+    const ProblemFile& problem = ProblemOf(ws);
+    const bool on = problem.objectiveOn;
+    {
+        const QSignalBlocker blockText(f.objectiveEdit), blockCheck(f.objectiveCheck);
+        f.objectiveCheck->setChecked(on);
+        // Set only when it differs, so that typing keeps its cursor.
+        const QString text = QString::fromStdString(problem.objectiveText);
+        if (f.objectiveEdit->text() != text)
+            f.objectiveEdit->setText(text);
+    }
+    f.objectiveEdit->setEnabled(on);
+
     const bool ready = SolveReady(ws);
     f.confirmObjectiveButton->setEnabled(ready);
     f.solveRealButton->setEnabled(ready);
-    f.solveIntegerButton->setEnabled(ready);
     MarkSolveCommands(ws, Qt::black, Qt::black);
-
-    ShowValueCaption(ws, ObjectiveLineCaption(QString::fromStdString(ws.ObjectiveEntry)));
+    ShowValueCaption(ws, ObjectiveLineCaption(QString::fromStdString(problem.objectiveText)));
     ShowPointCaption(ws, {});
     RevealPointList(ws, false);
-    EnableOptimumCommands(ws, false, false);
     // The exact result belongs to the objective it was found for.
     ForgetExactResult(ws);
-
-    // The integer command is offered exactly when the real one is and no accuracy is chosen;
-    // a chosen accuracy is put in force again (its places with it).
-    if (ws.PrecisionFactor != 1)
-        SetAccuracyOn(ws, true);
-    else
-        f.solveIntegerButton->setEnabled(ready);
-}
-
-void OnObjectiveCheckClicked(Workspace& ws) {
-    MainWindow& f = *ws.Window;
-    const bool on = ws.ObjectiveEnabled;
-    f.objectiveEdit->setEnabled(on);
-    OnObjectiveEdited(ws);
-    if (!on) {
-        EnableOptimumCommands(ws, false, false);
+    // The integer command is offered exactly when the real one is and no accuracy is chosen.
+    ShowAccuracyCommands(ws);
+    if (!on)
         ShowObjectiveHandle(ws, false);
-    }
     RevealValueCaption(ws, on);
-    RedrawPlot(ws);
 }
 
 bool SetUpObjective(Workspace& ws) {
     if (ObjectiveHandleShown(ws))
         PlaceObjectiveHandle(ws, ws.ObjectiveHandleX, ws.ObjectiveHandleY);
 
-    const std::string text = ws.ObjectiveEntry;
+    const std::string text = ProblemOf(ws).objectiveText;
     // Only an affine form with a variable and no relation sign of its own is an objective:
     // "1/x+y" and "x+y=5" are refused, not solved as some other function.
     if (const ParsedObjective kind = ParseObjective(text);

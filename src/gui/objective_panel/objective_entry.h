@@ -1,7 +1,11 @@
 #pragma once
 // The objective function: switching it on, editing its text and setting it up for a solve.
 
+#include "window/problem_commands.h"
+
 #include <QString>
+
+#include <string>
 
 struct Workspace;
 
@@ -9,14 +13,17 @@ struct Workspace;
 /// "= 0"; empty for a text that is no objective.
 QString ObjectiveLineCaption(const QString& typed);
 
-/// The objective text changed: the solve buttons follow whether a solve is possible, the
-/// result display is reset and the accuracy is re-applied. A shown answer goes with the
-/// problem it was solved for (kept_answer.h).
-void OnObjectiveEdited(Workspace& ws);
+/// The objective's text was typed: one undo step, merged with the typing around it when
+/// `kind` says so. A chosen accuracy is put in force again, its places with it.
+void SetObjectiveText(Workspace& ws, const std::string& text, ChangeKind kind);
 
-/// The objective check box changed: objectiveEdit and objectiveLineLabel follow it; unchecking hides the handle
-/// and so removes the objective line at the redraw.
-void OnObjectiveCheckClicked(Workspace& ws);
+/// The objective's check box was ticked or cleared: one undo step; without rows it stays off.
+void SwitchObjective(Workspace& ws, bool on);
+
+/// Shows the problem's objective and its switch: objectiveEdit and objectiveLineLabel follow
+/// the switch, the solve buttons follow whether a solve is possible, the result display is
+/// reset and switching off hides the handle (and so the objective line at the redraw).
+void ShowObjectiveState(Workspace& ws);
 
 /// Parses objectiveEdit's text as the objective and puts its line through the origin, with the handle
 /// there. False (after the message "目标函数错误!") when the text is not an affine form in x

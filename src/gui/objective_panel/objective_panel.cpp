@@ -2,7 +2,7 @@
 
 #include "window/answer_view.h"
 #include "window/main_window.h"
-#include "window/problem_history.h"
+#include "window/problem_commands.h"
 #include "window/workspace.h"
 #include "objective_panel/decimal_places.h"
 #include "objective_panel/min_max_commands.h"
@@ -78,8 +78,7 @@ void SetupObjectivePanel(Workspace& ws) {
 
     f.objectiveCheck = Place(new QCheckBox(QStringLiteral("目标函数 z="), panel), {4, 4, 110, 26},
                         antiquaBold);
-    ws.ObjectiveEntry = "2x+y"; // the example the box starts with
-    f.objectiveEdit = Place(new QLineEdit(QString::fromStdString(ws.ObjectiveEntry), panel), {116, 4, 128, 26},
+    f.objectiveEdit = Place(new QLineEdit(QString::fromStdString(ProblemOf(ws).objectiveText), panel), {116, 4, 128, 26},
                     antiquaBoldItalic, "请输入目标函数");
     f.minimumButton = Place(new QPushButton(QStringLiteral("最小值"), panel), {248, 4, 48, 26}, song,
                       "求目标函数的最小值");
@@ -109,18 +108,14 @@ void SetupObjectivePanel(Workspace& ws) {
     f.optimumPointsCombo->hide();
 
     Workspace* w = &ws;
-    // The objective's text and switch, the decimal places and the accuracy are undoable;
-    // typing merges into one step.
+    // The objective's text and switch are commands; typing merges into one step. Showing the
+    // problem sets these controls with their signals blocked, so every signal here is a
+    // change from outside: the user's, or a script's.
     QObject::connect(f.objectiveEdit, &QLineEdit::textChanged, panel, [w](const QString& text) {
-        w->ObjectiveEntry = text.toStdString();
-        RecordChange(
-            *w, [w] { OnObjectiveEdited(*w); }, ChangeKind::ObjectiveTyping);
+        SetObjectiveText(*w, text.toStdString(), ChangeKind::ObjectiveTyping);
     });
-    // toggled, not clicked: checking or unchecking in code runs the handler too.
-    QObject::connect(f.objectiveCheck, &QCheckBox::toggled, panel, [w](bool on) {
-        w->ObjectiveEnabled = on;
-        RecordChange(*w, [w] { OnObjectiveCheckClicked(*w); });
-    });
+    QObject::connect(f.objectiveCheck, &QCheckBox::toggled, panel,
+                     [w](bool on) { SwitchObjective(*w, on); });
     QObject::connect(f.confirmObjectiveButton, &QPushButton::clicked, panel, [w] { OnConfirmObjective(*w); });
     QObject::connect(f.solveRealButton, &QPushButton::clicked, panel, [w] { OnSolveRealClicked(*w); });
     QObject::connect(f.solveIntegerButton, &QPushButton::clicked, panel, [w] { OnSolveIntegerClicked(*w); });
@@ -170,24 +165,23 @@ void SetupDecimalPanel(Workspace& ws) {
     ShowDecimalsAndAccuracy(ws);
 
     Workspace* w = &ws;
-    // A radio button's click event runs when it becomes checked, by the user or in code.
+    // As for the objective: showing the problem checks these buttons with signals blocked.
     for (int count = 0; count < 5; ++count)
-        QObject::connect(*placeButtons[count], &QRadioButton::toggled, box, [w, count](bool checked) {
-            if (checked)
-                RecordChange(*w, [w, count] { SetDecimalPlaces(*w, count); });
-        });
+        QObject::connect(*placeButtons[count], &QRadioButton::toggled, box,
+                         [w, count](bool checked) {
+                             if (checked) ChooseDecimalPlaces(*w, count);
+                         });
     const std::pair<QRadioButton*, Accuracy> accuracyButtons[] = {
         {f.accuracyTenthRadio, Accuracy::Tenths}, {f.accuracyHundredthRadio, Accuracy::Hundredths}};
     for (const auto& [button, accuracy] : accuracyButtons)
         QObject::connect(button, &QRadioButton::toggled, box, [w, choice = accuracy](bool checked) {
-            if (checked)
-                RecordChange(*w, [w, choice] { SetAccuracyChoice(*w, choice); });
+            if (checked) ChooseAccuracy(*w, PrecisionFactorOf(*w) != 1, choice);
         });
-    QObject::connect(f.accuracyCheck, &QCheckBox::toggled, box, [w](bool on) {
-        RecordChange(*w, [w, on] { SetAccuracyOn(*w, on); });
-    });
+    QObject::connect(f.accuracyCheck, &QCheckBox::toggled, box,
+                     [w](bool on) { ChooseAccuracy(*w, on, w->AccuracyChoice); });
     QObject::connect(f.fractionsCheck, &QCheckBox::toggled, box, [w](bool on) {
-        RecordChange(*w, [w, on] { SetFractionsShown(*w, on); });
+        ChangeProblem(*w, QStringLiteral("分数"),
+                      [on](ProblemFile& problem) { problem.fractions = on; });
     });
 
     ConnectDecimalsButton(ws);

@@ -28,7 +28,7 @@ namespace {
 
 SolveOutcome SolveRows(const Workspace& ws, const std::vector<std::string>& rows,
                        const std::string& objective) {
-    return SolveStoredRows({rows, objective, ws.PrecisionFactor, PlottedWorldBoxOf(ws)});
+    return SolveStoredRows({rows, objective, PrecisionFactorOf(ws), PlottedWorldBoxOf(ws)});
 }
 
 /// Under the verdict: an empty region, and the bounds the values approach but never reach.
@@ -79,17 +79,17 @@ void OnConfirmObjective(Workspace& ws) {
 
     const std::vector<std::string> rows = StoredRowTexts(ws);
     ws.LatticeMode = LatticeModeOf(rows, 1);
-    if (TrimmedOfControls(QString::fromStdString(ws.ObjectiveEntry)).isEmpty())
+    if (TrimmedOfControls(QString::fromStdString(ProblemOf(ws).objectiveText)).isEmpty())
         return;
     // An accuracy of 0.1 or 0.01 is a search over tenths or hundredths.
-    ws.LatticeMode = LatticeModeOf(rows, ws.PrecisionFactor);
+    ws.LatticeMode = LatticeModeOf(rows, PrecisionFactorOf(ws));
 
     ForgetExactResult(ws);
     // The solve decides the objective; the set-up then puts its line on the plot.
-    SolveOutcome outcome = SolveRows(ws, rows, ws.ObjectiveEntry);
+    SolveOutcome outcome = SolveRows(ws, rows, ProblemOf(ws).objectiveText);
     if (!outcome.objectiveAccepted) {
         ws.ObjectiveExpression.clear();
-        if (!ShowParameterTable(ws, rows, ws.ObjectiveEntry))
+        if (!ShowParameterTable(ws, rows, ProblemOf(ws).objectiveText))
             ws.dialogs->Message(QString::fromStdString(ObjectiveRefusalMessage(outcome.objectiveRefusal)),
                                 QStringLiteral("错误提示"));
         return;
@@ -111,10 +111,14 @@ void OnConfirmObjective(Workspace& ws) {
 }
 
 std::string VerdictNotesText(const Workspace& ws) {
+    return VerdictNotesText(ws, ProblemOf(ws).fractions);
+}
+
+std::string VerdictNotesText(const Workspace& ws, bool fractions) {
     std::string text;
     // One sentence a line, as the command-line tool writes them.
     for (const std::string& note :
-         VerdictNotes(ws.LastSolve, {ws.DecimalFactor, ws.PrecisionFactor, ws.FractionsShown}))
+         VerdictNotes(ws.LastSolve, {DecimalFactorOf(ws), PrecisionFactorOf(ws), fractions}))
         text += JoinTexts({text.empty() ? "" : "\n", note});
     return text;
 }

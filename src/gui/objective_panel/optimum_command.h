@@ -17,3 +17,5 @@ void OnConfirmObjective(Workspace& ws);
 /// "Z 可无限接近 4，但取不到（边界 x+y=4 为虚线）" for each open bound (the infimum first), in
 /// the current decimals or fractions; empty when there are none.
 std::string VerdictNotesText(const Workspace& ws);
+/// The same written with or without fractions.
+std::string VerdictNotesText(const Workspace& ws, bool fractions);

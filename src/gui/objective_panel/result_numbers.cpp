@@ -11,14 +11,13 @@
 #include <QCheckBox>
 #include <QSignalBlocker>
 
-void SetFractionsShown(Workspace& ws, bool shown) {
+void ShowFractions(Workspace& ws, bool shownBefore) {
     {
         const QSignalBlocker block(ws.Window->fractionsCheck);
-        ws.Window->fractionsCheck->setChecked(shown);
+        ws.Window->fractionsCheck->setChecked(ProblemOf(ws).fractions);
     }
     // An open bound still on screen is written again in the new numbers.
-    const QString boundsShown = ToQ(VerdictNotesText(ws));
-    ws.FractionsShown = shown;
+    const QString boundsShown = ToQ(VerdictNotesText(ws, shownBefore));
     if (!boundsShown.isEmpty() && ws.Answer.pointCaption == boundsShown) {
         const QString rewritten = ToQ(VerdictNotesText(ws));
         ShowPointCaption(ws, rewritten);

@@ -4,10 +4,9 @@
 
 struct Workspace;
 
-/// "分数" was checked or unchecked (or a problem put back says which): FractionsShown and the
-/// box follow, and the result the labels show and the open corner-point table are written
-/// again.
-void SetFractionsShown(Workspace& ws, bool shown);
+/// The problem's "分数" switch changed from `shownBefore`: the box follows, and the result the
+/// labels show and the open corner-point table are written again.
+void ShowFractions(Workspace& ws, bool shownBefore);
 
 /// Writes the result the objective labels show (a minimum, a maximum or the line through a
 /// corner) again in the current number style. Does nothing once something else has replaced

@@ -6,11 +6,13 @@
 #include "window/workspace.h"
 #include "optimise/solve_problem.h"
 #include "constraint_panel/constraint_panel.h"
-#include "plot/constraint_list_sync.h"
+#include "window/problem_commands.h"
+#include "model/problem_edits.h"
+#include "objective_panel/objective_entry.h"
+#include "colour.h"
 #include "objective_panel/control_helpers.h"
 #include "objective_panel/optimum_command.h"
 #include "optimise/whole_number_rows.h"
-#include "plot/constraint_lines.h"
 #include "plot/redraw.h"
 
 #include <QCheckBox>
@@ -22,15 +24,12 @@
 #include <algorithm>
 
 namespace {
-bool RowAsksForWholeNumbers(const ConstraintRow& row) {
-    return AsksForWholeNumbers(row.text);
-}
 
 /// A text that is no objective is refused before either command touches anything: the list,
 /// the grid, the button colours and the result shown stay as they were.
 bool RefusedObjective(Workspace& ws, bool wholeNumbers) {
     const std::optional<std::string> refusal =
-        ObjectiveEntryRefusal(ws.ObjectiveEntry, wholeNumbers);
+        ObjectiveEntryRefusal(ProblemOf(ws).objectiveText, wholeNumbers);
     if (!refusal)
         return false;
     ws.dialogs->Message(QString::fromStdString(*refusal), QStringLiteral("错误提示"));
@@ -39,12 +38,9 @@ bool RefusedObjective(Workspace& ws, bool wholeNumbers) {
 
 /// The steps both commands begin with.
 void PrepareSolve(Workspace& ws, bool wholeNumbers) {
-    MainWindow& f = *ws.Window;
-    // Only the letters A to Z are lowered; setting the text runs OnObjectiveEdited.
-    const QString text =
-        QString::fromStdString(LowerObjectiveLetters(ws.ObjectiveEntry));
-    if (text != QString::fromStdString(ws.ObjectiveEntry))
-        f.objectiveEdit->setText(text);
+    // Only the letters A to Z are lowered, as an edit of the objective.
+    SetObjectiveText(ws, LowerObjectiveLetters(ProblemOf(ws).objectiveText),
+                     ChangeKind::ObjectiveTyping);
     // Red marks the command last used.
     MarkSolveCommands(ws, wholeNumbers ? Qt::black : Qt::red, wholeNumbers ? Qt::red : Qt::black);
     ShowPointList(ws, {}, -1, ws.Answer.pointListHint);
@@ -54,10 +50,15 @@ void PrepareSolve(Workspace& ws, bool wholeNumbers) {
 } // namespace
 
 void OnSolveRealClicked(Workspace& ws) {
-    if (RefusedObjective(ws, ws.PrecisionFactor != 1))
+    if (RefusedObjective(ws, PrecisionFactorOf(ws) != 1))
         return;
+    // Real numbers: a row asking for whole numbers goes, in a step of its own (which takes
+    // an earlier answer away: the marks below are this solve's).
+    ChangeProblem(ws, QStringLiteral("求最优解"), [](ProblemFile& problem) {
+        std::erase_if(problem.rows,
+                      [](const ProblemRow& row) { return AsksForWholeNumbers(row.text); });
+    });
     PrepareSolve(ws, false);
-    std::erase_if(ws.ConstraintList, RowAsksForWholeNumbers);
     OnConfirmObjective(ws);
     RedrawPlot(ws);
 }
@@ -65,11 +66,17 @@ void OnSolveRealClicked(Workspace& ws) {
 void OnSolveIntegerClicked(Workspace& ws) {
     if (RefusedObjective(ws, true))
         return;
+    // Whole numbers: the grid shows them, and a row says that x and y are whole, in a step of
+    // its own.
+    ChangeProblem(ws, QStringLiteral("求最优整数解"), [&ws](ProblemFile& problem) {
+        problem.grid = true;
+        std::vector<std::string> texts;
+        for (const ProblemRow& row : problem.rows)
+            texts.push_back(row.text);
+        if (NeedsWholeNumberRow(texts))
+            StoreRow(problem, std::string(kWholeNumbersRow),
+                     ColourFromValue(ws.LineColour).name().toStdString());
+    });
     PrepareSolve(ws, true);
-    CheckGridBox(ws);
-    if (NeedsWholeNumberRow(StoredRowTexts(ws))) {
-        RecordConstraintRow(ws, std::string(kWholeNumbersRow), ws.LineColour);
-        SyncConstraintListBox(ws); // no redraw follows, which would show the new row
-    }
     OnConfirmObjective(ws);
 }

@@ -4,9 +4,9 @@
 
 
 bool SolveReady(const Workspace& ws) {
-    return !ws.ObjectiveEntry.empty() && ws.ObjectiveEnabled && !ws.ConstraintList.empty();
+    return !ProblemOf(ws).objectiveText.empty() && ProblemOf(ws).objectiveOn && !ProblemOf(ws).rows.empty();
 }
 
 bool WholeNumberSolveReady(const Workspace& ws) {
-    return SolveReady(ws) && ws.PrecisionFactor == 1;
+    return SolveReady(ws) && PrecisionFactorOf(ws) == 1;
 }

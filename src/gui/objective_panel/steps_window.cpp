@@ -23,7 +23,7 @@ TextToolWindow* StepsWindowOf(const Workspace& ws) {
 QString CurrentSteps(const Workspace& ws) {
     QStringList lines;
     for (const std::string& line :
-         StepsForStoredRows(StoredRowTexts(ws), ws.ObjectiveText, ws.PrecisionFactor, PlottedWorldBoxOf(ws)))
+         StepsForStoredRows(StoredRowTexts(ws), ws.ObjectiveText, PrecisionFactorOf(ws), PlottedWorldBoxOf(ws)))
         lines << ToQ(line);
     return lines.join(u'\n');
 }

@@ -13,9 +13,9 @@ constexpr int kRowHeight = 25; // pixels per row of the list box
 
 void SyncConstraintListBox(Workspace& ws) {
     QListWidget& list = *ws.Window->constraintList;
-    const int rows = static_cast<int>(ws.ConstraintList.size());
+    const int rows = static_cast<int>(ProblemOf(ws).rows.size());
     const auto textOf = [&ws](int i) {
-        return QString::fromStdString(ws.ConstraintList[static_cast<std::size_t>(i)].text);
+        return QString::fromStdString(ProblemOf(ws).rows[static_cast<std::size_t>(i)].text);
     };
     if (list.count() == rows) {
         // Texts changed in place (modify): the rows keep their selection and the current row.

@@ -7,12 +7,12 @@
 
 void RecomputeIntersections(Workspace& ws) {
     IntersectionInputs in;
-    in.rows.reserve(ws.ConstraintList.size());
-    for (const ConstraintRow& row : ws.ConstraintList) in.rows.push_back(row.text);
+    in.rows.reserve(ProblemOf(ws).rows.size());
+    for (const ProblemRow& row : ProblemOf(ws).rows) in.rows.push_back(row.text);
     // A slope, distance or absolute-value objective has no line to cross the rows with.
     in.objectiveShown = ws.ObjectiveLineShown && !CurveObjectiveSolved(ws);
     if (in.objectiveShown) in.objective = {ws.ObjectiveText, ws.ObjectiveLevel, ws.ObjectiveOffset};
-    in.precisionFactor = ws.PrecisionFactor;
+    in.precisionFactor = PrecisionFactorOf(ws);
     in.originX = ws.Transform.originX;
     in.originY = ws.Transform.originY;
     in.pixelsPerUnit = ws.Transform.pixelsPerUnit;

@@ -43,7 +43,7 @@ void PlaceObjectiveHandle(Workspace& ws, double x, double y) {
 void ShowObjectiveLineTexts(Workspace& ws, double level) {
     MainWindow& f = *ws.Window;
     const ObjectiveLineTexts texts =
-        ObjectiveLineTextsFor(ws.ObjectiveText, level - ws.ObjectiveOffset, ws.DecimalFactor);
+        ObjectiveLineTextsFor(ws.ObjectiveText, level - ws.ObjectiveOffset, DecimalFactorOf(ws));
     ShowHandleHint(ws, QString::fromStdString(texts.handleHint));
     ShowValueCaption(ws, QString::fromStdString(texts.caption));
     ShowValueHint(ws, QString::fromStdString(texts.caption));

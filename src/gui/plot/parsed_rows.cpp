@@ -7,10 +7,10 @@
 
 void RebuildParsedConstraints(Workspace& ws) {
     ws.ParsedConstraints.clear();
-    for (const ConstraintRow& row : ws.ConstraintList) {
+    for (const ProblemRow& row : ProblemOf(ws).rows) {
         if (IsMembershipText(row.text)) continue;
         InequalityParse parse;
-        ws.ParseCache.Parse(row.text, ws.PrecisionFactor, parse);
+        ws.ParseCache.Parse(row.text, PrecisionFactorOf(ws), parse);
         ws.ParsedConstraints.push_back(ToParsedConstraint(parse));
     }
 }

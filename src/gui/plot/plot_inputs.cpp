@@ -11,11 +11,9 @@
 
 ProblemFile DrawnProblemOf(const Workspace& ws) {
     ProblemFile problem;
-    problem.rows.reserve(ws.ConstraintList.size());
-    for (const ConstraintRow& row : ws.ConstraintList)
-        problem.rows.push_back({row.text, ColourFromValue(row.colour).name().toStdString()});
-    problem.precisionFactor = ws.PrecisionFactor;
-    problem.grid = ws.GridVisible;
+    problem.rows = ProblemOf(ws).rows;
+    problem.precisionFactor = PrecisionFactorOf(ws);
+    problem.grid = ProblemOf(ws).grid;
     return problem;
 }
 
@@ -26,7 +24,7 @@ PlotView PlotViewOf(const Workspace& ws) {
     view.area = {ws.Window->Width(), ws.Window->Height()};
     view.visible = ws.Window->rect();
     view.axesShown = !ws.AxesSuppressed;
-    view.emphasis = ws.LargePrint ? kLargePrintScale : 1;
+    view.emphasis = ProblemOf(ws).view.largePrint ? kLargePrintScale : 1;
     return view;
 }
 
@@ -53,13 +51,13 @@ PlotOverlay PlotOverlayOf(const Workspace& ws) {
     const NoteAppearance style = CurrentNoteAppearance(ws);
     overlay.noteFont = style.font;
     overlay.noteColour = style.colour;
-    overlay.notes.reserve(ws.TextNotes.size());
-    for (const TextNote& note : ws.TextNotes)
-        overlay.notes.push_back({note.X, note.Y, note.Text, note.Unit});
+    overlay.notes.reserve(ProblemOf(ws).notes.size());
+    for (const ProblemNote& note : ProblemOf(ws).notes)
+        overlay.notes.push_back({note.x, note.y, note.text, note.unit});
     if (ObjectiveHandleShown(ws) && !CurveObjectiveSolved(ws))
         overlay.objective = ObjectiveLineAt(ws, ws.ObjectiveLevel);
     overlay.curve = ObjectiveCurveOf(ws);
-    overlay.wholePoints = ws.WholePointsShown;
+    overlay.wholePoints = ProblemOf(ws).view.wholePoints;
     return overlay;
 }
 

@@ -48,8 +48,5 @@ void RedrawPlot(Workspace& ws) {
 void ClearPlot(Workspace& ws) {
     ClearBitmap(ws);
     MoveOriginHandle(ws, {ws.Transform.originX - 20, ws.Transform.originY + 5});
-    ws.TextNotes.clear();
-    ws.Window->update();
-    ws.ConstraintList.clear();
     RedrawPlot(ws);
 }

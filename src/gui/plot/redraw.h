@@ -7,7 +7,7 @@ struct Workspace;
 
 /// Rebuilds the whole picture in PlotBitmap from the workspace and repaints the window.
 void RedrawPlot(Workspace& ws);
-/// Empties the picture, the text notes and the constraint list, then redraws.
+/// Empties the picture and draws it again, the origin handle where the first sizing puts it.
 void ClearPlot(Workspace& ws);
 /// Fills PlotBitmap with white.
 void ClearBitmap(Workspace& ws);

@@ -10,6 +10,7 @@
 // The one conversion between world units and pixels is in model/view.h.
 
 #include "model/intersections.h"
+#include "model/problem_document.h"
 #include "model/parsed_constraint.h"
 #include "model/parsed_row_cache.h"
 #include "model/relation.h"
@@ -21,6 +22,7 @@
 #include "window/answer_display.h"
 #include "window/intersection_inputs.h"
 #include "window/solved_problem.h"
+#include "colour.h"
 
 #include <QColor>
 #include <QFont>
@@ -37,20 +39,6 @@
 class MainWindow;
 class Dialogs;
 class QUndoStack;
-
-/// One row of the constraint list: the visible text and its hidden columns.
-struct ConstraintRow {
-    std::string text;   ///< normalised constraint text, or a membership text with "∈"
-    int colour = 0;     ///< line colour as 0x00BBGGRR
-};
-
-/// A text written onto the plot with the text tool.
-struct TextNote {
-    double X = 0;   ///< grid steps right of the origin
-    double Y = 0;   ///< grid steps above the origin
-    std::string Text;
-    int Unit = 1;   ///< the AxisUnit in force when the note was placed
-};
 
 /// What a click on the plot does.
 enum class InteractionMode {
@@ -115,11 +103,8 @@ struct Workspace {
     double RestorePixelsPerUnit = 50.0;
     double UnitBasePixelsPerUnit = 50.0;
     int AxisUnit = 1;              ///< 1, 10, 100, 1000 or 10000
-    bool GridVisible = false;
-    int DecimalFactor = 100;       ///< 10^(decimal places shown in results)
-    int PrecisionFactor = 1;       ///< 1, 10 or 100
-    /// The accuracy the two accuracy buttons hold: in force (PrecisionFactor) while the
-    /// accuracy box is checked, kept while it is not.
+    /// The accuracy the two accuracy buttons hold: in force (the problem's precision factor)
+    /// while the accuracy box is checked, kept while it is not.
     Accuracy AccuracyChoice = Accuracy::Tenths;
     bool FirstSizing = true;
     bool AxesSuppressed = true;
@@ -131,8 +116,10 @@ struct Workspace {
     QPoint SettledOriginHandle;    ///< origin handle before the resize burst that originSettleTimer settles
     QPoint ScaledOriginHandle;     ///< where the latest resize step put the origin handle
 
-    // Constraint list.
-    std::vector<ConstraintRow> ConstraintList;
+    /// The problem: rows, objective, settings and notes. Changed only by the commands of
+    /// window/problem_commands.h; the window follows each change (app/document_follower.h).
+    ProblemDocument Document;
+
     int LineColour = 0xFF0000;         ///< colour of the next added or modified line (blue)
 
     /// Parses of stored rows, shared by the redraw, the shading and the intersection table.
@@ -145,9 +132,8 @@ struct Workspace {
     IntersectionInputs IntersectionsFrom; ///< what Intersections was computed from
     bool IntersectionsValid = false;
 
-    // Text notes.
-    std::vector<TextNote> TextNotes; ///< at most kTextNoteCapacity
-    /// Every note is written in this one font and colour; the sample label shows them.
+    /// Every note is written in this one font and colour; the sample label shows them. A
+    /// problem's notes bring theirs along; a new note is written with these.
     QFont NoteFont = DefaultNoteFont();
     QColor NoteColour = Qt::black;
 
@@ -156,8 +142,6 @@ struct Workspace {
     /// was then (interact/view_controls.h).
     std::optional<QPoint> PanGrab;
     QPoint PanStartOrigin;
-    bool WholePointsShown = false; ///< "显示整点": the region's whole-number points marked
-    bool LargePrint = false; ///< the "大字" view: the plot's lines and labels kLargePrintScale times
     DragArmedFlags DragArmed;
 
     LineHoverTable LineHover;
@@ -169,10 +153,6 @@ struct Workspace {
     std::string ObjectiveExpression;
     std::string ObjectiveText;
     double ObjectiveOffset = 0;
-    /// The objective box's text and its check box, as the user left them (the boxes send
-    /// every change here; nothing reads them back).
-    std::string ObjectiveEntry;
-    bool ObjectiveEnabled = false;
     /// The objective line and its handle are on the plot (the handle widget follows this).
     bool ObjectiveLineShown = false;
     /// The objective as last set up, read exactly: ObjectiveA, ObjectiveB and −ObjectiveOffset
@@ -202,7 +182,6 @@ struct Workspace {
     AnswerDisplay Answer;
 
     // How results are written and which one the labels show.
-    bool FractionsShown = false; ///< "分数": exact values as fractions
     ShownResult ResultShown = ShownResult::None;
     std::string ResultCaptionShown; ///< objectiveLineLabel's text as written; another text replaced it
     ExactPoint CornerShown;         ///< world units, for ShownResult::Corner
@@ -220,13 +199,29 @@ struct Workspace {
     bool SweepRunning = false;   ///< a sweep is under way; a second one is refused
 };
 
+/// The problem as it stands.
+inline const ProblemFile& ProblemOf(const Workspace& ws) { return ws.Document.problem(); }
+
 /// The constraint list's texts as stored, in list order: what a solve, the steps, the corner
 /// table and the region's numbers read.
 inline std::vector<std::string> StoredRowTexts(const Workspace& ws) {
     std::vector<std::string> rows;
-    rows.reserve(ws.ConstraintList.size());
-    for (const ConstraintRow& row : ws.ConstraintList)
+    rows.reserve(ProblemOf(ws).rows.size());
+    for (const ProblemRow& row : ProblemOf(ws).rows)
         rows.push_back(row.text);
     return rows;
+}
+
+/// Row constants and the search state are in world units times this: 1, 10 or 100.
+inline int PrecisionFactorOf(const Workspace& ws) { return ProblemOf(ws).precisionFactor; }
+
+/// 10^(decimal places shown in results).
+inline int DecimalFactorOf(const Workspace& ws) {
+    return DecimalFactorForPlaces(ProblemOf(ws).decimals);
+}
+
+/// A row's line colour as 0x00BBGGRR, the form the drawing takes.
+inline int RowColourValue(const ProblemRow& row) {
+    return ValueFromColour(QColor(QString::fromStdString(row.colour)));
 }
 

@@ -70,14 +70,14 @@ class ProblemFiles : public WindowFixture {
         form->objectiveEdit->setText(QStringLiteral("3x+2y"));
         form->decimals3Radio->click(); // three decimal places
         PlaceNote(QStringLiteral("可行域"), {450, 250});
-        ASSERT_EQ(ws->ConstraintList.size(), 4u);
-        ASSERT_EQ(ws->TextNotes.size(), 1u);
+        ASSERT_EQ(ProblemOf(*ws).rows.size(), 4u);
+        ASSERT_EQ(ProblemOf(*ws).notes.size(), 1u);
     }
 
     QImage Picture() const { return form->ShownPicture().copy(form->rect()); }
     QStringList Texts() const {
         QStringList out;
-        for (const auto& row : ws->ConstraintList)
+        for (const auto& row : ProblemOf(*ws).rows)
             out << QString::fromStdString(row.text);
         return out;
     }
@@ -94,13 +94,13 @@ TEST_F(ProblemFiles, SavedProblemOpensIdenticallyInAFreshWindow) {
     ASSERT_TRUE(dialogs.Messages().empty());
 
     StartAndLayOut();
-    ASSERT_TRUE(ws->ConstraintList.empty());
+    ASSERT_TRUE(ProblemOf(*ws).rows.empty());
     ASSERT_TRUE(OpenProblemPath(*ws, PathOf("题目.lumeqa")));
     EXPECT_TRUE(dialogs.Messages().empty());
     EXPECT_EQ(CaptureProblem(*ws), saved);
     EXPECT_EQ(Texts(), (QStringList{"x+y≤4", "x≥0", "y≥0", "x,y∈N"}));
-    EXPECT_EQ(ws->ConstraintList[1].colour, 0x0000FF);
-    EXPECT_EQ(ws->DecimalFactor, 1000);
+    EXPECT_EQ(RowColourValue(ProblemOf(*ws).rows[1]), 0x0000FF);
+    EXPECT_EQ(DecimalFactorOf(*ws), 1000);
     EXPECT_TRUE(form->objectiveCheck->isChecked() && form->objectiveCheck->isEnabled());
     EXPECT_TRUE(form->gridCheck->isChecked()); // the "∈N" row switched the grid on
     EXPECT_TRUE(form->clearButton->isEnabled());
@@ -115,13 +115,13 @@ TEST_F(ProblemFiles, AccuracyAndPlacesComeBackAsSaved) {
     form->accuracyCheck->click();
     form->accuracyHundredthRadio->click(); // 0.01: the places follow to 2
     form->decimals4Radio->click(); // then four places by choice
-    ASSERT_EQ(ws->PrecisionFactor, 100);
-    ASSERT_EQ(ws->DecimalFactor, 10000);
+    ASSERT_EQ(PrecisionFactorOf(*ws), 100);
+    ASSERT_EQ(DecimalFactorOf(*ws), 10000);
     ASSERT_TRUE(SaveProblemTo(*ws, PathOf("a.lumeqa")));
     StartAndLayOut();
     ASSERT_TRUE(OpenProblemPath(*ws, PathOf("a.lumeqa")));
-    EXPECT_EQ(ws->PrecisionFactor, 100);
-    EXPECT_EQ(ws->DecimalFactor, 10000);
+    EXPECT_EQ(PrecisionFactorOf(*ws), 100);
+    EXPECT_EQ(DecimalFactorOf(*ws), 10000);
     EXPECT_TRUE(form->accuracyCheck->isChecked() && form->accuracyHundredthRadio->isChecked());
     EXPECT_TRUE(form->accuracyHundredthRadio->isEnabled());
     EXPECT_TRUE(form->decimals4Radio->isChecked());
@@ -202,7 +202,7 @@ TEST_F(ProblemFiles, FailedSaveKeepsTheOldFileAndTheUnsavedMark) {
         saved = SaveProblemClick(*ws);
     }
     EXPECT_FALSE(saved) << old.size() << " " << ReadAll(PathOf("p.lumeqa")).size() << " "
-                        << ws->ConstraintList.size();
+                        << ProblemOf(*ws).rows.size();
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_TRUE(dialogs.Messages()[0].text.contains(PathOf("p.lumeqa")));
     EXPECT_EQ(ReadAll(PathOf("p.lumeqa")), old);
@@ -232,7 +232,7 @@ TEST_F(ProblemFiles, UndoAndRedoWalkBackAndForthThroughExactStates) {
     step([&] { PlaceNote("n", {500, 200}); });
     step([&] { Delete(1); });
     step([&] { form->clearButton->click(); }); // clear
-    ASSERT_TRUE(ws->ConstraintList.empty());
+    ASSERT_TRUE(ProblemOf(*ws).rows.empty());
 
     for (std::size_t i = states.size() - 1; i-- > 0;) {
         SCOPED_TRACE(testing::Message() << "undo to state " << i);
@@ -265,7 +265,7 @@ TEST_F(ProblemFiles, ClearThenUndoBringsBackRowsColoursAndButtons) {
     EXPECT_EQ(CaptureProblem(*ws), before);
     EXPECT_TRUE(form->deleteButton->isEnabled() && form->clearButton->isEnabled());
     EXPECT_TRUE(form->objectiveCheck->isEnabled() && form->objectiveCheck->isChecked());
-    EXPECT_EQ(ws->ConstraintList[1].colour, 0x0000FF);
+    EXPECT_EQ(RowColourValue(ProblemOf(*ws).rows[1]), 0x0000FF);
 }
 
 TEST_F(ProblemFiles, TypingTheObjectiveIsOneStepAndViewChangesAreNone) {
@@ -324,7 +324,7 @@ TEST_F(ProblemFiles, UnsavedChangesAreAskedAboutBeforeTheyAreLost) {
     // Cancel: nothing opens, the window stays.
     dialogs.unsavedAnswers.push_back(UnsavedChoice::Cancel);
     EXPECT_FALSE(OpenProblemPath(*ws, PathOf("other.lumeqa")));
-    EXPECT_EQ(ws->ConstraintList.size(), 2u);
+    EXPECT_EQ(ProblemOf(*ws).rows.size(), 2u);
     dialogs.unsavedAnswers.push_back(UnsavedChoice::Cancel);
     EXPECT_FALSE(form->close());
     EXPECT_EQ(dialogs.asked.back().kind, "unsaved");
@@ -334,13 +334,13 @@ TEST_F(ProblemFiles, UnsavedChangesAreAskedAboutBeforeTheyAreLost) {
     EXPECT_TRUE(form->close());
     StartAndLayOut();
     ASSERT_TRUE(OpenProblemPath(*ws, PathOf("other.lumeqa")));
-    EXPECT_EQ(ws->ConstraintList.size(), 2u);
+    EXPECT_EQ(ProblemOf(*ws).rows.size(), 2u);
     // Discard: the open goes ahead without saving.
     Add("y>=0");
     dialogs.unsavedAnswers.push_back(UnsavedChoice::Discard);
     dialogs.openAnswers.push_back(PathOf("other.lumeqa"));
     OpenProblemClick(*ws);
-    EXPECT_EQ(ws->ConstraintList.size(), 2u);
+    EXPECT_EQ(ProblemOf(*ws).rows.size(), 2u);
 }
 
 TEST_F(ProblemFiles, CommandLineOpensAFileAndKeepsTheWindowPosition) {
@@ -354,7 +354,7 @@ TEST_F(ProblemFiles, CommandLineOpensAFileAndKeepsTheWindowPosition) {
 
     // A first argument that is no problem file is left alone, as before.
     StartAndLayOut({1920, 1080}, {"x", "10", "20"});
-    EXPECT_TRUE(ws->ConstraintList.empty());
+    EXPECT_TRUE(ProblemOf(*ws).rows.empty());
     EXPECT_TRUE(dialogs.Messages().empty());
     // A named problem file that is missing is reported.
     StartAndLayOut({1920, 1080}, {PathOf("none.lumeqa")});
@@ -376,7 +376,7 @@ TEST_F(ProblemFiles, DroppedProblemFileOpens) {
         return enter.isAccepted();
     };
     EXPECT_FALSE(drop(PathOf("picture.png")));
-    EXPECT_TRUE(ws->ConstraintList.empty());
+    EXPECT_TRUE(ProblemOf(*ws).rows.empty());
     EXPECT_TRUE(drop(PathOf("drop.lumeqa")));
     EXPECT_EQ(Texts(), QStringList{"x+y≤4"});
 }

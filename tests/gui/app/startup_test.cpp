@@ -45,8 +45,8 @@ TEST_F(Startup, NoAxesBeforeTheDeferredLayout) {
     for (QWidget* panel : {static_cast<QWidget*>(form->scalePanel), static_cast<QWidget*>(form->zoomPanel),
                            static_cast<QWidget*>(form->operationPanel), static_cast<QWidget*>(form->constraintPanel)})
         EXPECT_TRUE(panel->isVisible());
-    EXPECT_TRUE(ws->ConstraintList.empty());
-    EXPECT_TRUE(ws->TextNotes.empty());
+    EXPECT_TRUE(ProblemOf(*ws).rows.empty());
+    EXPECT_TRUE(ProblemOf(*ws).notes.empty());
 }
 
 TEST_F(Startup, CommandLinePlacesTheWindow) {

@@ -49,7 +49,7 @@ class PolygonRowsCommand : public OptimiseFixture {
   protected:
     std::vector<std::string> ListedRows() const {
         std::vector<std::string> rows;
-        for (const ConstraintRow& row : ws->ConstraintList)
+        for (const ProblemRow& row : ProblemOf(*ws).rows)
             rows.push_back(row.text);
         return rows;
     }
@@ -115,7 +115,7 @@ TEST_F(PolygonRowsCommand, RowBeyondTheChosenAccuracyIsRefusedAsTheAddCommandRef
     Objective(QStringLiteral("x+y"));
     form->accuracyCheck->setChecked(true);
     form->accuracyHundredthRadio->setChecked(true);
-    ASSERT_EQ(ws->PrecisionFactor, 100);
+    ASSERT_EQ(PrecisionFactorOf(*ws), 100);
     dialogs.inputAnswers.push_back(QString::fromStdString(corners));
     dialogs.inputAnswers.push_back(std::nullopt);
     form->polygonRowsAction->trigger();

@@ -129,7 +129,7 @@ TEST_F(RegionWindowUse, WholePointDotsStandOnThePointsTheToolLists) {
     const std::vector<const char*> rows{"x+y<5", "x>=-1", "y>=0", "x-2y<=3"};
     AddRows(rows);
     form->wholePointsAction->trigger();
-    ASSERT_TRUE(ws->WholePointsShown);
+    ASSERT_TRUE(ProblemOf(*ws).view.wholePoints);
 
     QStringList arguments = Arguments(rows);
     arguments.prepend(QStringLiteral("--json"));

@@ -71,7 +71,9 @@ TEST_F(SaveButton, SavesThePlotBitmapUnderTheClientArea) {
 }
 
 TEST_F(SaveButton, SvgAndPdfAreDrawnFromThePlotsProblemAndView) {
-    ws->ConstraintList = {{"x+y≤3", 0xFF0000}, {"x≥0", 0x00A000}, {"y≥0", 0x0000FF}};
+    EditProblem(*ws, [](ProblemFile& problem) {
+        problem.rows = {RowOf("x+y≤3", 0xFF0000), RowOf("x≥0", 0x00A000), RowOf("y≥0", 0x0000FF)};
+    });
     RedrawPlot(*ws);
     for (const char* name : {"plot.svg", "PLOT.PDF"}) {
         SCOPED_TRACE(name);

@@ -58,19 +58,20 @@ TEST_F(Hover, VerticalLineIsFoundFromAnyHeight) {
 }
 
 TEST_F(Hover, ObjectiveLineIsNamedAfterTheConstraints) {
+    SetRows({"y≤1"});
     SetObjective("2x+y", "2*x+y", 2, 1, 0);
     ws->ObjectiveLevel = 3;
-    SetRows({"y≤1"});
+    RecomputeTable();
     // Far from the crossing (1, 1): the objective line at x = 3 has y = -3.
     const QPoint p = At(3, -3);
     EXPECT_EQ(Tip(p.x(), p.y()), QStringLiteral("2x+y=3"));
-    // With no constraint the objective line alone is still named.
-    SetRows({});
+    // With no line of a constraint the objective line alone is still named.
+    SetRows({"x,y∈N"});
     EXPECT_EQ(Tip(p.x(), p.y() + 5), QStringLiteral("2x+y=3"));
 }
 
 TEST_F(Hover, FinerAccuracyStillFindsTheLine) {
-    ws->PrecisionFactor = 100;
+    EditProblem(*ws, [](ProblemFile& problem) { problem.precisionFactor = 100; });
     SetRows({"2x+3y≤1"});
     EXPECT_EQ(Tip(ws->Transform.originX + 250, ws->Transform.originY + 150), QStringLiteral("2x+3y=1"));
 }
@@ -79,7 +80,7 @@ TEST_F(Hover, DeletedRowsAreNoLongerNamed) {
     SetRows({"2x+3y≤1"});
     const int x = ws->Transform.originX + 250, y = ws->Transform.originY + 150;
     ASSERT_EQ(Tip(x, y), QStringLiteral("2x+3y=1"));
-    ws->ConstraintList.clear(); // the crossing table keeps the old points until a redraw
+    SetRows({}); // the crossing table follows the rows
     EXPECT_EQ(Tip(x, y), QStringLiteral("(5,-3)"));
     EXPECT_TRUE(ws->Intersections.boundaryEquations.empty());
 }
@@ -92,8 +93,7 @@ TEST_F(Hover, MembershipRowsHaveNoLine) {
 TEST_F(Hover, LineTableStoresNoMoreThanItsCapacity) {
     // Every vertical line near the column adds an entry per 10 pixels of window height:
     // 30 lines in a window 1000 pixels high would need 3030.
-    ws->ConstraintList.clear();
-    for (int i = 0; i < 30; ++i) ws->ConstraintList.push_back({"x≥0", 0});
+    SetRows(std::vector<std::string>(30, "x≥0"));
     form->SetOuterSize(800, 1000);
     ASSERT_EQ(form->Height(), 1000);
     BuildLineHoverTable(*ws, ws->Transform.originX);

@@ -17,8 +17,10 @@ class InteractFixture : public WindowFixture {
 protected:
     /// Lists the rows and recomputes the crossing points, as drawing them does.
     void SetRows(const std::vector<std::string>& rows) {
-        ws->ConstraintList.clear();
-        for (const auto& r : rows) ws->ConstraintList.push_back({r, 0});
+        EditProblem(*ws, [&](ProblemFile& problem) {
+            problem.rows.clear();
+            for (const auto& r : rows) problem.rows.push_back(RowOf(r, 0));
+        });
         RecomputeTable();
     }
 

@@ -22,14 +22,14 @@ protected:
     QRect NotePixels() {
         RedrawPlot(*ws);
         const QImage with = ws->PlotBitmap.copy();
-        const auto notes = ws->TextNotes;
-        ws->TextNotes.clear();
-        RedrawPlot(*ws);
-        ws->TextNotes = notes;
+        const auto notes = ProblemOf(*ws).notes;
+        EditProblem(*ws, [](ProblemFile& problem) { problem.notes.clear(); });
+        const QImage without = ws->PlotBitmap.copy();
+        EditProblem(*ws, [&](ProblemFile& problem) { problem.notes = notes; });
         QRect box;
         for (int y = 0; y < form->height(); ++y)
             for (int x = 0; x < form->width(); ++x)
-                if (with.pixel(x, y) != ws->PlotBitmap.pixel(x, y)) box |= QRect(x, y, 1, 1);
+                if (with.pixel(x, y) != without.pixel(x, y)) box |= QRect(x, y, 1, 1);
         return box;
     }
 };
@@ -46,10 +46,10 @@ TEST_F(TextNotes, ToolAsksOnceAndDisarms) {
     EXPECT_EQ(dialogs.asked[0].initial, QStringLiteral("文字内容"));
     EXPECT_TRUE(form->textToolButton->isEnabled());
     EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor);
-    ASSERT_EQ(ws->TextNotes.size(), 1u);
-    EXPECT_DOUBLE_EQ(ws->TextNotes[0].X, 2);
-    EXPECT_DOUBLE_EQ(ws->TextNotes[0].Y, 2);
-    EXPECT_EQ(ws->TextNotes[0].Unit, 1);
+    ASSERT_EQ(ProblemOf(*ws).notes.size(), 1u);
+    EXPECT_DOUBLE_EQ(ProblemOf(*ws).notes[0].x, 2);
+    EXPECT_DOUBLE_EQ(ProblemOf(*ws).notes[0].y, 2);
+    EXPECT_EQ(ProblemOf(*ws).notes[0].unit, 1);
 
     OnPlotMouseDown(*ws, Qt::LeftButton, 500, 200); // disarmed: nothing asked
     EXPECT_EQ(dialogs.asked.size(), 1u);
@@ -57,13 +57,13 @@ TEST_F(TextNotes, ToolAsksOnceAndDisarms) {
 
 TEST_F(TextNotes, CancelOnlyDisarms) {
     Place(500, 200, std::nullopt);
-    EXPECT_TRUE(ws->TextNotes.empty());
+    EXPECT_TRUE(ProblemOf(*ws).notes.empty());
     EXPECT_TRUE(form->textToolButton->isEnabled());
 }
 
 TEST_F(TextNotes, EmptyTextIsStoredAndDrawsNothing) {
     Place(500, 200, QString());
-    ASSERT_EQ(ws->TextNotes.size(), 1u);
+    ASSERT_EQ(ProblemOf(*ws).notes.size(), 1u);
     EXPECT_TRUE(NotePixels().isEmpty());
 }
 
@@ -81,7 +81,7 @@ TEST_F(TextNotes, ProposesTheLastInequalitysEquation) {
 
 TEST_F(TextNotes, NoteKeepsItsGridPlaceWhenZoomed) {
     Place(ws->Transform.originX + 100, ws->Transform.originY - 100, QStringLiteral("II"));
-    EXPECT_DOUBLE_EQ(ws->TextNotes[0].X, 2);
+    EXPECT_DOUBLE_EQ(ProblemOf(*ws).notes[0].x, 2);
     QRect box = NotePixels();
     EXPECT_GE(box.left(), ws->Transform.originX + 100);
     EXPECT_LE(box.left(), ws->Transform.originX + 104);
@@ -96,7 +96,7 @@ TEST_F(TextNotes, NoteKeepsItsGridPlaceWhenZoomed) {
 TEST_F(TextNotes, NoteShowsOnlyUnderItsUnit) {
     SetAxisUnit(*ws, 10);
     Place(ws->Transform.originX + 100, ws->Transform.originY - 100, QStringLiteral("II"));
-    EXPECT_EQ(ws->TextNotes[0].Unit, 10);
+    EXPECT_EQ(ProblemOf(*ws).notes[0].unit, 10);
     const QRect placed = NotePixels();
     EXPECT_FALSE(placed.isEmpty());
     SetAxisUnit(*ws, 1);
@@ -106,11 +106,14 @@ TEST_F(TextNotes, NoteShowsOnlyUnderItsUnit) {
 }
 
 TEST_F(TextNotes, TheTwoHundredAndFiftySixthNoteIsRefused) {
-    for (int i = 0; i < kTextNoteCapacity; ++i) ws->TextNotes.push_back({0, 0, "n", 1});
+    EditProblem(*ws, [](ProblemFile& problem) {
+        for (int i = 0; i < kTextNoteCapacity; ++i)
+            problem.notes.push_back({"n", 0, 0, 1, "", "#000000"});
+    });
     OnTextToolClicked(*ws);
     dialogs.inputAnswers.push_back(QStringLiteral("one more"));
     OnPlotMouseDown(*ws, Qt::LeftButton, 500, 200);
-    EXPECT_EQ(ws->TextNotes.size(), static_cast<std::size_t>(kTextNoteCapacity));
+    EXPECT_EQ(ProblemOf(*ws).notes.size(), static_cast<std::size_t>(kTextNoteCapacity));
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_EQ(dialogs.Messages()[0].caption, QStringLiteral("文字工具"));
     EXPECT_TRUE(form->textToolButton->isEnabled());

@@ -74,7 +74,7 @@ TEST_F(ViewControls, RestoreAndUnitsBringTheStartUpStepBack) {
 }
 
 TEST_F(ViewControls, ResetCentresTheOriginAndDropsNotes) {
-    ws->TextNotes.push_back({1, 1, "note", 1});
+    EditProblem(*ws, [](ProblemFile& problem) { problem.notes.push_back({"note", 1, 1, 1, "", "#000000"}); });
     MoveOriginHandle(*ws, {10, 10});
     RedrawPlot(*ws);
     EXPECT_NE(ws->Transform.originX, 400);
@@ -83,7 +83,7 @@ TEST_F(ViewControls, ResetCentresTheOriginAndDropsNotes) {
     EXPECT_EQ(ws->Transform.originX, 400);
     EXPECT_EQ(ws->Transform.originY, 300);
     EXPECT_EQ(G(), 50);
-    EXPECT_TRUE(ws->TextNotes.empty());
+    EXPECT_TRUE(ProblemOf(*ws).notes.empty());
 }
 
 TEST_F(ViewControls, OriginHandleGap) {

@@ -15,7 +15,7 @@ protected:
     }
     std::vector<std::string> Texts() const {
         std::vector<std::string> out;
-        for (const auto& row : ws->ConstraintList) out.push_back(row.text);
+        for (const auto& row : ProblemOf(*ws).rows) out.push_back(row.text);
         return out;
     }
     void Select(int row) { form->constraintList->setCurrentRow(row); }
@@ -25,7 +25,7 @@ protected:
 TEST_F(ConstraintPanel, AddDrawsTheLineInTheSwatchColour) {
     Add("2x+3y<=1");
     ASSERT_EQ(Texts(), std::vector<std::string>{"2x+3y\u22641"});
-    EXPECT_EQ(ws->ConstraintList[0].colour, 0xFF0000);
+    EXPECT_EQ(RowColourValue(ProblemOf(*ws).rows[0]), 0xFF0000);
     EXPECT_EQ(form->constraintList->count(), 1);
     EXPECT_EQ(form->constraintList->item(0)->text(), QStringLiteral("2x+3y≤1"));
     // 2x + 3y = 1 crosses the y axis at 1/3: pixel (400, 300 - 16.7).
@@ -43,7 +43,7 @@ TEST_F(ConstraintPanel, TheSameTextAgainRecoloursTheRow) {
     ws->LineColour = 0x0000FF; // red
     Add(" 2X+3Y <= 1 ");
     ASSERT_EQ(Texts(), std::vector<std::string>{"2x+3y\u22641"});
-    EXPECT_EQ(ws->ConstraintList[0].colour, 0x0000FF);
+    EXPECT_EQ(RowColourValue(ProblemOf(*ws).rows[0]), 0x0000FF);
 }
 
 TEST_F(ConstraintPanel, ABadTextShowsTheMessageAndChangesNothing) {
@@ -65,8 +65,8 @@ TEST_F(ConstraintPanel, MembershipRows) {
     Add("x,y(-n");
     EXPECT_EQ(Texts(), std::vector<std::string>{"x,y\u2208N"});
     EXPECT_TRUE(form->gridCheck->isChecked());
-    EXPECT_TRUE(ws->GridVisible);
-    ws->GridVisible = false; // nothing but the grid was drawn for the row
+    EXPECT_TRUE(ProblemOf(*ws).grid);
+    SetGridVisible(*ws, false); // nothing but the grid was drawn for the row
     RedrawPlot(*ws);
     EXPECT_EQ(Picture(), before);
 
@@ -140,8 +140,8 @@ TEST_F(ConstraintPanel, ModifyWithAPickedColourRecolours) {
     OnModifyClicked(*ws);
     EXPECT_EQ(dialogs.asked.back().caption, QStringLiteral("修改约束条件"));
     EXPECT_EQ(dialogs.asked.back().initial, QStringLiteral("x+y≤4"));
-    ASSERT_EQ(ws->ConstraintList.size(), 1u);
-    EXPECT_EQ(ws->ConstraintList[0].colour, 0x008000);
+    ASSERT_EQ(ProblemOf(*ws).rows.size(), 1u);
+    EXPECT_EQ(RowColourValue(ProblemOf(*ws).rows[0]), 0x008000);
     EXPECT_EQ(Pixel(400, 300 - 200 + 0), 0x008000u); // (0, 4)
 }
 

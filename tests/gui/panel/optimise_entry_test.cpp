@@ -142,27 +142,27 @@ TEST_F(OptimiseFixture, AccuracyChoices) {
     Add({"x+y<=4"});
     Objective("x+y");
     form->accuracyCheck->setChecked(true);
-    EXPECT_EQ(ws->PrecisionFactor, 10);
+    EXPECT_EQ(PrecisionFactorOf(*ws), 10);
     EXPECT_TRUE(form->decimals1Radio->isChecked());
-    EXPECT_EQ(ws->DecimalFactor, 10);
+    EXPECT_EQ(DecimalFactorOf(*ws), 10);
     EXPECT_TRUE(form->accuracyTenthRadio->isEnabled());
     for (QWidget* w : std::initializer_list<QWidget*>{form->minimumButton, form->maximumButton, form->solveIntegerButton})
         EXPECT_FALSE(w->isEnabled());
 
     form->accuracyHundredthRadio->setChecked(true);
-    EXPECT_EQ(ws->PrecisionFactor, 100);
+    EXPECT_EQ(PrecisionFactorOf(*ws), 100);
     EXPECT_TRUE(form->decimals2Radio->isChecked());
-    EXPECT_EQ(ws->DecimalFactor, 100);
+    EXPECT_EQ(DecimalFactorOf(*ws), 100);
 
     form->accuracyTenthRadio->setChecked(true);
-    EXPECT_EQ(ws->PrecisionFactor, 10);
+    EXPECT_EQ(PrecisionFactorOf(*ws), 10);
     EXPECT_TRUE(form->decimals1Radio->isChecked());
 
     form->accuracyCheck->setChecked(false);
-    EXPECT_EQ(ws->PrecisionFactor, 1);
+    EXPECT_EQ(PrecisionFactorOf(*ws), 1);
     EXPECT_TRUE(form->solveIntegerButton->isEnabled());
     EXPECT_FALSE(form->accuracyTenthRadio->isEnabled());
-    EXPECT_EQ(ws->DecimalFactor, 10); // the places stay where the accuracy put them
+    EXPECT_EQ(DecimalFactorOf(*ws), 10); // the places stay where the accuracy put them
 }
 
 // The accuracy buttons are a choice kept for the box: one chosen while the box is unchecked
@@ -171,12 +171,12 @@ TEST_F(OptimiseFixture, AnAccuracyChosenWhileTheBoxIsOffWaitsForIt) {
     Add({"x+y<=4"});
     Objective("x+y");
     form->accuracyHundredthRadio->setChecked(true);
-    EXPECT_EQ(ws->PrecisionFactor, 1);
-    EXPECT_EQ(ws->DecimalFactor, 100);
+    EXPECT_EQ(PrecisionFactorOf(*ws), 1);
+    EXPECT_EQ(DecimalFactorOf(*ws), 100);
     EXPECT_TRUE(form->solveIntegerButton->isEnabled());
 
     form->accuracyCheck->setChecked(true);
-    EXPECT_EQ(ws->PrecisionFactor, 100);
+    EXPECT_EQ(PrecisionFactorOf(*ws), 100);
     EXPECT_TRUE(form->accuracyHundredthRadio->isChecked());
     EXPECT_TRUE(form->decimals2Radio->isChecked());
     EXPECT_FALSE(form->solveIntegerButton->isEnabled());
@@ -188,7 +188,7 @@ TEST_F(OptimiseFixture, DecimalPlaceButtons) {
         {form->decimals4Radio, 10000}, {form->decimals2Radio, 100}};
     for (const auto& [button, factor] : cases) {
         button->setChecked(true);
-        EXPECT_EQ(ws->DecimalFactor, factor) << button->text().toStdString();
+        EXPECT_EQ(DecimalFactorOf(*ws), factor) << button->text().toStdString();
     }
 }
 
@@ -207,7 +207,7 @@ TEST_F(OptimiseFixture, AccuracyTurnsTheIntegerCommandOffAfterEdits) {
     Objective("x+y");
     EXPECT_FALSE(form->solveIntegerButton->isEnabled());
     EXPECT_TRUE(form->solveRealButton->isEnabled());
-    EXPECT_EQ(ws->PrecisionFactor, 10);
+    EXPECT_EQ(PrecisionFactorOf(*ws), 10);
 }
 
 TEST_F(OptimiseFixture, DecimalBoxOpensAndCloses) {

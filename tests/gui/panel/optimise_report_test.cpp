@@ -114,7 +114,7 @@ TEST_F(OptimiseFixture, ShownValuesFollowTheDecimalPlaces) {
         Objective("x+y");
         OnSolveRealClicked(*ws);
         form->decimals0Radio->setChecked(true);
-        EXPECT_EQ(ws->DecimalFactor, 1);
+        EXPECT_EQ(DecimalFactorOf(*ws), 1);
         OnMaximumClicked(*ws);
         EXPECT_EQ(form->objectiveLineLabel->text(), QString::fromUtf8(c.shown));
     }
@@ -124,7 +124,7 @@ TEST_F(OptimiseFixture, TenthsAreShownAsWorldPoints) {
     Add({"x+y<=0.25", "x>=0", "y>=0"});
     Objective("x+y");
     form->accuracyCheck->setChecked(true);
-    ASSERT_EQ(ws->PrecisionFactor, 10);
+    ASSERT_EQ(PrecisionFactorOf(*ws), 10);
     OnSolveRealClicked(*ws);
     OnMaximumClicked(*ws);
     EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("最大值 Zmax=0.2"));

@@ -89,11 +89,11 @@ TEST_F(OptimiseFixture, IntegerThenRealCommand) {
     Objective("x+y");
 
     OnSolveIntegerClicked(*ws);
-    ASSERT_EQ(ws->ConstraintList.size(), 4u);
-    EXPECT_EQ(ws->ConstraintList.back().text, "x,y\u2208Z");
+    ASSERT_EQ(ProblemOf(*ws).rows.size(), 4u);
+    EXPECT_EQ(ProblemOf(*ws).rows.back().text, "x,y\u2208Z");
     EXPECT_EQ(form->constraintList->count(), 4);
     EXPECT_TRUE(form->gridCheck->isChecked());
-    EXPECT_TRUE(ws->GridVisible);
+    EXPECT_TRUE(ProblemOf(*ws).grid);
     EXPECT_TRUE(ws->LatticeMode);
     EXPECT_EQ(form->solveIntegerButton->palette().color(QPalette::ButtonText), QColor(Qt::red));
     EXPECT_EQ(form->solveRealButton->palette().color(QPalette::ButtonText), QColor(Qt::black));
@@ -101,10 +101,10 @@ TEST_F(OptimiseFixture, IntegerThenRealCommand) {
     EXPECT_EQ(Pairs(ws->LastSolve.result.MaxPoints), (Points{{0, 3}, {1, 2}, {2, 1}, {3, 0}}));
 
     OnSolveIntegerClicked(*ws); // the row is there already: no second one
-    EXPECT_EQ(ws->ConstraintList.size(), 4u);
+    EXPECT_EQ(ProblemOf(*ws).rows.size(), 4u);
 
     OnSolveRealClicked(*ws);
-    EXPECT_EQ(ws->ConstraintList.size(), 3u);
+    EXPECT_EQ(ProblemOf(*ws).rows.size(), 3u);
     EXPECT_EQ(form->constraintList->count(), 3);
     EXPECT_FALSE(ws->LatticeMode);
     EXPECT_EQ(form->solveRealButton->palette().color(QPalette::ButtonText), QColor(Qt::red));
@@ -117,7 +117,7 @@ TEST_F(OptimiseFixture, RealCommandDropsEveryWholeNumberRow) {
     Objective("x+y");
     OnSolveRealClicked(*ws);
     std::vector<std::string> texts;
-    for (const auto& row : ws->ConstraintList) texts.push_back(row.text);
+    for (const auto& row : ProblemOf(*ws).rows) texts.push_back(row.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"x+y\u22644", "x\u22650", "y\u22650"}));
 }
 
@@ -145,8 +145,8 @@ TEST_F(OptimiseFixture, NaturalAndIntegerRowsInTheIntegerCommand) {
         Objective(QStringLiteral("z=y"));
         OnSolveIntegerClicked(*ws);
         EXPECT_TRUE(dialogs.Messages().empty());
-        EXPECT_EQ(ws->ConstraintList.back().text, NormaliseEntry(c.row));
-        EXPECT_EQ(ws->ConstraintList.size(), 5u) << "no row is shown for x ≥ 0, y ≥ 0";
+        EXPECT_EQ(ProblemOf(*ws).rows.back().text, NormaliseEntry(c.row));
+        EXPECT_EQ(ProblemOf(*ws).rows.size(), 5u) << "no row is shown for x ≥ 0, y ≥ 0";
         EXPECT_DOUBLE_EQ(ws->LastSolve.result.BestMinValue, c.bestMin);
         EXPECT_DOUBLE_EQ(ws->LastSolve.result.BestMaxValue, 2);
     }

@@ -101,7 +101,7 @@ TEST_F(StepsWindowFixture, ChangingTheProblemRetiresTheParameterTable) {
     ASSERT_TRUE(form->parameterTableAction->isEnabled());
     dialogs.inputAnswers = {QStringLiteral("x<=3")};
     form->addButton->click(); // a change of the problem, as a user makes it
-    ASSERT_EQ(ws->ConstraintList.size(), 4u);
+    ASSERT_EQ(ProblemOf(*ws).rows.size(), 4u);
     EXPECT_FALSE(form->parameterTableAction->isEnabled());
     EXPECT_FALSE(form->ParameterForm->isVisible());
     EXPECT_TRUE(PrintPageOf(*ws).answer.empty());

@@ -47,7 +47,7 @@ TEST_F(TextbookFixture, FractionsRewriteTheShownOptimumAndDecimalsComeBack) {
     const QPoint handle = HandleCentre();
 
     form->fractionsCheck->setChecked(true);
-    EXPECT_TRUE(ws->FractionsShown);
+    EXPECT_TRUE(ProblemOf(*ws).fractions);
     EXPECT_EQ(form->objectiveLineLabel->text(), QStringLiteral("最大值 Zmax=33/2"));
     EXPECT_EQ(form->objectiveLineLabel->toolTip(), form->objectiveLineLabel->text());
     EXPECT_EQ(form->resultLabel->text(), QStringLiteral("通过点:(0,11/2)"));

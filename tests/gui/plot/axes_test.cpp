@@ -91,7 +91,7 @@ TEST_F(AxesPixels, AxesAndArrowheadsAreInThePicture) {
 TEST_F(AxesPixels, GridFollowsGridVisible) {
     const QRgb grid = qRgb(212, 208, 200) & 0xFFFFFF;
     EXPECT_NE(Pixel(450, 100), grid);
-    ws->GridVisible = true;
+    EditProblem(*ws, [](ProblemFile& problem) { problem.grid = true; });
     RedrawPlot(*ws);
     EXPECT_EQ(Pixel(450, 100), grid);
     EXPECT_EQ(Pixel(120, 250), grid);

@@ -5,8 +5,10 @@
 class Shading : public WindowFixture {
 protected:
     void Rows(std::initializer_list<const char*> texts) {
-        ws->ConstraintList.clear();
-        for (const char* t : texts) ws->ConstraintList.push_back({t, 0x0000FF});
+        EditProblem(*ws, [&](ProblemFile& problem) {
+            problem.rows.clear();
+            for (const char* t : texts) problem.rows.push_back(RowOf(t, 0x0000FF));
+        });
         RedrawPlot(*ws);
     }
     bool Blue(int x, int y) const { return Pixel(x, y) == 0x0000FFu; }
@@ -32,11 +34,11 @@ TEST_F(Shading, BoundaryPointsMeetNonStrictRelationsOnly) {
     // x <= 2 passes through column 500, a lattice column; y = 1 is row 250.
     Rows({"x\u22642", "y\u22651"});
     EXPECT_TRUE(Blue(500 - 2, 100)); // inside
-    ws->ConstraintList[0].text = "x<2";
-    ws->ConstraintList[0].colour = 0xFFFFFF; // a white line, so the boundary pixels stay testable
+    // A white line, so the boundary pixels stay testable.
+    EditProblem(*ws, [](ProblemFile& problem) { problem.rows[0] = RowOf("x<2", 0xFFFFFF); });
     RedrawPlot(*ws);
     EXPECT_FALSE(Blue(500, 100));
-    ws->ConstraintList[0].text = "x\u22642";
+    EditProblem(*ws, [](ProblemFile& problem) { problem.rows[0].text = "x\u22642"; });
     RedrawPlot(*ws);
     EXPECT_TRUE(Blue(500, 100));
 }
@@ -60,7 +62,7 @@ TEST_F(Shading, LinesAndTextKeepTheirColours) {
 TEST_F(Shading, PrecisionFactorShadesTheSameArea) {
     Rows({"x+y\u22644", "x\u22650", "y\u22650"});
     const QImage one = ws->PlotBitmap.copy();
-    ws->PrecisionFactor = 10;
+    EditProblem(*ws, [](ProblemFile& problem) { problem.precisionFactor = 10; });
     ws->ParseCache.Clear();
     RedrawPlot(*ws);
     EXPECT_EQ(ws->PlotBitmap, one);

@@ -49,20 +49,20 @@ TEST_F(TeacherDetails, ARefusedRowIsOfferedAgainAsTyped) {
     EXPECT_EQ(dialogs.asked[1].kind, QStringLiteral("message"));
     EXPECT_EQ(dialogs.asked[2].kind, QStringLiteral("input"));
     EXPECT_EQ(dialogs.asked[2].initial, QStringLiteral("x+y<=4x*x")) << "the text to correct";
-    ASSERT_EQ(ws->ConstraintList.size(), 1u);
-    EXPECT_EQ(ws->ConstraintList[0].text, "x+y≤4");
+    ASSERT_EQ(ProblemOf(*ws).rows.size(), 1u);
+    EXPECT_EQ(ProblemOf(*ws).rows[0].text, "x+y≤4");
 
     // Cancelling the second offer adds nothing.
     dialogs.inputAnswers = {QStringLiteral("x+"), std::nullopt};
     OnAddClicked(*ws);
-    EXPECT_EQ(ws->ConstraintList.size(), 1u);
+    EXPECT_EQ(ProblemOf(*ws).rows.size(), 1u);
 }
 
 TEST_F(TeacherDetails, ARowAlreadyListedIsSaidSo) {
     Add({"x+y<=4", "x>=0"});
     EXPECT_TRUE(dialogs.Messages().empty());
     Add({"x,y>=0"}); // x≥0 is there already, y≥0 is new
-    ASSERT_EQ(ws->ConstraintList.size(), 3u);
+    ASSERT_EQ(ProblemOf(*ws).rows.size(), 3u);
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_TRUE(dialogs.Messages().back().text.contains(QStringLiteral("x≥0")));
     EXPECT_FALSE(dialogs.Messages().back().text.contains(QStringLiteral("y≥0")));
@@ -148,8 +148,8 @@ TEST_F(TeacherDetails, WithTheTextToolOnAClickPlacesANoteInsteadOfPanning) {
     Mouse(QEvent::MouseMove, BarePlot() + QPoint(30, 30), Qt::NoButton, Qt::LeftButton);
     Mouse(QEvent::MouseButtonRelease, BarePlot() + QPoint(30, 30), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(Origin(), before);
-    ASSERT_EQ(ws->TextNotes.size(), 1u);
-    EXPECT_EQ(ws->TextNotes[0].Text, "最优解");
+    ASSERT_EQ(ProblemOf(*ws).notes.size(), 1u);
+    EXPECT_EQ(ProblemOf(*ws).notes[0].text, "最优解");
 }
 
 } // namespace

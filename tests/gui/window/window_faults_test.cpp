@@ -89,7 +89,7 @@ TEST_F(WindowFaults, SweepSelectsNoRow) {
     EXPECT_EQ(form->constraintList->currentRow(), -1) << "the list shows a row as current";
     EXPECT_TRUE(form->maximumButton->hasFocus());
     OnDeleteClicked(*ws);
-    EXPECT_EQ(ws->ConstraintList.size(), 3u);
+    EXPECT_EQ(ProblemOf(*ws).rows.size(), 3u);
     OnModifyClicked(*ws);
     EXPECT_EQ(dialogs.asked.size(), 3u); // the three adds; modify asked nothing
 }
@@ -109,8 +109,8 @@ TEST_F(WindowFaults, DeleteLeavesNoRowSelected) {
     OnDeleteClicked(*ws);
     EXPECT_TRUE(SelectedRows().isEmpty());
     OnDeleteClicked(*ws); // nothing selected: nothing goes
-    ASSERT_EQ(ws->ConstraintList.size(), 2u);
-    EXPECT_EQ(ws->ConstraintList[0].text, "x\u22650");
+    ASSERT_EQ(ProblemOf(*ws).rows.size(), 2u);
+    EXPECT_EQ(ProblemOf(*ws).rows[0].text, "x\u22650");
 }
 
 TEST_F(WindowFaults, AddAndRealSolveSelectNothingNew) {
@@ -223,7 +223,7 @@ TEST_F(WindowFaults, ModifyActsOnAnySelectedRow) {
     dialogs.inputAnswers.push_back(QStringLiteral("y>=1"));
     OnModifyClicked(*ws);
     EXPECT_EQ(dialogs.asked.back().initial, QStringLiteral("y≥0")); // the current row
-    EXPECT_EQ(ws->ConstraintList[2].text, "y\u22651");
+    EXPECT_EQ(ProblemOf(*ws).rows[2].text, "y\u22651");
 }
 
 TEST_F(WindowFaults, PressBesideTheRowsTakesTheCurrentRowsColour) {

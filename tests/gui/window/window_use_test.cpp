@@ -183,7 +183,7 @@ const UseCase kCases[] = {
              QTest::keyClicks(t.form->objectiveEdit, QStringLiteral("x+y=5"));
              ASSERT_EQ(t.form->objectiveEdit->text(), QStringLiteral("x+y=5"));
              const bool gridBefore = t.form->gridCheck->isChecked();
-             const auto rowsBefore = t.ws->ConstraintList.size();
+             const auto rowsBefore = ProblemOf(*t.ws).rows.size();
              const QColor colourBefore = pressed->palette().color(QPalette::ButtonText);
              const auto messagesBefore = t.dialogs.Messages().size();
              QTest::mouseClick(pressed, Qt::LeftButton);
@@ -194,7 +194,7 @@ const UseCase kCases[] = {
              EXPECT_FALSE(t.form->objectiveLineLabel->text().contains(QStringLiteral("x+y=5")))
                  << t.form->objectiveLineLabel->text().toStdString();
              EXPECT_EQ(pressed->palette().color(QPalette::ButtonText), colourBefore);
-             EXPECT_EQ(t.ws->ConstraintList.size(), rowsBefore);
+             EXPECT_EQ(ProblemOf(*t.ws).rows.size(), rowsBefore);
              EXPECT_EQ(t.form->gridCheck->isChecked(), gridBefore);
          }
      }},
@@ -275,13 +275,13 @@ const UseCase kCases[] = {
      [](UseFixture& t) {
          t.AddTriangle();
          t.form->fractionsCheck->click();
-         ASSERT_TRUE(t.ws->FractionsShown);
+         ASSERT_TRUE(ProblemOf(*t.ws).fractions);
          t.form->undoAction->trigger();
          EXPECT_FALSE(t.form->fractionsCheck->isChecked());
-         EXPECT_FALSE(t.ws->FractionsShown);
+         EXPECT_FALSE(ProblemOf(*t.ws).fractions);
          t.form->redoAction->trigger();
          EXPECT_TRUE(t.form->fractionsCheck->isChecked());
-         EXPECT_TRUE(t.ws->FractionsShown);
+         EXPECT_TRUE(ProblemOf(*t.ws).fractions);
 
          QTemporaryDir folder;
          ASSERT_TRUE(folder.isValid());
@@ -292,7 +292,7 @@ const UseCase kCases[] = {
          t.dialogs.unsavedAnswers.push_back(UnsavedChoice::Discard);
          ASSERT_TRUE(OpenProblemPath(*t.ws, path));
          EXPECT_TRUE(t.form->fractionsCheck->isChecked());
-         EXPECT_TRUE(t.ws->FractionsShown);
+         EXPECT_TRUE(ProblemOf(*t.ws).fractions);
      }},
     {"ShrinkingKeepsThePanelsWholeAndTheOriginIn",
      [](UseFixture& t) {
@@ -350,10 +350,10 @@ const UseCase kCases[] = {
          t.form->constraintList->setFocus();
          t.form->constraintList->setCurrentRow(1);
          QTest::keyClick(t.form->constraintList, Qt::Key_Delete);
-         ASSERT_EQ(t.ws->ConstraintList.size(), 2u);
-         EXPECT_EQ(t.ws->ConstraintList[1].text, "y\u22650");
+         ASSERT_EQ(ProblemOf(*t.ws).rows.size(), 2u);
+         EXPECT_EQ(ProblemOf(*t.ws).rows[1].text, "y\u22650");
          t.form->undoAction->trigger();
-         EXPECT_EQ(t.ws->ConstraintList.size(), 3u);
+         EXPECT_EQ(ProblemOf(*t.ws).rows.size(), 3u);
          // In the objective box Delete edits the text, not the list.
          t.form->constraintList->setCurrentRow(0);
          t.Objective("2x+y");
@@ -361,7 +361,7 @@ const UseCase kCases[] = {
          t.form->objectiveEdit->setCursorPosition(0);
          QTest::keyClick(t.form->objectiveEdit, Qt::Key_Delete);
          EXPECT_EQ(t.form->objectiveEdit->text(), QStringLiteral("x+y"));
-         EXPECT_EQ(t.ws->ConstraintList.size(), 3u);
+         EXPECT_EQ(ProblemOf(*t.ws).rows.size(), 3u);
      }},
     {"EnterInTheObjectiveBoxSolves",
      [](UseFixture& t) {
