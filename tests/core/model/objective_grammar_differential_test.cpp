@@ -6,6 +6,8 @@
 //   - signs are read as the rows read them: runs of them ("x²++y²", "--|x|" and "x²*+y²" are
 //     objectives now, no longer malformed or no form), and a minus before a bar or a root
 //     is that factor's own, read with it ("-|x|", found no form before anything after it);
+//   - a tab between two tokens is a blank, as in a row and a linear objective, where the
+//     former reader found the text malformed;
 //   - brackets, bars and roots nested too deeply are refused as nesting in a row is.
 #include "model/model_limits.h"
 #include "model/objective_kind.h"
@@ -48,6 +50,10 @@ bool SignsReadDifferently(const std::string& typed) {
                        [&](const std::string& run) { return text.find(run) != std::string::npos; });
 }
 
+bool HoldsTab(const std::string& text) {
+    return text.find('\t') != std::string::npos;
+}
+
 /// Brackets, bars and roots: more than the nesting limit can nest too deeply.
 int Openers(const std::string& text) {
     int openers = 0;
@@ -61,8 +67,10 @@ struct Tally {
     int texts = 0;
     int acceptedSame = 0;
     int refusedSame = 0;
-    int signsAccepted = 0;   ///< refused before, accepted now: sign runs
-    int signsRefused = 0;    ///< refused both, another message: sign runs
+    int acceptedNow = 0; ///< refused before: signs or tabs
+    /// Refused both times, the message another: for signs, a tab, nesting too deep.
+    int signs = 0;
+    int tabs = 0;
     int nesting = 0;
 };
 
@@ -81,26 +89,28 @@ void Compare(const std::string& text, Tally& tally) {
         ++tally.refusedSame;
         return;
     }
+    const bool signs = SignsReadDifferently(text), tab = HoldsTab(text);
     if (now.status == 0) {
-        EXPECT_TRUE(SignsReadDifferently(text)) << "accepted now only: " << shown << "\n  " << is;
-        ++tally.signsAccepted;
+        EXPECT_TRUE(signs || tab) << "accepted now only: " << shown << "\n  " << is;
+        ++tally.acceptedNow;
         return;
     }
-    if (Openers(text) > kMaxExpressionNesting) {
+    if (signs)
+        ++tally.signs;
+    else if (tab)
+        ++tally.tabs;
+    else if (Openers(text) > kMaxExpressionNesting)
         ++tally.nesting;
-        return;
-    }
-    EXPECT_TRUE(SignsReadDifferently(text)) << "another refusal: " << shown << "\n  before: " << was
-                                    << "\n  now:    " << is;
-    ++tally.signsRefused;
+    else
+        ADD_FAILURE() << "another refusal: " << shown << "\n  before: " << was << "\n  now:    "
+                      << is;
 }
 
 void Report(const char* what, const Tally& t) {
     std::cout << what << ": " << t.texts << " texts; accepted before and read the same "
               << t.acceptedSame << "; refused with the same message " << t.refusedSame
-              << "; signs: now accepted " << t.signsAccepted
-              << ", now refused otherwise " << t.signsRefused
-              << "; nesting too deep "
+              << "; accepted now " << t.acceptedNow << "; refused otherwise for signs "
+              << t.signs << ", a tab " << t.tabs << ", nesting too deep "
               << t.nesting << "\n";
 }
 
