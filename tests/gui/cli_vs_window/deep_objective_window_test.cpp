@@ -80,7 +80,7 @@ TEST_F(DeepObjectiveWindow, FromAFileAsTheToolRefusesItFromTheFileAndABatchLine)
                        "\n")
             .arg(deep)
             .toUtf8());
-    EXPECT_EQ(batch.status, 0) << batch.err.toStdString();
+    EXPECT_EQ(batch.status, 2) << batch.err.toStdString(); // a line was refused
     EXPECT_EQ(QString::fromUtf8(batch.out),
               QStringLiteral(R"({"id":7,"line":1,"error":"%1"})"
                              "\n")
