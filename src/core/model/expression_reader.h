@@ -3,13 +3,28 @@
 //
 //   expression := term { ('+' | '-') term }
 //   term       := factor { ('*' | '/') factor }
-//   factor     := { '+' | '-' } ( number | 'x' | 'X' | 'y' | 'Y' | '(' expression ')' )
+//   factor     := { '+' | '-' } primary
+//   primary    := number | 'x' | 'X' | 'y' | 'Y' | '(' expression ')'
 //   number     := digits with at most one '.', at least one digit, then optionally
 //                 ('E' | 'e') ['+' | '-'] digits
 //
-// Blanks (space, tab) may stand between tokens. Brackets nest at most kMaxExpressionNesting
-// deep. ExpressionReader decides the syntax and names its first fault; what the text means is
-// the business of a semantics it is instantiated with, which computes a value on the way:
+// The objective's grammar (ExpressionGrammar::Objective) is the same with more notation:
+//
+//   term       := factor { ('*' | '·' | '⋅' | '/' | nothing, before a primary) factor }
+//   factor     := { '+' | '-' } primary { '²' | '³' | '^' exponent }
+//   exponent   := digit | '(' digit ')'    one digit; anything else is read as a signed primary
+//                                          and is a power the semantics does not take
+//   primary    := ... | '|' expression '|' | 'abs(' expression ')'
+//                     | 'sqrt(' expression ')' | '√' primary
+//
+// A product may be written without its sign when the second factor starts with a primary
+// ("2x", "3(x-1)", "(x-1)(y+2)", "2√x"); inside bars a '|' closes them, outside it opens. The
+// signs of a factor apply to it powers and all: "-x²" is −(x²).
+//
+// Blanks (space, tab) may stand between tokens. Brackets, bars and roots together nest at most
+// kMaxExpressionNesting deep. ExpressionReader decides the syntax and names its first fault;
+// what the text means is the business of a semantics it is instantiated with, which computes
+// a value on the way:
 //
 //   struct Semantics {
 //       using Value = ...;                 // default-constructed where no operand was read
@@ -20,6 +35,9 @@
 //       void Add(Value& left, const Value& right, bool subtract);
 //       void Multiply(Value& left, Value& right, std::string_view term);
 //       void Divide(Value& left, const Value& right, std::string_view term);
+//       // The objective's grammar only:
+//       void Power(Value&, std::optional<int> exponent); // nothing: not one written digit
+//       void Enclose(Value&, Enclosure);
 //   };
 //
 // `term` is the text of the product or quotient read so far, for the semantics' own faults.
@@ -32,6 +50,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 /// A number as written, with what its value is decided from.
@@ -124,7 +143,20 @@ inline ScannedNumber ScanNumber(std::string_view text, std::size_t start) {
 
 } // namespace expression_grammar
 
-template <class Semantics> class ExpressionReader {
+/// What the reader reads, by the meaning it is read for.
+enum class ExpressionGrammar {
+    Rows,      ///< the sides of rows and the linear objective
+    Objective, ///< every objective: powers, bars, roots, products without a sign
+};
+
+/// What a bar or a root makes of the expression it holds.
+enum class Enclosure {
+    AbsoluteValue, ///< |…| or abs(…)
+    SquareRoot,    ///< √… or sqrt(…)
+};
+
+template <class Semantics, ExpressionGrammar Grammar = ExpressionGrammar::Rows>
+class ExpressionReader {
   public:
     using Value = typename Semantics::Value;
 
@@ -145,6 +177,9 @@ template <class Semantics> class ExpressionReader {
     /// The first syntax fault and the text it names; meaningful when Malformed().
     ExpressionFault Fault() const { return fault_; }
     std::string_view FaultDetail() const { return faultDetail_; }
+    /// The first fault is nesting deeper than kMaxExpressionNesting (Fault() is Malformed,
+    /// FaultDetail() the bracket, bar or root that opens one level too many).
+    bool TooDeep() const { return tooDeep_; }
 
   private:
     bool AtEnd() const { return pos_ >= text_.size(); }
@@ -222,15 +257,49 @@ template <class Semantics> class ExpressionReader {
         return value;
     }
 
+    static constexpr bool kObjective = Grammar == ExpressionGrammar::Objective;
+
+    bool At(std::string_view token) const { return text_.substr(pos_, token.size()) == token; }
+    bool Take(std::string_view token) {
+        if (!At(token))
+            return false;
+        pos_ += token.size();
+        return true;
+    }
+
+    /// The objective's product without a sign: a primary follows. A '|' opens bars only
+    /// outside bars; inside them it closes.
+    bool AtPrimaryStart() const {
+        const char c = Peek();
+        if (c == '|')
+            return bars_ == 0;
+        return c == '(' || c == 'x' || c == 'X' || c == 'y' || c == 'Y' ||
+               expression_grammar::IsDigit(c) || c == '.' || At("\u221A") || At("sqrt") ||
+               At("abs");
+    }
+
+    /// '*', '/', or 0 when no product or quotient continues the term.
+    char MultiplicativeOperator() {
+        const char op = Peek();
+        if (op == '*' || op == '/') {
+            ++pos_;
+            return op;
+        }
+        if constexpr (kObjective) {
+            if (Take("\u00B7") || Take("\u22C5") || AtPrimaryStart())
+                return '*';
+        }
+        return 0;
+    }
+
     Value Term() {
         const std::size_t start = pos_;
         Value value = Factor();
         while (!malformed_) {
             SkipBlanks();
-            const char op = Peek();
-            if (op != '*' && op != '/')
+            const char op = MultiplicativeOperator();
+            if (op == 0)
                 break;
-            ++pos_;
             Value rhs = Factor();
             if (!Computing())
                 continue;
@@ -243,7 +312,8 @@ template <class Semantics> class ExpressionReader {
     }
 
     // Signs are counted in a loop rather than by recursion, so a long run of them is harmless.
-    Value Factor() {
+    // An exponent the objective does not take is read as a factor without powers.
+    Value Factor(bool withPowers = true) {
         bool negate = false;
         SkipBlanks();
         while (Peek() == '+' || Peek() == '-') {
@@ -252,40 +322,149 @@ template <class Semantics> class ExpressionReader {
             ++pos_;
             SkipBlanks();
         }
-        Value value{};
-        const char c = Peek();
-        if (c == '(') {
-            if (depth_ >= kMaxExpressionNesting) {
-                SyntaxFault(ExpressionFault::Malformed, "(");
-                return value;
-            }
-            ++depth_;
-            ++pos_;
-            value = Expression();
-            --depth_;
+        Value value = Primary();
+        if (malformed_)
+            return value;
+        if constexpr (kObjective) {
+            if (withPowers)
+                Powers(value);
             if (malformed_)
                 return value;
-            SkipBlanks();
-            if (Peek() != ')') {
-                if (AtEnd())
-                    SyntaxFault(ExpressionFault::UnbalancedBrackets);
-                else
-                    Leftover();
-                return value;
-            }
-            ++pos_;
-        } else if (expression_grammar::IsDigit(c) || c == '.') {
-            Number(value);
-        } else if (c == 'x' || c == 'X' || c == 'y' || c == 'Y') {
-            ++pos_;
-            value = semantics_.Variable(c == 'x' || c == 'X' ? 'x' : 'y');
-        } else {
-            NotAnOperand();
-            return value;
         }
         if (negate && Computing())
             semantics_.Negate(value);
         return value;
+    }
+
+    void Powers(Value& value) {
+        for (;;) {
+            std::optional<int> exponent;
+            if (Take("\u00B2")) {
+                exponent = 2;
+            } else if (Take("\u00B3")) {
+                exponent = 3;
+            } else if (Take("^")) {
+                exponent = OneDigitExponent();
+                if (!exponent) {
+                    // The power is decided before the exponent is read: it is none the
+                    // semantics takes, whatever the exponent holds.
+                    if (Computing())
+                        semantics_.Power(value, std::nullopt);
+                    Factor(false);
+                    if (malformed_)
+                        return;
+                    continue;
+                }
+            } else {
+                return;
+            }
+            if (Computing())
+                semantics_.Power(value, exponent);
+        }
+    }
+
+    /// "2" or "(2)" after '^', consumed; nothing (and nothing consumed) for any other text.
+    std::optional<int> OneDigitExponent() {
+        const auto digitAt = [&](std::size_t at) {
+            return at < text_.size() && expression_grammar::IsDigit(text_[at]);
+        };
+        if (digitAt(pos_) && !digitAt(pos_ + 1))
+            return text_[pos_++] - '0';
+        if (Peek() == '(' && digitAt(pos_ + 1) && pos_ + 2 < text_.size() && text_[pos_ + 2] == ')') {
+            const int digit = text_[pos_ + 1] - '0';
+            pos_ += 3;
+            return digit;
+        }
+        return std::nullopt;
+    }
+
+    /// Every bracket, bar and root opens one level; deeper text is refused before the call
+    /// stack is at risk.
+    bool Open(std::string_view opener) {
+        if (depth_ >= kMaxExpressionNesting) {
+            SyntaxFault(ExpressionFault::Malformed, opener);
+            tooDeep_ = true;
+            return false;
+        }
+        ++depth_;
+        pos_ += opener.size();
+        return true;
+    }
+
+    /// The `closer` of an expression just read inside an opener.
+    bool Close(char closer) {
+        --depth_;
+        if (malformed_)
+            return false;
+        SkipBlanks();
+        if (Peek() == closer) {
+            ++pos_;
+            return true;
+        }
+        if (AtEnd())
+            SyntaxFault(ExpressionFault::UnbalancedBrackets);
+        else
+            Leftover();
+        return false;
+    }
+
+    Value Primary() {
+        Value value{};
+        const char c = Peek();
+        if (c == '(') {
+            if (!Open("("))
+                return value;
+            value = Expression();
+            Close(')');
+            return value;
+        }
+        if (expression_grammar::IsDigit(c) || c == '.') {
+            Number(value);
+            return value;
+        }
+        if (c == 'x' || c == 'X' || c == 'y' || c == 'Y') {
+            ++pos_;
+            return semantics_.Variable(c == 'x' || c == 'X' ? 'x' : 'y');
+        }
+        if constexpr (kObjective) {
+            if (c == '|') {
+                ++bars_;
+                value = Enclosed("|", '|', Enclosure::AbsoluteValue);
+                --bars_;
+                return value;
+            }
+            if (At("abs("))
+                return Enclosed("abs(", ')', Enclosure::AbsoluteValue);
+            if (At("sqrt("))
+                return Enclosed("sqrt(", ')', Enclosure::SquareRoot);
+            if (At("\u221A")) {
+                if (!Open("\u221A"))
+                    return value;
+                value = Primary();
+                --depth_;
+                if (!malformed_)
+                    Enclose(value, Enclosure::SquareRoot);
+                return value;
+            }
+        }
+        NotAnOperand();
+        return value;
+    }
+
+    /// `opener` expression `closer`, then what the enclosure makes of it.
+    Value Enclosed(std::string_view opener, char closer, Enclosure enclosure) {
+        Value value{};
+        if (!Open(opener))
+            return value;
+        value = Expression();
+        if (Close(closer))
+            Enclose(value, enclosure);
+        return value;
+    }
+
+    void Enclose(Value& value, Enclosure enclosure) {
+        if (Computing())
+            semantics_.Enclose(value, enclosure);
     }
 
     void Number(Value& out) {
@@ -310,7 +489,9 @@ template <class Semantics> class ExpressionReader {
     Semantics& semantics_;
     std::size_t pos_ = 0;
     int depth_ = 0;
+    int bars_ = 0; ///< bars opened and not yet closed
     bool malformed_ = false;
+    bool tooDeep_ = false;
     ExpressionFault fault_ = ExpressionFault::None;
     std::string_view faultDetail_;
 };

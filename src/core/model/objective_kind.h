@@ -1,7 +1,7 @@
 #pragma once
-// The kinds of objective a school exercise asks about, and the one reader that recognises
-// them. Everything that depends on the kind (solve, report, drawing) switches on
-// ParsedObjective::kind.
+// The kinds of objective a school exercise asks about, and the one place that tells them
+// apart in what the shared expression reader reads (objective_reading.h). Everything that
+// depends on the kind (solve, report, drawing) switches on ParsedObjective::kind.
 //
 //   linear    z = a·x + b·y + c                       ("截距型")
 //   slope     z = k·(y − q)/(x − p) + c               ("斜率型"), from (c'y + d)/(e x + f)
@@ -47,5 +47,7 @@ struct ParsedObjective {
 
 /// Reads an objective as typed (with or without "z="). Linear texts are read exactly as
 /// ParseExactObjective reads them; a text in x and y that is none of the four kinds is refused
-/// with the accepted forms named.
+/// with the accepted forms named; brackets, bars and roots nested too deeply are refused as
+/// brackets nested too deeply in a row are; any other refusal names what the linear reading
+/// found at fault.
 ParsedObjective ParseObjective(std::string_view objectiveText);

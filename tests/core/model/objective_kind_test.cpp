@@ -2,6 +2,8 @@
 // parsed form against the formula typed, at points off every fixed point), and what is
 // refused and how the message says so.
 
+#include "model/exact_inequality.h"
+#include "model/model_limits.h"
 #include "model/objective_kind.h"
 #include "model/refusal.h"
 
@@ -246,6 +248,81 @@ TEST(ObjectiveHostileTexts, AreRefusedWithTheMessage) {
     EXPECT_EQ(o.kind, ObjectiveKind::Distance);
     EXPECT_EQ(o.constant, 0);
     EXPECT_EQ(o.RationalValue(2, 3), 4 + 9);
+}
+
+// Brackets, bars and roots nest as deep as brackets in a row may, and one level more is
+// refused with the message a row gets for it, whatever the linear reading met first.
+std::string Repeat(std::string_view part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += part;
+    return out;
+}
+
+std::string Nested(std::string_view open, std::string_view inner, std::string_view close,
+                   int depth) {
+    return Repeat(open, depth) + std::string(inner) + Repeat(close, depth);
+}
+
+/// What a row says of brackets nested `depth` deep, the objective's sentence in front.
+std::string RowNestingMessage(int depth) {
+    const ExactInequalityReading row = ReadExactInequality(Nested("(", "x", ")", depth) + "<=1");
+    return ObjectiveRefusalMessage(row.refusal);
+}
+
+TEST(ObjectiveNesting, OneLevelBeyondTheRowsLimitIsRefusedAsInARow) {
+    const int limit = kMaxExpressionNesting;
+    ASSERT_EQ(ReadExactInequality(Nested("(", "x", ")", limit) + "<=1").status, 0);
+    const std::string rowMessage = RowNestingMessage(limit + 1);
+    EXPECT_EQ(rowMessage, "目标函数错误!符号“(”用法有误。");
+
+    const ParsedObjective atLimit = ParseObjective(Nested("(", "x^2+y^2", ")", limit));
+    ASSERT_EQ(atLimit.status, 0);
+    EXPECT_EQ(atLimit.kind, ObjectiveKind::Distance);
+    EXPECT_EQ(ObjectiveRefusalMessage(ParseObjective(Nested("(", "x^2+y^2", ")", limit + 1)).refusal),
+              rowMessage);
+    // Bars and roots count as brackets do: |…| of a bar is no form, so the limit shows as
+    // the message changing from the forms to the nesting.
+    const struct {
+        const char* name;
+        std::string open, close, nestingMessage;
+    } openers[] = {
+        {"bars", "|", "|", "目标函数错误!符号“|”用法有误。"},
+        {"roots", "\u221A", "", "目标函数错误!符号“√”用法有误。"},
+        {"sqrt", "sqrt(", ")", "目标函数错误!符号“sqrt(”用法有误。"},
+        {"abs", "abs(", ")", "目标函数错误!符号“abs(”用法有误。"},
+        {"roots of brackets", "\u221A(", ")", "目标函数错误!符号“√”用法有误。"},
+    };
+    for (const auto& o : openers) {
+        SCOPED_TRACE(o.name);
+        const int levels = o.open == "\u221A(" ? 2 : 1;
+        const std::string within = Nested(o.open, "x", o.close, limit / levels);
+        const std::string beyond = Nested(o.open, "x", o.close, limit / levels + 1);
+        EXPECT_NE(ObjectiveRefusalMessage(ParseObjective(within).refusal), o.nestingMessage);
+        EXPECT_EQ(ObjectiveRefusalMessage(ParseObjective(beyond).refusal), o.nestingMessage);
+    }
+}
+
+TEST(ObjectiveNesting, DeepTextsAnywhereGetTheNestingMessage) {
+    const std::string brackets = "目标函数错误!符号“(”用法有误。";
+    const struct {
+        const char* name;
+        std::string text, message;
+    } cases[] = {
+        {"100,000 brackets about a distance", Nested("(", "x^2+y^2", ")", 100000), brackets},
+        {"100,000 brackets after a power", "x^2+" + Nested("(", "y", ")", 100000) + "^2", brackets},
+        {"100,000 brackets with a name in front", "z=" + Nested("(", "x", ")", 100000), brackets},
+        {"100,000 brackets left open", Repeat("(", 100000), brackets},
+        {"50,000 bars", Nested("|", "x", "|", 50000), "目标函数错误!符号“|”用法有误。"},
+        {"50,000 roots", Repeat("\u221A", 50000) + "x", "目标函数错误!符号“√”用法有误。"},
+        {"20,000 full-width brackets", Nested("\uFF08", "x", "\uFF09", 20000), brackets},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ParsedObjective o = ParseObjective(c.text);
+        EXPECT_NE(o.status, 0);
+        EXPECT_EQ(ObjectiveRefusalMessage(o.refusal), c.message);
+    }
 }
 
 } // namespace
