@@ -9,6 +9,7 @@
 #include "plot_image_save.h"
 #include "print_page.h"
 #include "vector_picture.h"
+#include "worksheet_pdf.h"
 
 #include <QHashSeed>
 #include <QFileInfo>
@@ -101,6 +102,15 @@ int main(int argc, char** argv) {
     // Qt's PDF writer lists the fonts in hash order: a fixed seed makes the same picture
     // the same bytes in every run (and the same as the window's save button writes).
     QHashSeed::setDeterministicGlobalSeed();
+    if (argc == 3 && std::strcmp(argv[1], kWorksheetModeFlag) == 0) {
+        qInstallMessageHandler(QuietQtMessages);
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        int qtArgc = 1;
+        QGuiApplication app(qtArgc, argv);
+        InstallFontSubstitutions();
+        return WriteWorksheetPdfs(argv[2]);
+    }
     const bool handedOver = argc >= 2 && std::strcmp(argv[1], kPictureModeFlag) == 0;
     const std::vector<std::string> arguments(argv + std::min(argc, 2), argv + argc);
     const CliParse parse = ParseCliArguments(arguments);
