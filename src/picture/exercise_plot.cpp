@@ -53,9 +53,14 @@ ExercisePlot PlotOfExercise(const std::string& folder, const WorksheetEntry& ent
     if (options.objective) {
         const ProblemOutcome outcome = SolveProblem(ProblemFromOptions(options));
         const ProblemAnswer& answer = outcome.answer;
-        shown = answer.maximum ? answer.maximum : answer.minimum;
-        options.show = answer.maximum ? CliShow::Maximum
-                                      : (answer.minimum ? CliShow::Minimum : CliShow::None);
+        // The optimum the exercise is about: an edge or a ray before a single corner, and
+        // the maximum before the minimum.
+        const auto weight = [](const std::optional<OptimumAnswer>& optimum) {
+            return !optimum ? 0 : (optimum->face == "point" ? 1 : 2);
+        };
+        const bool maximum = weight(answer.maximum) >= weight(answer.minimum);
+        shown = maximum ? answer.maximum : answer.minimum;
+        if (shown) options.show = maximum ? CliShow::Maximum : CliShow::Minimum;
     }
     PictureScene picture = SceneForOptions(options);
     if (picture.error) return EmptyGrid(entry);
