@@ -2,6 +2,7 @@
 // the level's limits, and the same seed gives the same exercises.
 
 #include "model/exact_inequality.h"
+#include "model/relation.h"
 #include "model/objective_kind.h"
 #include "model/problem_file.h"
 #include "optimise/region_numbers.h"
@@ -158,6 +159,60 @@ TEST(ExerciseGenerator, IntegerOptimumIsNotTheRoundedRealOne) {
             return mpz_class(floor(mpf_class(v + mpq_class(1, 2))));
         };
         EXPECT_FALSE(mpq_class(w[0]) == nearest(rx) && mpq_class(w[1]) == nearest(ry));
+    }
+}
+
+/// The whole points of the plot's box that satisfy every row with a line, by substitution.
+std::vector<std::array<int, 2>> WholePointsByScan(const Exercise& exercise, bool naturals) {
+    std::vector<ExactInequality> rows;
+    for (const std::string& text : exercise.rows)
+        if (const auto parse = ParseExactInequality(text); parse.row) rows.push_back(*parse.row);
+    std::vector<std::array<int, 2>> points;
+    for (int x = exercise.box.xmin; x <= exercise.box.xmax; ++x)
+        for (int y = exercise.box.ymin; y <= exercise.box.ymax; ++y) {
+            if (naturals && (x < 0 || y < 0)) continue;
+            const bool inside = std::all_of(rows.begin(), rows.end(), [&](const ExactInequality& row) {
+                const int side = sgn(row.A * x + row.B * y - row.C);
+                switch (row.relation) {
+                case Relation::Less: return side < 0;
+                case Relation::LessEqual: return side <= 0;
+                case Relation::Greater: return side > 0;
+                case Relation::GreaterEqual: return side >= 0;
+                case Relation::Equal: return side == 0;
+                }
+                return false;
+            });
+            if (inside) points.push_back({x, y});
+        }
+    return points;
+}
+
+// The whole-number answers held against a scan of the plot's box (which holds the region).
+TEST(ExerciseGenerator, WholeNumberAnswersAgreeWithAScanOfThePoints) {
+    for (int level = kLowestLevel; level <= kHighestLevel; ++level) {
+        const WorksheetRequest request{8, 5, {ExerciseKind::Integer, ExerciseKind::Points}, level};
+        for (const Exercise& exercise : GenerateWorksheet(request)) {
+            SCOPED_TRACE(WriteProblemFile(ExerciseProblemFile(exercise)));
+            const ProblemAnswer answer = KeyOf(exercise).outcome.answer;
+            const bool integer = exercise.kind == ExerciseKind::Integer;
+            const auto points = WholePointsByScan(exercise, integer);
+            if (!integer) {
+                ASSERT_TRUE(answer.region && answer.region->count);
+                EXPECT_EQ(*answer.region->count, std::to_string(points.size()));
+                continue;
+            }
+            const ParsedObjective objective = ParseObjective(*exercise.objective);
+            ASSERT_FALSE(points.empty());
+            mpq_class best = objective.RationalValue(points[0][0], points[0][1]);
+            mpq_class least = best;
+            for (const auto& p : points) {
+                best = std::max(best, objective.RationalValue(p[0], p[1]));
+                least = std::min(least, objective.RationalValue(p[0], p[1]));
+            }
+            ASSERT_TRUE(answer.maximum && answer.minimum);
+            EXPECT_EQ(mpq_class(answer.maximum->exact), best);
+            EXPECT_EQ(mpq_class(answer.minimum->exact), least);
+        }
     }
 }
 
