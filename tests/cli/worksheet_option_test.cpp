@@ -86,6 +86,13 @@ std::string PdfText(const std::string& pdf) {
     return WithoutSpace(run.out);
 }
 
+std::string WithoutCreationDate(std::string pdf) {
+    const std::string key = "/CreationDate (";
+    const std::size_t start = pdf.find(key);
+    if (start != std::string::npos) pdf.erase(start, pdf.find(')', start) + 1 - start);
+    return pdf;
+}
+
 TEST(WorksheetOption, SameSeedWritesTheSameFilesAndAnotherSeedOthers) {
     TempFolder root;
     ASSERT_TRUE(root.ok());
@@ -99,10 +106,13 @@ TEST(WorksheetOption, SameSeedWritesTheSameFilesAndAnotherSeedOthers) {
     const auto first = write("first", "41"), second = write("second", "41"), other = write("other", "42");
     ASSERT_EQ(first.size(), 12u + 3u);
     for (const auto& [name, bytes] : first) {
-        if (name.ends_with(".pdf")) continue; // the PDF writer stamps the time
         SCOPED_TRACE(name);
         ASSERT_TRUE(second.count(name));
-        EXPECT_EQ(bytes, second.at(name));
+        // The PDF writer stamps the time of writing; nothing else may differ.
+        if (name.ends_with(".pdf"))
+            EXPECT_EQ(WithoutCreationDate(bytes), WithoutCreationDate(second.at(name)));
+        else
+            EXPECT_EQ(bytes, second.at(name));
     }
     EXPECT_NE(first.at("worksheet.json"), other.at("worksheet.json"));
     EXPECT_NE(first.at("exercise-01.lumeqa"), other.at("exercise-01.lumeqa"));
