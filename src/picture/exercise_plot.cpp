@@ -9,7 +9,7 @@
 
 namespace {
 /// The square picture of every exercise's plot, in pixels at 96 per inch.
-constexpr int kPlotPixels = 480;
+constexpr int kPlotPixels = 320;
 
 /// The view that shows the box, centred, as large as the square picture allows.
 PlotView ViewOfBox(const PlotBox& box) {
