@@ -26,7 +26,7 @@ struct ExercisePlot {
 };
 
 /// The exercise's plot; `folder` holds its problem file, read as lumeqa-cli --file reads it.
-/// The scene's error-free: a file that cannot be read gives the empty grid.
+/// A file that cannot be read gives the empty grid.
 ExercisePlot PlotOfExercise(const std::string& folder, const WorksheetEntry& entry,
                             ExercisePlotShows shows);
 

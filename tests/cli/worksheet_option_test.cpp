@@ -53,6 +53,16 @@ TEST(WorksheetOption, RefusesBadValuesAndCombinations) {
     }
 }
 
+TEST(WorksheetOption, RefusesAnOutThatIsAFileAndLeavesItAlone) {
+    TempFolder root;
+    ASSERT_TRUE(root.ok());
+    const std::string file = root.Write("notes.txt", "mine");
+    const CliRun run = RunTool({"--worksheet", "2", "--out", file});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("is not a folder"), std::string::npos) << run.err;
+    EXPECT_EQ(TempFolder::Read(file), "mine");
+}
+
 ProcessRun RunCliProcess(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), LUMEQA_CLI_PATH);
     return RunProcess(arguments);
