@@ -171,7 +171,7 @@ TEST(WorksheetOption, TwoHundredExercisesResolvedFromTheirFilesAgreeWithTheKey) 
         return RunCliProcess(arguments);
     };
     // A few runs at a time: most of a run is the sanitizers' start-up.
-    constexpr std::size_t kRunsAtOnce = 4;
+    constexpr std::size_t kRunsAtOnce = 8;
     const std::vector<WorksheetEntry>& entries = description.exercises;
     for (std::size_t first = 0; first < entries.size(); first += kRunsAtOnce) {
         std::vector<std::future<ProcessRun>> runs;
