@@ -8,10 +8,10 @@
 #include <charconv>
 
 namespace {
-constexpr std::array<std::string_view, 13> kOptionsWithValue = {
-    "--accuracy", "--decimals", "--export", "--format", "--size",  "--show",
-    "-z",         "--batch",    "--jobs",   "--file",   "--param", "--check",
-    "--rows-of"};
+constexpr std::array<std::string_view, 19> kOptionsWithValue = {
+    "--accuracy", "--decimals", "--export", "--format", "--size",    "--show",  "-z",
+    "--batch",    "--jobs",     "--file",   "--param",  "--check",   "--rows-of",
+    "--worksheet", "--out",     "--seed",   "--kinds",  "--level",   "--plots"};
 
 bool TakesValue(std::string_view name) {
     for (std::string_view option : kOptionsWithValue)
@@ -119,6 +119,42 @@ std::string ApplyValue(CliOptions& options, std::string_view name, const std::st
         options.parameter = value;
     } else if (name == "--rows-of") {
         options.rowsOf = value;
+    } else if (name == "--worksheet") {
+        const auto count = WholeNumber(value, 3);
+        if (!count || *count < 1 || *count > kMaxWorksheetExercises)
+            return "--worksheet takes a number of exercises from 1 to " +
+                   std::to_string(kMaxWorksheetExercises) + ", not " + Quoted(value);
+        options.worksheet = count;
+    } else if (name == "--out") {
+        if (value.empty())
+            return "--out needs a folder name";
+        options.outFolder = value;
+    } else if (name == "--seed") {
+        std::uint64_t seed = 0;
+        const char* end = value.data() + value.size();
+        const auto [stop, error] = std::from_chars(value.data(), end, seed);
+        if (value.empty() || error != std::errc() || stop != end)
+            return "--seed takes a whole number from 0 to 18446744073709551615, not " +
+                   Quoted(value);
+        options.seed = seed;
+    } else if (name == "--kinds") {
+        ExerciseKindsReading reading = ReadExerciseKinds(value);
+        if (!reading.ok())
+            return reading.error;
+        options.kinds = std::move(reading.kinds);
+    } else if (name == "--level") {
+        const auto level = WholeNumber(value, 1);
+        if (!level || *level < kLowestLevel || *level > kHighestLevel)
+            return "--level takes " + std::to_string(kLowestLevel) + ", 2 or " +
+                   std::to_string(kHighestLevel) + ", not " + Quoted(value);
+        options.level = level;
+    } else if (name == "--plots") {
+        if (value == "grid")
+            options.plots = WorksheetPlots::Grid;
+        else if (value == "lines")
+            options.plots = WorksheetPlots::Lines;
+        else
+            return "--plots takes grid or lines, not " + Quoted(value);
     } else { // -z
         options.objective = value;
         options.objectiveGiven = true;
@@ -267,7 +303,28 @@ std::string CheckCheckOptions(const CliOptions& options) {
 }
 } // namespace
 
+namespace {
+std::string CheckWorksheetOptions(const CliOptions& options) {
+    if (!options.worksheet) {
+        if (!options.outFolder.empty() || options.seed || options.kinds || options.level ||
+            options.plots)
+            return "--out, --seed, --kinds, --level and --plots need --worksheet";
+        return {};
+    }
+    if (options.outFolder.empty())
+        return "--worksheet needs --out FOLDER";
+    // CliArgumentsFor names every setting of one problem; the batch and the file are apart.
+    if (CliArgumentsFor(options) != CliArgumentsFor(CliOptions{}) || !options.batchFile.empty() ||
+        options.jobs || !options.problemFile.empty() || options.rowsOf)
+        return "--worksheet writes exercises: no other option or constraint than --out, --seed, "
+               "--kinds, --level and --plots";
+    return {};
+}
+} // namespace
+
 std::string CheckCliCombination(const CliOptions& options) {
+    if (std::string error = CheckWorksheetOptions(options); !error.empty() || options.worksheet)
+        return error;
     if (options.rowsOf) {
         // CliArgumentsFor names every setting of one problem; the batch and the file are apart.
         CliOptions alone;
@@ -373,6 +430,8 @@ std::string CliUsage() {
            "                  [--] CONSTRAINT...\n"
            "       lumeqa-cli --batch FILE|- [--jobs N]\n"
            "       lumeqa-cli --rows-of CORNERS\n"
+           "       lumeqa-cli --worksheet N --out FOLDER [--seed S] [--kinds LIST]\n"
+           "                  [--level 1|2|3] [--plots grid|lines]\n"
            "Adds each CONSTRAINT as the window's add command does, then with -z solves for\n"
            "the objective (real solutions, or whole numbers with --integer) and reports the\n"
            "minimum and maximum. --export writes the plot (BMP, JPEG, PNG, SVG or PDF by the\n"
@@ -392,6 +451,12 @@ std::string CliUsage() {
            "--rows-of '(0,0),(4,0)~(0,3)' prints the rows of the convex polygon with these\n"
            "corners, one per edge; '~' in place of a comma (or after the last corner, for the\n"
            "closing edge) leaves that edge out of the region (a strict row).\n"
+           "--worksheet writes N exercises into FOLDER (made when missing; files already there\n"
+           "are never overwritten: the run is refused) as exercise-NN.lumeqa problem files,\n"
+           "worksheet.json (questions and keys), worksheet.pdf and its key answers.pdf. The same\n"
+           "--seed gives the same files; without it the seed is taken from the clock and\n"
+           "printed. --kinds takes all or a list of real, integer, edge, ray, strict, slope,\n"
+           "distance, abs, param, area, points; --plots: an empty grid or the drawn rows.\n"
            "Put -- before a constraint that starts with '-'.\n"
            "Exit status: 0 done, 1 the picture could not be written, 2 bad input or options.\n";
 }

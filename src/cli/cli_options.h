@@ -2,6 +2,10 @@
 // The command line of lumeqa-cli, parsed into what the run needs. Plain C++: the tool answers
 // without Qt, and the window program's picture mode reads the same options.
 
+#include "worksheet/exercise_kind.h"
+#include "worksheet/worksheet_description.h"
+
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +56,14 @@ struct CliOptions {
     std::string problemFile;              ///< --file PROBLEM.lumeqa; empty: none
     /// --rows-of: the corners of a convex polygon, whose rows are printed instead of a solve.
     std::optional<std::string> rowsOf;
+
+    /// --worksheet N: N exercises written into --out instead of a solve.
+    std::optional<int> worksheet;
+    std::string outFolder;             ///< --out FOLDER
+    std::optional<std::uint64_t> seed; ///< --seed; unset: one taken from the clock
+    std::optional<std::vector<ExerciseKind>> kinds; ///< --kinds; unset: every kind
+    std::optional<int> level;                       ///< --level 1..3; unset: 1
+    std::optional<WorksheetPlots> plots;            ///< --plots grid|lines; unset: grid
 
     // Which of the settings the command line itself gave (a problem file fills the others).
     bool integerGiven = false;

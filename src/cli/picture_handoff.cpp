@@ -35,11 +35,10 @@ std::string PictureProgramFor(const std::string& programFolder) {
     return (folder / LUMEQA_HELPERS_FROM_BINDIR / kPictureProgramName).lexically_normal().string();
 }
 
-int RenderPictureWith(const std::string& pictureProgram, const CliOptions& options,
-                      std::ostream& err) {
-    std::vector<std::string> arguments = {pictureProgram, kPictureModeFlag};
-    for (std::string& argument : CliArgumentsFor(options))
-        arguments.push_back(std::move(argument));
+namespace {
+/// Starts the picture program with `arguments` (its own name first) and waits for it.
+int RunPictureProgram(std::vector<std::string> arguments, std::ostream& err) {
+    const std::string& pictureProgram = arguments.front();
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
@@ -61,4 +60,18 @@ int RenderPictureWith(const std::string& pictureProgram, const CliOptions& optio
         if (errno != EINTR)
             return 1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+} // namespace
+
+int RenderPictureWith(const std::string& pictureProgram, const CliOptions& options,
+                      std::ostream& err) {
+    std::vector<std::string> arguments = {pictureProgram, kPictureModeFlag};
+    for (std::string& argument : CliArgumentsFor(options))
+        arguments.push_back(std::move(argument));
+    return RunPictureProgram(std::move(arguments), err);
+}
+
+int RenderWorksheetWith(const std::string& pictureProgram, const std::string& folder,
+                        std::ostream& err) {
+    return RunPictureProgram({pictureProgram, kWorksheetModeFlag, folder}, err);
 }

@@ -6,6 +6,7 @@
 #include "cli_problem_file.h"
 #include "picture_handoff.h"
 #include "usable_cores.h"
+#include "worksheet_output.h"
 #include "optimise/answer_writer.h"
 #include "optimise/polygon_rows.h"
 
@@ -67,6 +68,8 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         return kCliExitBadInput;
     }
     const CliOptions& options = *given;
+    if (options.worksheet)
+        return WriteWorksheet(options, out, err, pictureProgram);
     if (options.rowsOf)
         return PrintPolygonRows(*options.rowsOf, out, err);
     if (!options.batchFile.empty())

@@ -1,5 +1,6 @@
-// lumeqa-picture: draws the picture lumeqa-cli --export asks for. lumeqa-cli links no Qt and
-// hands its options over (app/cli/picture_handoff.h); this program links only QtGui and the
+// lumeqa-picture: draws the picture lumeqa-cli --export asks for, and the worksheet and key
+// PDFs of lumeqa-cli --worksheet. lumeqa-cli links no Qt and hands its options (or the
+// worksheet's folder) over (app/cli/picture_handoff.h); this program links only QtGui and the
 // renderer, so a picture costs no window. Exit status as lumeqa-cli's.
 
 #include "picture_handoff.h"
@@ -9,6 +10,7 @@
 #include "plot_image_save.h"
 #include "print_page.h"
 #include "vector_picture.h"
+#include "worksheet_pdf.h"
 
 #include <QHashSeed>
 #include <QFileInfo>
@@ -18,6 +20,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,18 +104,23 @@ int main(int argc, char** argv) {
     // Qt's PDF writer lists the fonts in hash order: a fixed seed makes the same picture
     // the same bytes in every run (and the same as the window's save button writes).
     QHashSeed::setDeterministicGlobalSeed();
-    const bool handedOver = argc >= 2 && std::strcmp(argv[1], kPictureModeFlag) == 0;
-    const std::vector<std::string> arguments(argv + std::min(argc, 2), argv + argc);
-    const CliParse parse = ParseCliArguments(arguments);
-    if (!handedOver || !parse.options || !CheckCliCombination(*parse.options).empty() ||
-        parse.options->exportFile.empty()) {
-        std::fprintf(stderr, "lumeqa-picture: started by lumeqa-cli --export\n");
-        return kCliExitBadInput;
-    }
-    const PictureScene scene = SceneForOptions(*parse.options);
-    if (scene.error) {
-        std::fprintf(stderr, "%s\n", scene.error->c_str());
-        return kCliExitBadInput;
+    const bool worksheet = argc == 3 && std::strcmp(argv[1], kWorksheetModeFlag) == 0;
+    std::optional<CliOptions> options;
+    std::optional<PictureScene> scene;
+    if (!worksheet) {
+        const bool handedOver = argc >= 2 && std::strcmp(argv[1], kPictureModeFlag) == 0;
+        const std::vector<std::string> arguments(argv + std::min(argc, 2), argv + argc);
+        options = ParseCliArguments(arguments).options;
+        if (!handedOver || !options || !CheckCliCombination(*options).empty() ||
+            options->exportFile.empty()) {
+            std::fprintf(stderr, "lumeqa-picture: started by lumeqa-cli --export or --worksheet\n");
+            return kCliExitBadInput;
+        }
+        scene = SceneForOptions(*options);
+        if (scene->error) {
+            std::fprintf(stderr, "%s\n", scene->error->c_str());
+            return kCliExitBadInput;
+        }
     }
     qInstallMessageHandler(QuietQtMessages);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -120,5 +128,5 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     InstallFontSubstitutions();
-    return WritePicture(scene, *parse.options);
+    return worksheet ? WriteWorksheetPdfs(argv[2]) : WritePicture(*scene, *options);
 }

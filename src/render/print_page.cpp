@@ -17,7 +17,6 @@ const QString kHeading = QStringLiteral("线性规划");
 const QString kConstraintsTitle = QStringLiteral("约束条件：");
 const QString kObjectivePrefix = QStringLiteral("目标函数：z=");
 const QString kAnswerTitle = QStringLiteral("答案：");
-const QString kPageFamily = QStringLiteral("宋体");
 constexpr int kHeadingPoints = 16;
 constexpr int kTextPoints = 11;
 constexpr double kGapMillimetres = 6;       // between heading, plot and text
@@ -26,13 +25,6 @@ constexpr double kPlotShareOfHeight = 0.6;  // the plot takes at most this much 
 constexpr double kPageMarginMillimetres = 15;
 constexpr int kPdfDotsPerInch = 1200;
 constexpr double kMillimetresPerInch = 25.4;
-
-QFont PageFont(int points, bool bold) {
-    QFont font(kPageFamily);
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
 
 double Millimetres(const QPaintDevice& device, double mm) {
     return mm * device.logicalDpiY() / kMillimetresPerInch;
@@ -58,6 +50,13 @@ std::vector<TextLine> TextLines(const PrintPage& page) {
     return lines;
 }
 } // namespace
+
+QFont PageFont(int points, bool bold) {
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSize(points);
+    font.setBold(bold);
+    return font;
+}
 
 std::vector<std::string> AnswerLinesOf(const OptimumReport& report) {
     std::vector<std::string> lines = {report.valueCaption, report.pointCaption};

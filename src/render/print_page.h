@@ -7,6 +7,7 @@
 #include "optimise/optimum_report.h"
 #include "plot_scene.h"
 
+#include <QFont>
 #include <QRectF>
 
 #include <string>
@@ -29,6 +30,10 @@ struct PrintPageLayout {
     std::vector<QRectF> lines;  ///< one per text line beneath the plot, top to bottom
     std::vector<QString> texts; ///< the text of each line
 };
+
+/// The font of printed pages at a size in points: a Song face that holds the Chinese texts
+/// (fonts.h maps the name onto an installed one).
+QFont PageFont(int points, bool bold);
 
 /// The answer lines for a shown optimum: value, point and, for many points, the sentence
 /// naming them all.
