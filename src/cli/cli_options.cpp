@@ -2,6 +2,7 @@
 
 #include "model/stated_answer.h"
 #include "optimise/parametric_objective.h"
+#include "optimise/parametric_rows.h"
 #include "optimise/whole_number_rows.h"
 
 #include <array>
@@ -249,6 +250,11 @@ std::string JoinedCheckText(const CliOptions& options) {
 }
 
 namespace {
+/// Whether a typed row on the command line holds a parameter.
+bool RowsHoldParameter(const CliOptions& options) {
+    return ProblemParameterLetter(options.constraints, std::nullopt).inRows;
+}
+
 std::string CheckCheckOptions(const CliOptions& options) {
     if (options.checkHint && options.checks.empty())
         return "--check-hint needs --check";
@@ -256,8 +262,9 @@ std::string CheckCheckOptions(const CliOptions& options) {
         return {};
     if (!options.objective)
         return "--check needs an objective (-z)";
-    if (!options.parameter && ParameterLetter(LowerObjectiveLetters(*options.objective)))
-        return "--check of an objective with a parameter needs --param";
+    if (!options.parameter && (ParameterLetter(LowerObjectiveLetters(*options.objective)) ||
+                               RowsHoldParameter(options)))
+        return "--check of a problem with a parameter needs --param";
     for (const std::string& text : options.checks)
         if (const AnswerTextReading reading = ReadStatedAnswer(text); !reading.ok())
             return "--check cannot read " + Quoted(text) + ": " + AnswerFaultText(reading);
@@ -296,11 +303,12 @@ std::string CheckCliCombination(const CliOptions& options) {
         return "--integer needs an objective (-z)";
     if (options.steps && !options.objective)
         return "--steps needs an objective (-z)";
-    if (options.parameter && !options.objective)
-        return "--param needs an objective (-z)";
-    if (!options.exportFile.empty() && options.objective && !options.parameter &&
-        ParameterLetter(LowerObjectiveLetters(*options.objective)))
-        return "--export of an objective with a parameter needs --param";
+    if (options.parameter && !options.objective && !RowsHoldParameter(options))
+        return "--param needs an objective (-z) or a row with a parameter";
+    if (!options.exportFile.empty() && !options.parameter &&
+        ((options.objective && ParameterLetter(LowerObjectiveLetters(*options.objective))) ||
+         RowsHoldParameter(options)))
+        return "--export of a problem with a parameter needs --param";
     if (options.show != CliShow::None && !options.objective)
         return "--show needs an objective (-z)";
     if (options.show != CliShow::None && options.exportFile.empty())

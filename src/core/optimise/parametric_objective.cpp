@@ -3,6 +3,7 @@
 #include "model/parse_normalisation.h"
 #include "optimise/corner_edges.h"
 #include "optimise/equation_text.h"
+#include "optimise/parameter_substitution.h"
 #include "optimise/result_text.h"
 
 #include <algorithm>
@@ -12,46 +13,6 @@ namespace {
 
 bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool EndsOperand(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == ')' || IsLetter(c);
-}
-
-bool StartsOperand(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '(' || IsLetter(c);
-}
-
-/// The normalised text with the parameter replaced by "(value)" and the products that
-/// juxtaposition means written out: "(a+1)x" at 2 gives "((2)+1)*x", "2(a-1)x" gives
-/// "2*((2)-1)*x".
-std::string Substituted(std::string_view normalised, char letter, const mpq_class& value) {
-    const std::string valueText = JoinTexts({"(", Exact(value), ")"});
-    std::string out;
-    for (std::size_t i = 0; i < normalised.size(); ++i) {
-        const char c = normalised[i];
-        if (c == letter) {
-            if (!out.empty() && EndsOperand(out.back()))
-                out += '*';
-            out += valueText;
-            if (i + 1 < normalised.size() && StartsOperand(normalised[i + 1]))
-                out += '*';
-            continue;
-        }
-        if (!out.empty() && ((out.back() == ')' && (IsLetter(c) || c == '(')) ||
-                             (c == '(' && std::isdigit(static_cast<unsigned char>(out.back())))))
-            out += '*';
-        out += c;
-    }
-    return out;
-}
-
-std::optional<AffineForm> FormAt(std::string_view normalised, char letter, const mpq_class& t) {
-    const std::string text = ExpandImplicitProducts(Substituted(normalised, letter, t));
-    AffineParse parse = ParseAffineForm(text);
-    if (parse.code != kEvalOk)
-        return std::nullopt;
-    return std::move(parse.form);
 }
 
 bool Equal(const AffineForm& l, const AffineForm& r) {
@@ -156,8 +117,8 @@ std::optional<ParametricObjective> ReadParametricObjective(std::string_view obje
     const std::string normalised = NormaliseForParse(objectiveText);
     if (FindRelationSigns(normalised).kinds > 0)
         return std::nullopt;
-    const std::optional<AffineForm> at0 = FormAt(normalised, letter, 0);
-    const std::optional<AffineForm> at1 = FormAt(normalised, letter, 1);
+    const std::optional<AffineForm> at0 = AffineFormAt(normalised, letter, 0);
+    const std::optional<AffineForm> at1 = AffineFormAt(normalised, letter, 1);
     if (!at0 || !at1)
         return std::nullopt;
     ParametricObjective objective;
@@ -165,10 +126,8 @@ std::optional<ParametricObjective> ReadParametricObjective(std::string_view obje
     objective.base = {at0->a, at0->b, at0->c};
     objective.rate = {at1->a - at0->a, at1->b - at0->b, at1->c - at0->c};
     // Linear in the parameter: every further value lies on the line through the first two.
-    // Seven values in all rule out any polynomial of degree up to six.
-    for (const mpq_class& t :
-         {mpq_class(2), mpq_class(-1), mpq_class(3), mpq_class(1, 2), mpq_class(-7, 3)}) {
-        const std::optional<AffineForm> at = FormAt(normalised, letter, t);
+    for (const mpq_class& t : kLinearityChecks) {
+        const std::optional<AffineForm> at = AffineFormAt(normalised, letter, t);
         const ExactObjective expected = objective.At(t);
         if (!at || !Equal(*at, {expected.a, expected.b, expected.constant}))
             return std::nullopt;

@@ -13,6 +13,7 @@
 #include "optimise/root_text.h"
 #include "optimise/optimum_face_text.h"
 #include "optimise/parametric_objective.h"
+#include "optimise/parametric_rows.h"
 #include "optimise/result_text.h"
 #include "optimise/whole_number_rows.h"
 
@@ -360,9 +361,44 @@ bool ResolveParameter(const Problem& problem, std::string& objective, ProblemOut
                                           problem.window);
     return false;
 }
+
+/// Rows with a parameter and its value: the problem at that value, the objective's letter
+/// set too when it holds one; nothing when the rows hold no parameter.
+std::optional<ProblemOutcome> SolveAtParameterValue(const Problem& problem) {
+    const std::optional<std::string> objective =
+        problem.objective
+            ? std::optional(LowerObjectiveLetters(ObjectiveBody(*problem.objective)))
+            : std::nullopt;
+    const ProblemLetter letter = ProblemParameterLetter(problem.constraints, objective);
+    ProblemOutcome outcome;
+    if (letter.error) {
+        outcome.objectiveError = *letter.error;
+        return outcome;
+    }
+    if (!letter.inRows || !problem.parameter)
+        return std::nullopt;
+    const std::optional<ParameterValue> value = ReadParameterValue(*problem.parameter);
+    if (!value || value->letter != *letter.letter) {
+        outcome.objectiveError = JoinTexts({"参数 ", *problem.parameter, " 与不等式组的参数 ",
+                                            std::string(1, *letter.letter), " 不符"});
+        return outcome;
+    }
+    InstanceRows rows = RowsAtValue(problem.constraints, *letter.letter, value->value);
+    if (rows.error) {
+        outcome.refused.push_back({rows.errorIndex, *std::move(rows.error)});
+        return outcome;
+    }
+    Problem instance = problem;
+    instance.constraints = std::move(rows.rows);
+    if (!objective || !ParameterLetter(*objective))
+        instance.parameter.reset();
+    return SolveProblem(instance);
+}
 } // namespace
 
 ProblemOutcome SolveProblem(const Problem& problem) {
+    if (std::optional<ProblemOutcome> instance = SolveAtParameterValue(problem))
+        return *std::move(instance);
     ProblemOutcome outcome;
     ProblemAnswer& answer = outcome.answer;
     answer.precisionFactor = problem.precisionFactor;
