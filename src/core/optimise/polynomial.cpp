@@ -2,6 +2,7 @@
 
 #include "optimise/equation_text.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -207,7 +208,11 @@ std::string RationalFunctionText(const RationalFunction& f, char letter) {
     }
     if (!OneTerm(top))
         top = "(" + top + ")";
-    if (!OneTerm(bottom) || bottom.find('/') != std::string::npos)
+    // Below the bar only a bare power of the letter goes without brackets: "1/a", "1/(2a)".
+    if (bottom != PolynomialText(Polynomial({0, 1}), letter) &&
+        !(den.Degree() >= 2 && den.c.size() == static_cast<std::size_t>(den.Degree()) + 1 &&
+          den.Leading() == 1 && std::all_of(den.c.begin(), den.c.end() - 1,
+                                            [](const mpq_class& q) { return sgn(q) == 0; })))
         bottom = "(" + bottom + ")";
     return sign + top + "/" + bottom;
 }

@@ -185,7 +185,8 @@ std::optional<std::string> RootValueText(const RealRoot& root) {
     // t² + bt + c over the leading coefficient: −b/2 ± √(b²/4 − c).
     const mpq_class b = root.of.c[1] / root.of.Leading(), c = root.of.c[0] / root.of.Leading();
     const mpq_class p = -b / 2, square = b * b / 4 - c;
-    const bool upper = root.lo >= p;
+    RealRoot narrowed = root;
+    const bool upper = Compare(narrowed, p) > 0;
     const std::string radical = RootText(square);
     if (sgn(p) == 0)
         return (upper ? "" : "-") + radical;

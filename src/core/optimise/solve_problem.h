@@ -15,6 +15,7 @@
 #include "optimise/kind_solution.h"
 #include "optimise/optimum_report.h"
 #include "optimise/optimum_result.h"
+#include "optimise/parametric_region.h"
 #include "optimise/region_text.h"
 #include "optimise/steps_for_rows.h"
 
@@ -191,6 +192,10 @@ struct ProblemAnswer {
     /// `sentence` introduces it.
     std::vector<ParametricRowAnswer> parametric;
     std::vector<std::string> parametricLines; ///< the same as the text report writes it
+    /// Rows with a parameter and no value for it: the region and the optima for every value
+    /// (with an objective `sentence` introduces it).
+    std::vector<DiscussionRowAnswer> discussion;
+    std::vector<std::string> discussionLines; ///< the same as the text report writes it
     /// Asked for with Problem::region: the region's shape, corners, area and whole-number
     /// points, with or without an objective.
     std::optional<RegionAnswer> region;
