@@ -274,9 +274,15 @@ bool HoldsAt(const DiscussionPiece& open, const PieceFacts& single, const mpq_cl
     return OptimumHoldsAt(open.maximum, s.maximum, t) && OptimumHoldsAt(open.minimum, s.minimum, t);
 }
 
-/// At an irrational critical value that changes nothing on either side: the corners stay
-/// defined and apart there, so the region there is the one on both sides.
-bool CarriesOver(const DiscussionPiece& piece, RealRoot root) {
+/// Whether the piece's numbers hold at an irrational critical value too, found without
+/// solving there: a region with interior is the limit of the regions beside it, so where
+/// every corner of the piece stays defined and apart from the others the region there is
+/// the piece's, its corners and area the functions' values. An empty piece says nothing of
+/// the value (a region may shrink to a point there), and where the objective turns parallel
+/// to a row or vanishes the optimum may spread along an edge, so neither carries over.
+bool CarriesOver(const ParametricProblem& problem, const DiscussionPiece& piece, RealRoot root) {
+    if (piece.shape == RegionShape::Empty)
+        return false;
     for (std::size_t i = 0; i < piece.corners.size(); ++i) {
         for (const RationalFunction& f : piece.corners[i])
             if (VanishesAt(f.den, root))
@@ -285,6 +291,18 @@ bool CarriesOver(const DiscussionPiece& piece, RealRoot root) {
             if (VanishesAt((piece.corners[i][0] - piece.corners[j][0]).num, root) &&
                 VanishesAt((piece.corners[i][1] - piece.corners[j][1]).num, root))
                 return false;
+    }
+    if (!problem.objective)
+        return true;
+    const Polynomial za = Polynomial::Affine(problem.objective->base.a, problem.objective->rate.a);
+    const Polynomial zb = Polynomial::Affine(problem.objective->base.b, problem.objective->rate.b);
+    if (VanishesAt(Gcd(za, zb), root))
+        return false;
+    for (const ParametricRow& row : problem.rows) {
+        const RowPolynomials r = PolynomialsOf(row);
+        const Polynomial parallel = za * r.b - zb * r.a;
+        if (!parallel.IsZero() && VanishesAt(parallel, root))
+            return false;
     }
     return true;
 }
@@ -407,13 +425,25 @@ Discussion DiscussProblem(const ParametricProblem& problem) {
         next.from = root;
         DiscussionPiece& last = pieces.back();
         if (!root.Rational()) {
-            if (!SameOpen(last, next) || !CarriesOver(last, root)) {
-                out.refusal = JoinTexts({"参数 ", std::string(1, problem.letter), " 的临界值",
-                                         RootValueText(root) ? " " + *RootValueText(root) : "",
-                                         " 不是有理数，无法在该值处精确求解，不能给出精确的讨论"});
-                return out;
+            const bool same = SameOpen(last, next);
+            if (same && (last.shape == RegionShape::Empty || CarriesOver(problem, last, root)))
+                continue;
+            if (!same && CarriesOver(problem, last, root)) {
+                last.to = root;
+                last.closedTo = true;
+                pieces.push_back(std::move(next));
+                continue;
             }
-            continue;
+            if (!same && CarriesOver(problem, next, root)) {
+                last.to = root;
+                next.closedFrom = true;
+                pieces.push_back(std::move(next));
+                continue;
+            }
+            out.refusal = JoinTexts({"参数 ", std::string(1, problem.letter), " 的临界值",
+                                     RootValueText(root) ? " " + *RootValueText(root) : "",
+                                     " 不是有理数，在该值处可行域或最优解退化，无法精确求解"});
+            return out;
         }
         const mpq_class t = root.lo;
         const PieceFacts single = SolveAt(problem, t, false);

@@ -130,7 +130,7 @@ TEST(ParametricRegion, EveryPieceAgreesWithTheProblemSolvedAtEachValue) {
         const ParametricProblem problem = RandomParametricProblem(random);
         const Discussion discussion = DiscussProblem(problem);
         if (discussion.refusal)
-            continue; // an irrational value that changes the region: refused, not guessed
+            continue; // an irrational value where the answer degenerates: refused, not guessed
         ++discussed;
         std::vector<mpq_class> values;
         for (int k = -16; k <= 16; ++k)
@@ -145,7 +145,7 @@ TEST(ParametricRegion, EveryPieceAgreesWithTheProblemSolvedAtEachValue) {
             CheckAgainstInstance(problem, discussion, t);
         }
     }
-    EXPECT_GT(discussed, 15);
+    EXPECT_GT(discussed, 25);
 }
 
 /// Exam problems worked by hand.
