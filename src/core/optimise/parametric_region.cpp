@@ -277,12 +277,20 @@ bool HoldsAt(const DiscussionPiece& open, const PieceFacts& single, const mpq_cl
 /// Whether the piece's numbers hold at an irrational critical value too, found without
 /// solving there: a region with interior is the limit of the regions beside it, so where
 /// every corner of the piece stays defined and apart from the others the region there is
-/// the piece's, its corners and area the functions' values. An empty piece says nothing of
-/// the value (a region may shrink to a point there), and where the objective turns parallel
+/// the piece's, its corners and area the functions' values. A piece without interior says
+/// nothing of the value (a region may shrink to a point there), and where the objective turns parallel
 /// to a row or vanishes the optimum may spread along an edge, so neither carries over.
 bool CarriesOver(const ParametricProblem& problem, const DiscussionPiece& piece, RealRoot root) {
-    if (piece.shape == RegionShape::Empty)
-        return false;
+    switch (piece.shape) {
+    case RegionShape::Empty:
+    case RegionShape::Point:
+    case RegionShape::Segment:
+    case RegionShape::Ray:
+    case RegionShape::Line:
+        return false; // no interior: nothing says the value's region is their limit
+    default:
+        break;
+    }
     for (std::size_t i = 0; i < piece.corners.size(); ++i) {
         for (const RationalFunction& f : piece.corners[i])
             if (VanishesAt(f.den, root))
