@@ -2,6 +2,7 @@
 
 #include "model/stated_answer.h"
 #include "optimise/parametric_objective.h"
+#include "model/parameter_condition.h"
 #include "optimise/parametric_rows.h"
 #include "optimise/whole_number_rows.h"
 
@@ -9,10 +10,9 @@
 #include <charconv>
 
 namespace {
-constexpr std::array<std::string_view, 13> kOptionsWithValue = {
-    "--accuracy", "--decimals", "--export", "--format", "--size",  "--show",
-    "-z",         "--batch",    "--jobs",   "--file",   "--param", "--check",
-    "--rows-of"};
+constexpr std::array<std::string_view, 14> kOptionsWithValue = {
+    "--accuracy", "--decimals", "--export", "--format", "--size",  "--show",  "-z",
+    "--batch",    "--jobs",     "--file",   "--param",  "--check", "--rows-of", "--when"};
 
 bool TakesValue(std::string_view name) {
     for (std::string_view option : kOptionsWithValue)
@@ -114,6 +114,11 @@ std::string ApplyValue(CliOptions& options, std::string_view name, const std::st
         options.problemFile = value;
     } else if (name == "--check") {
         options.checks.push_back(value);
+    } else if (name == "--when") {
+        if (const ParameterConditionReading reading = ReadParameterCondition(value);
+            !reading.condition)
+            return "--when cannot read " + Quoted(value) + ": " + reading.reason;
+        options.when.push_back(value);
     } else if (name == "--param") {
         if (!ReadParameterValue(value))
             return "--param takes LETTER=VALUE such as a=2 or a=-1/2, not " + Quoted(value);
@@ -290,6 +295,7 @@ std::string CheckCliCombination(const CliOptions& options) {
             options.show != CliShow::None || !options.problemFile.empty() ||
             options.format != CliPictureFormat::ByName || options.fractions || options.corners ||
             options.steps || options.region || options.parameter || options.page ||
+            !options.when.empty() ||
             !options.checks.empty() || options.checkHint)
             return "--batch takes its problems from the file: no other option or constraint";
         return {};
@@ -303,6 +309,11 @@ std::string CheckCliCombination(const CliOptions& options) {
         return "--integer needs an objective (-z)";
     if (options.steps && !options.objective)
         return "--steps needs an objective (-z)";
+    if (!options.when.empty() && options.parameter)
+        return "--when asks for the parameter's values: it cannot be combined with --param";
+    if (!options.when.empty() && !RowsHoldParameter(options) &&
+        !(options.objective && ParameterLetter(LowerObjectiveLetters(*options.objective))))
+        return "--when needs a parameter in a row or in the objective";
     if (options.parameter && !options.objective && !RowsHoldParameter(options))
         return "--param needs an objective (-z) or a row with a parameter";
     if (!options.exportFile.empty() && !options.parameter &&
@@ -349,6 +360,8 @@ std::vector<std::string> CliArgumentsFor(const CliOptions& options) {
         arguments.insert(arguments.end(), {"--param", *options.parameter});
     for (const std::string& text : options.checks)
         arguments.insert(arguments.end(), {"--check", text});
+    for (const std::string& text : options.when)
+        arguments.insert(arguments.end(), {"--when", text});
     if (options.checkHint)
         arguments.emplace_back("--check-hint");
     if (options.rowsOf)
@@ -376,7 +389,7 @@ std::string CliUsage() {
            "                  [--export FILE|- [--format bmp|jpeg|png|svg|pdf] [--page]]\n"
            "                  [--size WxH] [--show min|max] [--file PROBLEM.lumeqa] [--fractions]\n"
            "                  [--corners] [--steps] [--region] [--param LETTER=VALUE]\n"
-           "                  [--check ANSWER [--check-hint]]\n"
+           "                  [--check ANSWER [--check-hint]] [--when CONDITION]...\n"
            "                  [-z OBJECTIVE]\n"
            "                  [--] CONSTRAINT...\n"
            "       lumeqa-cli --batch FILE|- [--jobs N]\n"
@@ -393,6 +406,11 @@ std::string CliUsage() {
            "without -z (in JSON: \"region\").\n"
            "An objective may hold one parameter (\"ax+y\"): without --param the answer is given\n"
            "for every value of it (in JSON: \"parametric\"); --param a=2 solves that instance.\n"
+           "Rows may hold it too (\"y>=a\", \"kx-y+1>=0\"): without --param the region and the\n"
+           "optima are discussed for every value (in JSON: \"discussion\"). --when 'max=3'\n"
+           "(nonempty, bounded, triangle, quadrilateral, shape=N, max=V, min=V, area=V,\n"
+           "max-infinite, min-infinite, max-at=(X,Y), min-at=(X,Y), max-only-at=(X,Y),\n"
+           "min-only-at=(X,Y)) answers for which values a condition holds (in JSON: \"when\").\n"
            "--check 'max=19/4 at (3/2,13/4)' judges a student's answer (in JSON: \"check\");\n"
            "--check-hint names a better point where a stated one is not optimal.\n"
            "--batch answers one JSON problem a line with one JSON answer a line, in order,\n"

@@ -372,6 +372,32 @@ void AppendOptionalStringJson(std::string& out, const std::optional<std::string>
         out += "null";
 }
 
+/// [{"condition", "values": [{"from", "to", "closed"}], "text"}]
+void AppendWhenJson(std::string& out, const std::vector<ConditionAnswer>& conditions) {
+    out += '[';
+    for (std::size_t i = 0; i < conditions.size(); ++i) {
+        const ConditionAnswer& c = conditions[i];
+        out += i > 0 ? ",{\"condition\":" : "{\"condition\":";
+        AppendJsonString(out, c.condition);
+        out += ",\"values\":[";
+        for (std::size_t j = 0; j < c.values.size(); ++j) {
+            out += j > 0 ? ",{\"from\":" : "{\"from\":";
+            AppendOptionalStringJson(out, c.values[j].from);
+            out += ",\"to\":";
+            AppendOptionalStringJson(out, c.values[j].to);
+            out += ",\"closed\":[";
+            out += c.values[j].closed[0] ? "true" : "false";
+            out += ',';
+            out += c.values[j].closed[1] ? "true" : "false";
+            out += "]}";
+        }
+        out += "],\"text\":";
+        AppendJsonString(out, c.text);
+        out += '}';
+    }
+    out += ']';
+}
+
 /// [{"from", "to", "closed", "range", "shape", "name", "corners", "area", "maximum",
 /// "minimum"}]: the parametric table's form, with the region's numbers in the parameter.
 void AppendDiscussionJson(std::string& out, const std::vector<DiscussionRowAnswer>& rows) {
@@ -542,6 +568,10 @@ void AppendAnswerJson(std::string& out, const ProblemAnswer& answer, std::string
     if (answer.supremum) {
         out += ",\"supremum\":";
         AppendJsonString(out, answer.supremum->exact);
+    }
+    if (!answer.when.empty()) {
+        out += ",\"when\":";
+        AppendWhenJson(out, answer.when);
     }
     out += "}\n";
 }

@@ -390,6 +390,16 @@ ProblemOutcome DiscussParameter(const Problem& problem, std::optional<std::strin
     }
     std::vector<std::string> lines = DiscussionLines(discussion, letter);
     answer.discussion = DiscussionAnswers(discussion, letter);
+    for (const std::string& text : problem.when) {
+        const ParameterConditionReading condition = ReadParameterCondition(text);
+        if (!condition.condition) {
+            outcome.objectiveError = JoinTexts({"条件 ", text, " 错误!", condition.reason});
+            return outcome;
+        }
+        answer.when.push_back(AnswerCondition(
+            SolveCondition(*reading.problem, discussion, *condition.condition), text, letter));
+        lines.push_back(JoinTexts({"条件 ", text, "：", answer.when.back().text}));
+    }
     if (objective) {
         answer.solved = true;
         answer.kind = std::string(ObjectiveKindName(ObjectiveKind::Linear));
@@ -415,7 +425,11 @@ std::optional<ProblemOutcome> SolveWithRowParameter(const Problem& problem) {
         outcome.objectiveError = *letter.error;
         return outcome;
     }
-    if (!letter.inRows)
+    if (!problem.when.empty() && (!letter.letter || problem.parameter)) {
+        outcome.objectiveError = "条件只对含参数且未给出参数值的问题求解";
+        return outcome;
+    }
+    if (!letter.inRows && problem.when.empty())
         return std::nullopt;
     if (!problem.parameter)
         return DiscussParameter(problem, objective, *letter.letter);
