@@ -451,6 +451,7 @@ Discussion DiscussProblem(const ParametricProblem& problem) {
             out.refusal = JoinTexts({"参数 ", std::string(1, problem.letter), " 的临界值",
                                      RootValueText(root) ? " " + *RootValueText(root) : "",
                                      " 不是有理数，在该值处可行域或最优解退化，无法精确求解"});
+            out.pieces.clear();
             return out;
         }
         const mpq_class t = root.lo;
