@@ -1,19 +1,14 @@
 #include "optimise/parametric_objective.h"
 
+#include "model/parameter_substitution.h"
 #include "model/parse_normalisation.h"
 #include "optimise/corner_edges.h"
 #include "optimise/equation_text.h"
-#include "optimise/parameter_substitution.h"
 #include "optimise/result_text.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
-
-bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
 
 bool Equal(const AffineForm& l, const AffineForm& r) {
     return l.a == r.a && l.b == r.b && l.c == r.c;
@@ -99,18 +94,6 @@ ExactObjective ParametricObjective::At(const mpq_class& t) const {
     return {base.a + t * rate.a, base.b + t * rate.b, base.constant + t * rate.constant};
 }
 
-std::optional<char> ParameterLetter(std::string_view objectiveText) {
-    const std::string normalised = NormaliseForParse(objectiveText);
-    std::optional<char> letter;
-    for (char c : normalised) {
-        if (!IsLetter(c) || c == 'x' || c == 'y')
-            continue;
-        if (c < 'a' || c > 'z' || c == 'e' || c == 'z' || (letter && *letter != c))
-            return std::nullopt;
-        letter = c;
-    }
-    return letter;
-}
 
 std::optional<ParametricObjective> ReadParametricObjective(std::string_view objectiveText,
                                                            char letter) {
@@ -142,21 +125,6 @@ std::string ObjectiveText(const ExactObjective& objective) {
     return LinearText({{objective.a, "x"}, {objective.b, "y"}}, objective.constant);
 }
 
-std::optional<ParameterValue> ReadParameterValue(std::string_view text) {
-    const std::size_t equals = text.find('=');
-    if (equals != 1 || !IsLetter(text[0]))
-        return std::nullopt;
-    const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-    if (letter == 'x' || letter == 'y' || letter == 'e' || letter == 'z')
-        return std::nullopt;
-    const std::string value = NormaliseForParse(text.substr(2));
-    if (value.empty() || std::any_of(value.begin(), value.end(), IsLetter))
-        return std::nullopt;
-    AffineParse parse = ParseAffineForm(value);
-    if (parse.code != kEvalOk)
-        return std::nullopt;
-    return ParameterValue{letter, std::move(parse.form.c)};
-}
 
 std::optional<std::string> InstanceObjective(std::string_view objectiveText,
                                              std::string_view parameterText) {

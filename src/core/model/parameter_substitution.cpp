@@ -1,8 +1,6 @@
-#include "optimise/parameter_substitution.h"
+#include "model/parameter_substitution.h"
 
 #include "model/parse_normalisation.h"
-#include "optimise/equation_text.h"
-#include "optimise/result_text.h"
 
 #include <cctype>
 
@@ -23,7 +21,9 @@ bool StartsOperand(char c) {
 } // namespace
 
 std::string SubstitutedText(std::string_view normalised, char letter, const mpq_class& value) {
-    const std::string valueText = JoinTexts({"(", Exact(value), ")"});
+    mpq_class canonical = value;
+    canonical.canonicalize();
+    const std::string valueText = "(" + canonical.get_str() + ")";
     std::string out;
     for (std::size_t i = 0; i < normalised.size(); ++i) {
         const char c = normalised[i];
