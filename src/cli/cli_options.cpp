@@ -307,8 +307,8 @@ std::string CheckCliCombination(const CliOptions& options) {
                "command while an accuracy is chosen)";
     if (options.integer && !options.objective)
         return "--integer needs an objective (-z)";
-    if (options.steps && !options.objective)
-        return "--steps needs an objective (-z)";
+    if (options.steps && !options.objective && !RowsHoldParameter(options))
+        return "--steps needs an objective (-z) or a row with a parameter";
     if (!options.when.empty() && options.parameter)
         return "--when asks for the parameter's values: it cannot be combined with --param";
     if (!options.when.empty() && !RowsHoldParameter(options) &&

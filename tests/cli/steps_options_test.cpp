@@ -98,7 +98,7 @@ TEST(CliSteps, RefusedCombinations) {
         std::string error;
     };
     const Case cases[] = {
-        {With({"--steps"}), "--steps needs an objective (-z)"},
+        {With({"--steps"}), "--steps needs an objective (-z) or a row with a parameter"},
         {With({"--param", "a=2"}), "--param needs an objective (-z) or a row with a parameter"},
         {With({"--param", "a", "-z", "ax+y"}), "--param takes LETTER=VALUE"},
         {With({"--param", "b=2", "-z", "ax+y"}), "参数 b=2 与目标函数 ax+y 不符"},

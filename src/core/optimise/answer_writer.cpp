@@ -258,6 +258,8 @@ void AppendAnswerText(std::string& out, const ProblemAnswer& answer) {
     else {
         AppendLines(out, answer.constraints);
         AppendLines(out, answer.discussionLines);
+        if (answer.steps)
+            AppendStepsText(out, *answer.steps);
     }
     if (answer.region)
         AppendRegionText(out, *answer.region);

@@ -76,8 +76,13 @@ bool OnLine(const ExactInequality& row, const ExactPoint& p) {
 /// The corner as a function of t on an open piece: two rows whose lines meet there at the
 /// sample. On the piece no three lines start or stop meeting, so the same two rows make the
 /// corner throughout.
-FunctionPoint CornerFunction(const ParametricProblem& problem, const mpq_class& t,
-                             const ExactPoint& corner) {
+struct CornerOfRows {
+    FunctionPoint point;
+    std::array<int, 2> rows{-1, -1};
+};
+
+CornerOfRows CornerFunction(const ParametricProblem& problem, const mpq_class& t,
+                            const ExactPoint& corner) {
     std::vector<std::size_t> through;
     for (std::size_t i = 0; i < problem.rows.size(); ++i) {
         const ExactInequality row = problem.rows[i].At(t);
@@ -89,10 +94,11 @@ FunctionPoint CornerFunction(const ParametricProblem& problem, const mpq_class& 
             const ExactInequality p = problem.rows[through[i]].At(t);
             const ExactInequality q = problem.rows[through[j]].At(t);
             if (sgn(mpq_class(p.A * q.B - q.A * p.B)) != 0)
-                return Meeting(PolynomialsOf(problem.rows[through[i]]),
-                               PolynomialsOf(problem.rows[through[j]]));
+                return {Meeting(PolynomialsOf(problem.rows[through[i]]),
+                                PolynomialsOf(problem.rows[through[j]])),
+                        {static_cast<int>(through[i]), static_cast<int>(through[j])}};
         }
-    return ConstantPoint(corner);
+    return {ConstantPoint(corner)};
 }
 
 bool SamePointAt(const FunctionPoint& f, const mpq_class& t, const ExactPoint& p) {
@@ -183,8 +189,12 @@ PieceFacts SolveAt(const ParametricProblem& problem, const mpq_class& t, bool op
     const RegionNumbers numbers = RegionNumbersOfLines(rows, 0);
     piece.shape = numbers.shape;
     facts.cornersAtSample = numbers.corners;
-    for (const ExactPoint& corner : numbers.corners)
-        piece.corners.push_back(open ? CornerFunction(problem, t, corner) : ConstantPoint(corner));
+    for (const ExactPoint& corner : numbers.corners) {
+        const CornerOfRows made =
+            open ? CornerFunction(problem, t, corner) : CornerOfRows{ConstantPoint(corner)};
+        piece.corners.push_back(made.point);
+        piece.cornerRows.push_back(made.rows);
+    }
     if (numbers.area) {
         if (numbers.shape == RegionShape::Polygon && open) {
             RationalFunction area = TwiceArea(piece.corners) / Constant(2);

@@ -58,6 +58,9 @@ struct DiscussionPiece {
     bool closedFrom = false, closedTo = false;
     RegionShape shape = RegionShape::Empty;
     std::vector<FunctionPoint> corners; ///< counter-clockwise, as at the piece's sample
+    /// For each corner the two rows (indices into ParametricProblem::rows) whose lines meet
+    /// there; {-1, -1} at a single value, where the corner is a number.
+    std::vector<std::array<int, 2>> cornerRows;
     std::optional<RationalFunction> area; ///< nothing: infinite
     DiscussedOptimum maximum, minimum;
 

@@ -13,6 +13,7 @@
 #include "optimise/root_text.h"
 #include "optimise/optimum_face_text.h"
 #include "optimise/parametric_objective.h"
+#include "optimise/discussion_steps.h"
 #include "optimise/parametric_region.h"
 #include "optimise/parametric_rows.h"
 #include "optimise/result_text.h"
@@ -390,6 +391,8 @@ ProblemOutcome DiscussParameter(const Problem& problem, std::optional<std::strin
     }
     std::vector<std::string> lines = DiscussionLines(discussion, letter);
     answer.discussion = DiscussionAnswers(discussion, letter);
+    if (problem.steps)
+        answer.steps = DiscussionSteps(*reading.problem, discussion);
     for (const std::string& text : problem.when) {
         const ParameterConditionReading condition = ReadParameterCondition(text);
         if (!condition.condition) {
