@@ -1,6 +1,7 @@
 #include "model/parametric_row.h"
 
 #include "model/membership.h"
+#include "model/normalise_entry.h"
 #include "model/parameter_substitution.h"
 #include "model/parameter_value.h"
 #include "model/parse_normalisation.h"
@@ -28,7 +29,8 @@ ExactInequality ParametricRow::At(const mpq_class& t) const {
 }
 
 std::optional<char> RowParameterLetter(std::string_view typedRow) {
-    if (IsMembershipText(typedRow))
+    // "x,y(-n" is typed for "x,y∈N": the entry's own clean-up tells a number set's letter.
+    if (IsMembershipText(NormaliseEntry(typedRow)))
         return std::nullopt;
     return ParameterLetter(typedRow);
 }
