@@ -1,5 +1,6 @@
 #include "batch_request.h"
 
+#include "model/parameter_condition.h"
 #include "optimise/parametric_objective.h"
 
 #include <nlohmann/json.hpp>
@@ -9,9 +10,9 @@
 namespace {
 using Json = nlohmann::json;
 
-constexpr std::string_view kKnownKeys[] = {"constraints", "objective", "integer",
-                                           "accuracy",    "decimals",  "id",
-                                           "steps",       "region",    "param"};
+constexpr std::string_view kKnownKeys[] = {"constraints", "objective", "integer", "accuracy",
+                                           "decimals",    "id",        "steps",   "region",
+                                           "param",       "when"};
 
 std::optional<int> PrecisionFactorOf(const Json& value) {
     if (!value.is_number())
@@ -78,6 +79,20 @@ std::string ReadProblem(Json& line, CliOptions& options) {
         if (!parameter->is_string() || !ReadParameterValue(parameter->get<std::string>()))
             return "\"param\" takes a text LETTER=VALUE such as \"a=2\"";
         options.parameter = parameter->get<std::string>();
+    }
+    if (const auto when = line.find("when"); when != line.end()) {
+        if (!when->is_array())
+            return "\"when\" must be a list of conditions";
+        for (Json& condition : *when) {
+            if (!condition.is_string())
+                return "\"when\" must be a list of conditions";
+            if (const ParameterConditionReading reading =
+                    ReadParameterCondition(condition.get<std::string>());
+                !reading.condition)
+                return "\"when\" cannot read '" + condition.get<std::string>() + "': " +
+                       reading.reason;
+            options.when.push_back(std::move(condition.get_ref<std::string&>()));
+        }
     }
     return CheckCliCombination(options);
 }

@@ -2,16 +2,18 @@
 
 #include "model/stated_answer.h"
 #include "optimise/parametric_objective.h"
+#include "model/parameter_condition.h"
+#include "optimise/parametric_rows.h"
 #include "optimise/whole_number_rows.h"
 
 #include <array>
 #include <charconv>
 
 namespace {
-constexpr std::array<std::string_view, 19> kOptionsWithValue = {
+constexpr std::array<std::string_view, 20> kOptionsWithValue = {
     "--accuracy", "--decimals", "--export", "--format", "--size",    "--show",  "-z",
     "--batch",    "--jobs",     "--file",   "--param",  "--check",   "--rows-of",
-    "--worksheet", "--out",     "--seed",   "--kinds",  "--level",   "--plots"};
+    "--worksheet", "--out",     "--seed",   "--kinds",  "--level",   "--plots", "--when"};
 
 bool TakesValue(std::string_view name) {
     for (std::string_view option : kOptionsWithValue)
@@ -113,6 +115,11 @@ std::string ApplyValue(CliOptions& options, std::string_view name, const std::st
         options.problemFile = value;
     } else if (name == "--check") {
         options.checks.push_back(value);
+    } else if (name == "--when") {
+        if (const ParameterConditionReading reading = ReadParameterCondition(value);
+            !reading.condition)
+            return "--when cannot read " + Quoted(value) + ": " + reading.reason;
+        options.when.push_back(value);
     } else if (name == "--param") {
         if (!ReadParameterValue(value))
             return "--param takes LETTER=VALUE such as a=2 or a=-1/2, not " + Quoted(value);
@@ -285,6 +292,11 @@ std::string JoinedCheckText(const CliOptions& options) {
 }
 
 namespace {
+/// Whether a typed row on the command line holds a parameter.
+bool RowsHoldParameter(const CliOptions& options) {
+    return ProblemParameterLetter(options.constraints, std::nullopt).inRows;
+}
+
 std::string CheckCheckOptions(const CliOptions& options) {
     if (options.checkHint && options.checks.empty())
         return "--check-hint needs --check";
@@ -292,8 +304,9 @@ std::string CheckCheckOptions(const CliOptions& options) {
         return {};
     if (!options.objective)
         return "--check needs an objective (-z)";
-    if (!options.parameter && ParameterLetter(LowerObjectiveLetters(*options.objective)))
-        return "--check of an objective with a parameter needs --param";
+    if (!options.parameter && (ParameterLetter(LowerObjectiveLetters(*options.objective)) ||
+                               RowsHoldParameter(options)))
+        return "--check of a problem with a parameter needs --param";
     for (const std::string& text : options.checks)
         if (const AnswerTextReading reading = ReadStatedAnswer(text); !reading.ok())
             return "--check cannot read " + Quoted(text) + ": " + AnswerFaultText(reading);
@@ -340,6 +353,7 @@ std::string CheckCliCombination(const CliOptions& options) {
             options.show != CliShow::None || !options.problemFile.empty() ||
             options.format != CliPictureFormat::ByName || options.fractions || options.corners ||
             options.steps || options.region || options.parameter || options.page ||
+            !options.when.empty() ||
             !options.checks.empty() || options.checkHint)
             return "--batch takes its problems from the file: no other option or constraint";
         return {};
@@ -351,13 +365,19 @@ std::string CheckCliCombination(const CliOptions& options) {
                "command while an accuracy is chosen)";
     if (options.integer && !options.objective)
         return "--integer needs an objective (-z)";
-    if (options.steps && !options.objective)
-        return "--steps needs an objective (-z)";
-    if (options.parameter && !options.objective)
-        return "--param needs an objective (-z)";
-    if (!options.exportFile.empty() && options.objective && !options.parameter &&
-        ParameterLetter(LowerObjectiveLetters(*options.objective)))
-        return "--export of an objective with a parameter needs --param";
+    if (options.steps && !options.objective && !RowsHoldParameter(options))
+        return "--steps needs an objective (-z) or a row with a parameter";
+    if (!options.when.empty() && options.parameter)
+        return "--when asks for the parameter's values: it cannot be combined with --param";
+    if (!options.when.empty() && !RowsHoldParameter(options) &&
+        !(options.objective && ParameterLetter(LowerObjectiveLetters(*options.objective))))
+        return "--when needs a parameter in a row or in the objective";
+    if (options.parameter && !options.objective && !RowsHoldParameter(options))
+        return "--param needs an objective (-z) or a row with a parameter";
+    if (!options.exportFile.empty() && !options.parameter &&
+        ((options.objective && ParameterLetter(LowerObjectiveLetters(*options.objective))) ||
+         RowsHoldParameter(options)))
+        return "--export of a problem with a parameter needs --param";
     if (options.show != CliShow::None && !options.objective)
         return "--show needs an objective (-z)";
     if (options.show != CliShow::None && options.exportFile.empty())
@@ -398,6 +418,8 @@ std::vector<std::string> CliArgumentsFor(const CliOptions& options) {
         arguments.insert(arguments.end(), {"--param", *options.parameter});
     for (const std::string& text : options.checks)
         arguments.insert(arguments.end(), {"--check", text});
+    for (const std::string& text : options.when)
+        arguments.insert(arguments.end(), {"--when", text});
     if (options.checkHint)
         arguments.emplace_back("--check-hint");
     if (options.rowsOf)
@@ -425,7 +447,7 @@ std::string CliUsage() {
            "                  [--export FILE|- [--format bmp|jpeg|png|svg|pdf] [--page]]\n"
            "                  [--size WxH] [--show min|max] [--file PROBLEM.lumeqa] [--fractions]\n"
            "                  [--corners] [--steps] [--region] [--param LETTER=VALUE]\n"
-           "                  [--check ANSWER [--check-hint]]\n"
+           "                  [--check ANSWER [--check-hint]] [--when CONDITION]...\n"
            "                  [-z OBJECTIVE]\n"
            "                  [--] CONSTRAINT...\n"
            "       lumeqa-cli --batch FILE|- [--jobs N]\n"
@@ -444,6 +466,11 @@ std::string CliUsage() {
            "without -z (in JSON: \"region\").\n"
            "An objective may hold one parameter (\"ax+y\"): without --param the answer is given\n"
            "for every value of it (in JSON: \"parametric\"); --param a=2 solves that instance.\n"
+           "Rows may hold it too (\"y>=a\", \"kx-y+1>=0\"): without --param the region and the\n"
+           "optima are discussed for every value (in JSON: \"discussion\"). --when 'max=3'\n"
+           "(nonempty, bounded, triangle, quadrilateral, shape=N, max=V, min=V, area=V,\n"
+           "max-infinite, min-infinite, max-at=(X,Y), min-at=(X,Y), max-only-at=(X,Y),\n"
+           "min-only-at=(X,Y)) answers for which values a condition holds (in JSON: \"when\").\n"
            "--check 'max=19/4 at (3/2,13/4)' judges a student's answer (in JSON: \"check\");\n"
            "--check-hint names a better point where a stated one is not optimal.\n"
            "--batch answers one JSON problem a line with one JSON answer a line, in order,\n"

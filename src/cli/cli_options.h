@@ -42,6 +42,8 @@ struct CliOptions {
     /// --check, as often as given: a student's answer to judge; the texts together are one
     /// answer, as if joined with ";".
     std::vector<std::string> checks;
+    /// --when, in the order given: conditions on the parameter's values.
+    std::vector<std::string> when;
     bool checkHint = false; ///< --check-hint: a not-optimal point's reason names a better one
     std::string exportFile; ///< --export; empty: no picture; "-": standard output
     CliPictureFormat format = CliPictureFormat::ByName; ///< --format

@@ -22,6 +22,7 @@ Problem ProblemFromOptions(CliOptions options) {
     problem.steps = options.steps;
     problem.region = options.region;
     problem.parameter = std::move(options.parameter);
+    problem.when = std::move(options.when);
     if (!options.checks.empty()) {
         // CheckCliCombination has read it already.
         problem.check = ReadStatedAnswer(JoinedCheckText(options)).optima;

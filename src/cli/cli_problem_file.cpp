@@ -22,6 +22,8 @@ std::string ApplyProblemFile(CliOptions& options) {
     if (!options.accuracyGiven) options.precisionFactor = file.precisionFactor;
     if (!options.decimalPlaces) options.decimalPlaces = file.decimals;
     if (file.fractions) options.fractions = true; // "分数" ticked in the window
+    // The slider's value, unless the command line asks for the parameter's values.
+    if (!options.parameter && options.when.empty()) options.parameter = file.parameter;
 
     if (!options.objectiveGiven && file.objectiveOn) options.objective = file.objectiveText;
     if (!options.integerGiven)

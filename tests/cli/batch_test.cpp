@@ -147,11 +147,11 @@ TEST(Batch, AMissingFileIsRefusedWithItsName) {
 TEST(Batch, ShorthandMembershipAndReasonsAsOnTheCommandLine) {
     const BatchRun run = RunBatchOn(
         "{\"id\":1,\"constraints\":[\"x,y>=0\",\"x+y<=3.5\",\"x,y(-n\"],\"objective\":\"z=x+2y\"}\n"
-        "{\"id\":2,\"constraints\":[\"x+a<=1\"],\"objective\":\"x\"}\n");
+        "{\"id\":2,\"constraints\":[\"x+ab<=1\"],\"objective\":\"x\"}\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out,
               CommandLineAnswer({"-z", "z=x+2y", "x,y>=0", "x+y<=3.5", "x,y(-n"}, "1") +
-                  "{\"id\":2,\"line\":2,\"error\":\"二元一次不等式x+a<=1错误!"
+                  "{\"id\":2,\"line\":2,\"error\":\"二元一次不等式x+ab<=1错误!"
                   "含有不认识的字母或符号“a”，只能用x和y。\"}\n");
     // The membership row was kept and made the answer whole-numbered.
     EXPECT_NE(run.out.find("\"mode\":\"integer\""), std::string::npos) << run.out;

@@ -84,7 +84,7 @@ TEST(CheckOption, RefusalsExitTwoWithTheReason) {
         {"hint alone", With({"--check-hint"}), "lumeqa-cli: --check-hint needs --check\n"},
         {"parameter without a value",
          {"--check", "max=1", "-z", "ax+y", "x+y<=1", "x>=0", "y>=0"},
-         "lumeqa-cli: --check of an objective with a parameter needs --param\n"},
+         "lumeqa-cli: --check of a problem with a parameter needs --param\n"},
         {"no value", {"-z", "x+y", "x>=0", "--check"}, "lumeqa-cli: --check needs a value\n"},
     };
     for (const auto& c : kCases) {

@@ -98,8 +98,8 @@ TEST(CliSteps, RefusedCombinations) {
         std::string error;
     };
     const Case cases[] = {
-        {With({"--steps"}), "--steps needs an objective (-z)"},
-        {With({"--param", "a=2"}), "--param needs an objective (-z)"},
+        {With({"--steps"}), "--steps needs an objective (-z) or a row with a parameter"},
+        {With({"--param", "a=2"}), "--param needs an objective (-z) or a row with a parameter"},
         {With({"--param", "a", "-z", "ax+y"}), "--param takes LETTER=VALUE"},
         {With({"--param", "b=2", "-z", "ax+y"}), "参数 b=2 与目标函数 ax+y 不符"},
         {With({"--param", "a=2", "-z", "x+y"}), "参数 a=2 与目标函数 x+y 不符"},
@@ -107,7 +107,7 @@ TEST(CliSteps, RefusedCombinations) {
         {With({"-z", "a*a*x+y"}), "目标函数错误!"},
         // Refused before anything is drawn or written.
         {With({"--export", "plot.png", "-z", "ax+y"}),
-         "--export of an objective with a parameter needs --param"},
+         "--export of a problem with a parameter needs --param"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);

@@ -1,6 +1,8 @@
 #include "model/problem_file.h"
 
 #include "model/constraint_entry.h"
+#include "model/parameter_value.h"
+#include "model/parametric_row.h"
 #include "model/utf8.h"
 
 #include <nlohmann/json.hpp>
@@ -196,6 +198,12 @@ void ReadRows(const Json& root, ProblemFile& file) {
         std::string colour(kDefaultRowColour);
         if (const Json* given = Member(item, "colour"))
             colour = GetColour(*given, which + "的" + Quoted("colour"));
+        // A row with the problem's parameter is kept as typed: it has a line only at a value.
+        if (const std::optional<char> letter = RowParameterLetter(entered);
+            letter && ReadParametricRow(entered, *letter)) {
+            AddRow(file.rows, ProblemRow{entered, colour});
+            continue;
+        }
         const ConstraintEntry entry = CheckConstraintEntry(entered, file.precisionFactor);
         if (!entry.accepted)
             Refuse(which + Quoted(entered) + "有误：" + entry.Message());
@@ -231,6 +239,11 @@ void ReadSettings(const Json& root, ProblemFile& file) {
         file.decimals = GetInt(*decimals, Quoted("decimals"), 0, kMaxDecimals);
     if (const Json* fractions = Member(root, "fractions"))
         file.fractions = GetBool(*fractions, Quoted("fractions"));
+    if (const Json* parameter = Member(root, "parameter")) {
+        file.parameter = GetString(*parameter, Quoted("parameter"));
+        if (!ReadParameterValue(*file.parameter))
+            Refuse(Quoted("parameter") + "应写成字母=数值，如 a=2");
+    }
     if (const Json* grid = Member(root, "grid"))
         file.grid = GetBool(*grid, Quoted("grid"));
 }
@@ -376,6 +389,8 @@ std::string WriteProblemFile(const ProblemFile& file) {
     // Left out when off: the files of programs that do not know the key stay as they were.
     if (file.fractions)
         root["fractions"] = true;
+    if (file.parameter)
+        root["parameter"] = *file.parameter;
     root["grid"] = file.grid;
     OrderedJson view;
     view["unit"] = file.view.unit;

@@ -5,7 +5,7 @@
 //   {"format": "lumeqa", "version": 1,
 //    "constraints": [{"text": "x+y≤4", "colour": "#0000ff"}, ...],
 //    "objective": {"text": "2x+y", "on": true},
-//    "accuracy": 1, "decimals": 2, "fractions": true, "grid": false,
+//    "accuracy": 1, "decimals": 2, "fractions": true, "parameter": "a=2", "grid": false,
 //    "view": {"unit": 1, "pixelsPerUnit": 50, "origin": [400, 300]},
 //             (and "largePrint": true, "wholePoints": true when those switches are on)
 //    "notes": [{"text": "...", "x": 2, "y": 3, "unit": 1, "font": "...", "colour": "#000000"}]}
@@ -63,6 +63,9 @@ struct ProblemFile {
     int precisionFactor = 1; ///< accuracy 1, 0.1, 0.01 stored as 1, 10, 100
     int decimals = 2;        ///< decimal places shown, 0..4
     bool fractions = false;  ///< "分数": results written as fractions; written only when true
+    /// The value of the problem's parameter ("a=2", as ReadParameterValue reads it); written
+    /// only when set.
+    std::optional<std::string> parameter;
     bool grid = false;
     ProblemView view;
     std::vector<ProblemNote> notes;

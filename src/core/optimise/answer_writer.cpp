@@ -236,6 +236,7 @@ void AppendSolvedText(std::string& out, const ProblemAnswer& answer) {
     out += '\n';
     AppendLines(out, answer.verdictNotes);
     AppendLines(out, answer.parametricLines);
+    AppendLines(out, answer.discussionLines);
     if (answer.minimum)
         AppendOptimumText(out, *answer.minimum);
     if (answer.maximum)
@@ -254,8 +255,12 @@ void AppendSolvedText(std::string& out, const ProblemAnswer& answer) {
 void AppendAnswerText(std::string& out, const ProblemAnswer& answer) {
     if (answer.solved)
         AppendSolvedText(out, answer);
-    else
+    else {
         AppendLines(out, answer.constraints);
+        AppendLines(out, answer.discussionLines);
+        if (answer.steps)
+            AppendStepsText(out, *answer.steps);
+    }
     if (answer.region)
         AppendRegionText(out, *answer.region);
 }
@@ -362,6 +367,72 @@ void AppendExactPairsJson(std::string& out, const std::vector<std::array<std::st
     out += ']';
 }
 
+void AppendOptionalStringJson(std::string& out, const std::optional<std::string>& text) {
+    if (text)
+        AppendJsonString(out, *text);
+    else
+        out += "null";
+}
+
+/// [{"condition", "values": [{"from", "to", "closed"}], "text"}]
+void AppendWhenJson(std::string& out, const std::vector<ConditionAnswer>& conditions) {
+    out += '[';
+    for (std::size_t i = 0; i < conditions.size(); ++i) {
+        const ConditionAnswer& c = conditions[i];
+        out += i > 0 ? ",{\"condition\":" : "{\"condition\":";
+        AppendJsonString(out, c.condition);
+        out += ",\"values\":[";
+        for (std::size_t j = 0; j < c.values.size(); ++j) {
+            out += j > 0 ? ",{\"from\":" : "{\"from\":";
+            AppendOptionalStringJson(out, c.values[j].from);
+            out += ",\"to\":";
+            AppendOptionalStringJson(out, c.values[j].to);
+            out += ",\"closed\":[";
+            out += c.values[j].closed[0] ? "true" : "false";
+            out += ',';
+            out += c.values[j].closed[1] ? "true" : "false";
+            out += "]}";
+        }
+        out += "],\"text\":";
+        AppendJsonString(out, c.text);
+        out += '}';
+    }
+    out += ']';
+}
+
+/// [{"from", "to", "closed", "range", "shape", "name", "corners", "area", "maximum",
+/// "minimum"}]: the parametric table's form, with the region's numbers in the parameter.
+void AppendDiscussionJson(std::string& out, const std::vector<DiscussionRowAnswer>& rows) {
+    out += '[';
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const DiscussionRowAnswer& row = rows[i];
+        out += i > 0 ? ",{\"from\":" : "{\"from\":";
+        AppendOptionalStringJson(out, row.from);
+        out += ",\"to\":";
+        AppendOptionalStringJson(out, row.to);
+        out += ",\"closed\":[";
+        out += row.closed[0] ? "true" : "false";
+        out += ',';
+        out += row.closed[1] ? "true" : "false";
+        out += "],\"range\":";
+        AppendJsonString(out, row.range);
+        out += ",\"shape\":";
+        AppendJsonString(out, row.shape);
+        out += ",\"name\":";
+        AppendJsonString(out, row.name);
+        out += ",\"corners\":";
+        AppendExactPairsJson(out, row.corners);
+        out += ",\"area\":";
+        AppendOptionalStringJson(out, row.area);
+        out += ",\"maximum\":";
+        AppendParametricOptimumJson(out, row.maximum);
+        out += ",\"minimum\":";
+        AppendParametricOptimumJson(out, row.minimum);
+        out += '}';
+    }
+    out += ']';
+}
+
 /// {"right", "reasons": [{"better"?, "name", "point"?, "row"?: {"index", "text"}, "side",
 /// "text"}]}
 void AppendCheckJson(std::string& out, const CheckAnswerReport& check) {
@@ -456,6 +527,10 @@ void AppendAnswerJson(std::string& out, const ProblemAnswer& answer, std::string
         out += ",\"corners\":";
         AppendCornersJson(out, answer.corners);
     }
+    if (!answer.discussion.empty()) {
+        out += ",\"discussion\":";
+        AppendDiscussionJson(out, answer.discussion);
+    }
     if (answer.infimum) {
         out += ",\"infimum\":";
         AppendJsonString(out, answer.infimum->exact);
@@ -495,6 +570,10 @@ void AppendAnswerJson(std::string& out, const ProblemAnswer& answer, std::string
     if (answer.supremum) {
         out += ",\"supremum\":";
         AppendJsonString(out, answer.supremum->exact);
+    }
+    if (!answer.when.empty()) {
+        out += ",\"when\":";
+        AppendWhenJson(out, answer.when);
     }
     out += "}\n";
 }

@@ -1,58 +1,14 @@
 #include "optimise/parametric_objective.h"
 
+#include "model/parameter_substitution.h"
 #include "model/parse_normalisation.h"
 #include "optimise/corner_edges.h"
 #include "optimise/equation_text.h"
 #include "optimise/result_text.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
-
-bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool EndsOperand(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == ')' || IsLetter(c);
-}
-
-bool StartsOperand(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '(' || IsLetter(c);
-}
-
-/// The normalised text with the parameter replaced by "(value)" and the products that
-/// juxtaposition means written out: "(a+1)x" at 2 gives "((2)+1)*x", "2(a-1)x" gives
-/// "2*((2)-1)*x".
-std::string Substituted(std::string_view normalised, char letter, const mpq_class& value) {
-    const std::string valueText = JoinTexts({"(", Exact(value), ")"});
-    std::string out;
-    for (std::size_t i = 0; i < normalised.size(); ++i) {
-        const char c = normalised[i];
-        if (c == letter) {
-            if (!out.empty() && EndsOperand(out.back()))
-                out += '*';
-            out += valueText;
-            if (i + 1 < normalised.size() && StartsOperand(normalised[i + 1]))
-                out += '*';
-            continue;
-        }
-        if (!out.empty() && ((out.back() == ')' && (IsLetter(c) || c == '(')) ||
-                             (c == '(' && std::isdigit(static_cast<unsigned char>(out.back())))))
-            out += '*';
-        out += c;
-    }
-    return out;
-}
-
-std::optional<AffineForm> FormAt(std::string_view normalised, char letter, const mpq_class& t) {
-    const std::string text = ExpandImplicitProducts(Substituted(normalised, letter, t));
-    AffineParse parse = ParseAffineForm(text);
-    if (parse.code != kEvalOk)
-        return std::nullopt;
-    return std::move(parse.form);
-}
 
 bool Equal(const AffineForm& l, const AffineForm& r) {
     return l.a == r.a && l.b == r.b && l.c == r.c;
@@ -138,26 +94,14 @@ ExactObjective ParametricObjective::At(const mpq_class& t) const {
     return {base.a + t * rate.a, base.b + t * rate.b, base.constant + t * rate.constant};
 }
 
-std::optional<char> ParameterLetter(std::string_view objectiveText) {
-    const std::string normalised = NormaliseForParse(objectiveText);
-    std::optional<char> letter;
-    for (char c : normalised) {
-        if (!IsLetter(c) || c == 'x' || c == 'y')
-            continue;
-        if (c < 'a' || c > 'z' || c == 'e' || c == 'z' || (letter && *letter != c))
-            return std::nullopt;
-        letter = c;
-    }
-    return letter;
-}
 
 std::optional<ParametricObjective> ReadParametricObjective(std::string_view objectiveText,
                                                            char letter) {
     const std::string normalised = NormaliseForParse(objectiveText);
     if (FindRelationSigns(normalised).kinds > 0)
         return std::nullopt;
-    const std::optional<AffineForm> at0 = FormAt(normalised, letter, 0);
-    const std::optional<AffineForm> at1 = FormAt(normalised, letter, 1);
+    const std::optional<AffineForm> at0 = AffineFormAt(normalised, letter, 0);
+    const std::optional<AffineForm> at1 = AffineFormAt(normalised, letter, 1);
     if (!at0 || !at1)
         return std::nullopt;
     ParametricObjective objective;
@@ -165,10 +109,8 @@ std::optional<ParametricObjective> ReadParametricObjective(std::string_view obje
     objective.base = {at0->a, at0->b, at0->c};
     objective.rate = {at1->a - at0->a, at1->b - at0->b, at1->c - at0->c};
     // Linear in the parameter: every further value lies on the line through the first two.
-    // Seven values in all rule out any polynomial of degree up to six.
-    for (const mpq_class& t :
-         {mpq_class(2), mpq_class(-1), mpq_class(3), mpq_class(1, 2), mpq_class(-7, 3)}) {
-        const std::optional<AffineForm> at = FormAt(normalised, letter, t);
+    for (const mpq_class& t : kLinearityChecks) {
+        const std::optional<AffineForm> at = AffineFormAt(normalised, letter, t);
         const ExactObjective expected = objective.At(t);
         if (!at || !Equal(*at, {expected.a, expected.b, expected.constant}))
             return std::nullopt;
@@ -183,21 +125,6 @@ std::string ObjectiveText(const ExactObjective& objective) {
     return LinearText({{objective.a, "x"}, {objective.b, "y"}}, objective.constant);
 }
 
-std::optional<ParameterValue> ReadParameterValue(std::string_view text) {
-    const std::size_t equals = text.find('=');
-    if (equals != 1 || !IsLetter(text[0]))
-        return std::nullopt;
-    const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-    if (letter == 'x' || letter == 'y' || letter == 'e' || letter == 'z')
-        return std::nullopt;
-    const std::string value = NormaliseForParse(text.substr(2));
-    if (value.empty() || std::any_of(value.begin(), value.end(), IsLetter))
-        return std::nullopt;
-    AffineParse parse = ParseAffineForm(value);
-    if (parse.code != kEvalOk)
-        return std::nullopt;
-    return ParameterValue{letter, std::move(parse.form.c)};
-}
 
 std::optional<std::string> InstanceObjective(std::string_view objectiveText,
                                              std::string_view parameterText) {

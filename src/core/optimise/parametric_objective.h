@@ -7,6 +7,7 @@
 // pieces with the same answer are joined. Exact throughout; world units.
 
 #include "model/exact_inequality.h"
+#include "model/parameter_value.h"
 #include "optimise/exact_solver.h"
 
 #include <optional>
@@ -27,9 +28,6 @@ struct ParametricObjective {
 inline constexpr std::string_view kParameterNeedsValueMessage =
     "含参数的目标函数求整数解时，请先给出参数的值";
 
-/// The letter of the parameter when the objective text holds one (lower-case letters; no
-/// other letter than x and y and this one); nothing when it holds none or more than one.
-std::optional<char> ParameterLetter(std::string_view objectiveText);
 
 /// The objective read with its parameter; nothing when it is not linear in the parameter, or
 /// not an objective ("目标函数错误!").
@@ -39,12 +37,6 @@ std::optional<ParametricObjective> ReadParametricObjective(std::string_view obje
 /// An objective written back as text the objective reader accepts: "2x+y", "3x/2-y+1".
 std::string ObjectiveText(const ExactObjective& objective);
 
-/// "a=2" read as the letter and an exact value ("2", "-1/2", "0.5"); nothing when malformed.
-struct ParameterValue {
-    char letter = 'a';
-    mpq_class value;
-};
-std::optional<ParameterValue> ReadParameterValue(std::string_view text);
 
 /// The objective text with its parameter set to the value `parameterText` gives ("a=2"), as
 /// text the objective reader accepts; nothing when the value is malformed, names a letter

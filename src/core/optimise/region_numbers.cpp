@@ -16,16 +16,15 @@ struct RegionRows {
     bool naturals = false;
 };
 
-RegionRows RowsOf(std::span<const std::string> storedRows) {
-    const StoredLines lines = LinesOf(storedRows);
+RegionRows RowsOf(std::span<const ExactInequality> lines, bool naturals) {
     std::vector<ExactRow> rows;
-    rows.reserve(lines.rows.size());
-    for (std::size_t i = 0; i < lines.rows.size(); ++i)
-        rows.push_back({lines.rows[i], static_cast<int>(i)});
+    rows.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        rows.push_back({lines[i], static_cast<int>(i)});
     RegionRows out;
     out.halfPlanes = ToHalfPlanes(rows, 1);
     out.latticeHalfPlanes = out.halfPlanes;
-    out.naturals = NumberSetOfRows(storedRows) == NumberSet::Naturals;
+    out.naturals = naturals;
     if (out.naturals) {
         out.latticeHalfPlanes.push_back({-1, 0, 0, false, -1});
         out.latticeHalfPlanes.push_back({0, -1, 0, false, -1});
@@ -76,10 +75,11 @@ RegionShape ShapeOf(const ClippedRegion& region, std::size_t corners) {
     return RegionShape::Unbounded;
 }
 
-} // namespace
+RegionRows RowsOf(std::span<const std::string> storedRows) {
+    return RowsOf(LinesOf(storedRows).rows, NumberSetOfRows(storedRows) == NumberSet::Naturals);
+}
 
-RegionNumbers RegionNumbersOf(std::span<const std::string> storedRows, std::size_t listed) {
-    const RegionRows rows = RowsOf(storedRows);
+RegionNumbers NumbersOf(const RegionRows& rows, std::size_t listed) {
     RegionNumbers out;
     out.naturals = rows.naturals;
     out.lattice = RegionLatticeOf(rows.latticeHalfPlanes, listed);
@@ -118,6 +118,16 @@ RegionNumbers RegionNumbersOf(std::span<const std::string> storedRows, std::size
     std::sort(out.boundaries.begin(), out.boundaries.end(),
               [](const ExactLine& l, const ExactLine& m) { return l.c < m.c; });
     return out;
+}
+
+} // namespace
+
+RegionNumbers RegionNumbersOf(std::span<const std::string> storedRows, std::size_t listed) {
+    return NumbersOf(RowsOf(storedRows), listed);
+}
+
+RegionNumbers RegionNumbersOfLines(std::span<const ExactInequality> rows, std::size_t listed) {
+    return NumbersOf(RowsOf(rows, false), listed);
 }
 
 std::vector<WholePoint> RegionPointsInBox(std::span<const std::string> storedRows,

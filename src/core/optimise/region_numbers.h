@@ -52,6 +52,10 @@ inline constexpr std::size_t kRegionListedPoints = 1000;
 RegionNumbers RegionNumbersOf(std::span<const std::string> storedRows,
                               std::size_t listed = kRegionListedPoints);
 
+/// The numbers of the region of rows with a line, in world units, all whole numbers counted.
+RegionNumbers RegionNumbersOfLines(std::span<const ExactInequality> rows,
+                                   std::size_t listed = kRegionListedPoints);
+
 /// The region's whole-number points inside the box (as the numbers count them), by x then y,
 /// at most `limit` of them: what a plot of that part of the plane marks.
 std::vector<WholePoint> RegionPointsInBox(std::span<const std::string> storedRows,

@@ -22,60 +22,6 @@ std::string ChineseNumber(std::size_t n) {
     return text;
 }
 
-std::string ShapeKey(const RegionNumbers& r) {
-    switch (r.shape) {
-    case RegionShape::Empty:
-        return "empty";
-    case RegionShape::Point:
-        return "point";
-    case RegionShape::Segment:
-        return "segment";
-    case RegionShape::Polygon:
-        return r.corners.size() == 3   ? "triangle"
-               : r.corners.size() == 4 ? "quadrilateral"
-                                       : "polygon";
-    case RegionShape::Ray:
-        return "ray";
-    case RegionShape::Line:
-        return "line";
-    case RegionShape::Strip:
-        return "strip";
-    case RegionShape::HalfPlane:
-        return "half-plane";
-    case RegionShape::Plane:
-        return "plane";
-    case RegionShape::Unbounded:
-        return "unbounded";
-    }
-    return "unbounded";
-}
-
-std::string ShapeName(const RegionNumbers& r) {
-    switch (r.shape) {
-    case RegionShape::Empty:
-        return "空集";
-    case RegionShape::Point:
-        return "点";
-    case RegionShape::Segment:
-        return "线段";
-    case RegionShape::Polygon:
-        return PolygonName(r.corners.size());
-    case RegionShape::Ray:
-        return "射线";
-    case RegionShape::Line:
-        return "直线";
-    case RegionShape::Strip:
-        return "带形区域";
-    case RegionShape::HalfPlane:
-        return "半平面";
-    case RegionShape::Plane:
-        return "整个平面";
-    case RegionShape::Unbounded:
-        return "无界区域";
-    }
-    return "无界区域";
-}
-
 /// "A(1,0)，B(4,0)，C(1,3)".
 std::string NamedCorners(const std::vector<ExactPoint>& corners) {
     std::string text;
@@ -156,8 +102,8 @@ std::string PolygonName(std::size_t corners) {
 
 RegionAnswer AnswerRegion(const RegionNumbers& region) {
     RegionAnswer answer;
-    answer.shape = ShapeKey(region);
-    answer.name = ShapeName(region);
+    answer.shape = ShapeKey(region.shape, region.corners.size());
+    answer.name = ShapeName(region.shape, region.corners.size());
     for (const ExactPoint& p : region.corners)
         answer.corners.push_back({Exact(p.x), Exact(p.y)});
     if (region.area)
@@ -171,4 +117,58 @@ RegionAnswer AnswerRegion(const RegionNumbers& region) {
     answer.naturals = region.naturals;
     answer.lines = {ShapeSentence(region), LatticeSentence(region)};
     return answer;
+}
+
+std::string ShapeKey(RegionShape shape, std::size_t corners) {
+    switch (shape) {
+    case RegionShape::Empty:
+        return "empty";
+    case RegionShape::Point:
+        return "point";
+    case RegionShape::Segment:
+        return "segment";
+    case RegionShape::Polygon:
+        return corners == 3   ? "triangle"
+               : corners == 4 ? "quadrilateral"
+                                       : "polygon";
+    case RegionShape::Ray:
+        return "ray";
+    case RegionShape::Line:
+        return "line";
+    case RegionShape::Strip:
+        return "strip";
+    case RegionShape::HalfPlane:
+        return "half-plane";
+    case RegionShape::Plane:
+        return "plane";
+    case RegionShape::Unbounded:
+        return "unbounded";
+    }
+    return "unbounded";
+}
+
+std::string ShapeName(RegionShape shape, std::size_t corners) {
+    switch (shape) {
+    case RegionShape::Empty:
+        return "空集";
+    case RegionShape::Point:
+        return "点";
+    case RegionShape::Segment:
+        return "线段";
+    case RegionShape::Polygon:
+        return PolygonName(corners);
+    case RegionShape::Ray:
+        return "射线";
+    case RegionShape::Line:
+        return "直线";
+    case RegionShape::Strip:
+        return "带形区域";
+    case RegionShape::HalfPlane:
+        return "半平面";
+    case RegionShape::Plane:
+        return "整个平面";
+    case RegionShape::Unbounded:
+        return "无界区域";
+    }
+    return "无界区域";
 }

@@ -32,3 +32,10 @@ RegionAnswer AnswerRegion(const RegionNumbers& region);
 
 /// "三角形", "四边形", "五边形", …, "十二边形", "100边形": the polygon of n ≥ 3 corners.
 std::string PolygonName(std::size_t corners);
+
+/// The shape as the JSON names it: "empty", "point", "segment", "triangle", "quadrilateral",
+/// "polygon", "ray", "line", "strip", "half-plane", "plane" or "unbounded".
+std::string ShapeKey(RegionShape shape, std::size_t corners);
+
+/// The shape as a textbook names it: "空集", "三角形", "射线", …
+std::string ShapeName(RegionShape shape, std::size_t corners);

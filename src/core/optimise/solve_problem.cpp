@@ -13,6 +13,9 @@
 #include "optimise/root_text.h"
 #include "optimise/optimum_face_text.h"
 #include "optimise/parametric_objective.h"
+#include "optimise/discussion_steps.h"
+#include "optimise/parametric_region.h"
+#include "optimise/parametric_rows.h"
 #include "optimise/result_text.h"
 #include "optimise/whole_number_rows.h"
 
@@ -360,9 +363,101 @@ bool ResolveParameter(const Problem& problem, std::string& objective, ProblemOut
                                           problem.window);
     return false;
 }
+
+/// Rows with a parameter and no value for it: the discussion over every value.
+ProblemOutcome DiscussParameter(const Problem& problem, std::optional<std::string_view> objective,
+                                char letter) {
+    ProblemOutcome outcome;
+    ProblemAnswer& answer = outcome.answer;
+    answer.precisionFactor = problem.precisionFactor;
+    answer.constraints = problem.constraints;
+    if (problem.integer) {
+        outcome.objectiveError = "含参数的不等式组求整数解时，请先给出参数的值";
+        return outcome;
+    }
+    const ParametricProblemReading reading =
+        ReadParametricProblem(problem.constraints, objective, letter);
+    if (!reading.problem) {
+        if (reading.errorRow)
+            outcome.refused.push_back({*reading.errorRow, *reading.error});
+        else
+            outcome.objectiveError = *reading.error;
+        return outcome;
+    }
+    const Discussion discussion = DiscussProblem(*reading.problem);
+    if (discussion.refusal) {
+        outcome.objectiveError = *discussion.refusal;
+        return outcome;
+    }
+    std::vector<std::string> lines = DiscussionLines(discussion, letter);
+    answer.discussion = DiscussionAnswers(discussion, letter);
+    if (problem.steps)
+        answer.steps = DiscussionSteps(*reading.problem, discussion);
+    for (const std::string& text : problem.when) {
+        const ParameterConditionReading condition = ReadParameterCondition(text);
+        if (!condition.condition) {
+            outcome.objectiveError = JoinTexts({"条件 ", text, " 错误!", condition.reason});
+            return outcome;
+        }
+        answer.when.push_back(AnswerCondition(
+            SolveCondition(*reading.problem, discussion, *condition.condition), text, letter));
+        lines.push_back(JoinTexts({"条件 ", text, "：", answer.when.back().text}));
+    }
+    if (objective) {
+        answer.solved = true;
+        answer.kind = std::string(ObjectiveKindName(ObjectiveKind::Linear));
+        answer.sentence = lines.front();
+        answer.discussionLines.assign(lines.begin() + 1, lines.end());
+    } else {
+        answer.discussionLines = std::move(lines);
+    }
+    return outcome;
+}
+
+/// Rows with a parameter: with its value, the problem at that value (the objective's letter
+/// set too when it holds one); without, the discussion; nothing when the rows hold no
+/// parameter.
+std::optional<ProblemOutcome> SolveWithRowParameter(const Problem& problem) {
+    const std::optional<std::string> objective =
+        problem.objective
+            ? std::optional(LowerObjectiveLetters(ObjectiveBody(*problem.objective)))
+            : std::nullopt;
+    const ProblemLetter letter = ProblemParameterLetter(problem.constraints, objective);
+    ProblemOutcome outcome;
+    if (letter.error) {
+        outcome.objectiveError = *letter.error;
+        return outcome;
+    }
+    if (!problem.when.empty() && (!letter.letter || problem.parameter)) {
+        outcome.objectiveError = "条件只对含参数且未给出参数值的问题求解";
+        return outcome;
+    }
+    if (!letter.inRows && problem.when.empty())
+        return std::nullopt;
+    if (!problem.parameter)
+        return DiscussParameter(problem, objective, *letter.letter);
+    const std::optional<ParameterValue> value = ReadParameterValue(*problem.parameter);
+    if (!value || value->letter != *letter.letter) {
+        outcome.objectiveError = JoinTexts({"参数 ", *problem.parameter, " 与不等式组的参数 ",
+                                            std::string(1, *letter.letter), " 不符"});
+        return outcome;
+    }
+    InstanceRows rows = RowsAtValue(problem.constraints, *letter.letter, value->value);
+    if (rows.error) {
+        outcome.refused.push_back({rows.errorIndex, *std::move(rows.error)});
+        return outcome;
+    }
+    Problem instance = problem;
+    instance.constraints = std::move(rows.rows);
+    if (!objective || !ParameterLetter(*objective))
+        instance.parameter.reset();
+    return SolveProblem(instance);
+}
 } // namespace
 
 ProblemOutcome SolveProblem(const Problem& problem) {
+    if (std::optional<ProblemOutcome> instance = SolveWithRowParameter(problem))
+        return *std::move(instance);
     ProblemOutcome outcome;
     ProblemAnswer& answer = outcome.answer;
     answer.precisionFactor = problem.precisionFactor;

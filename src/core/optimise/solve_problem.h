@@ -15,6 +15,8 @@
 #include "optimise/kind_solution.h"
 #include "optimise/optimum_report.h"
 #include "optimise/optimum_result.h"
+#include "optimise/condition_values.h"
+#include "optimise/parametric_region.h"
 #include "optimise/region_text.h"
 #include "optimise/steps_for_rows.h"
 
@@ -191,6 +193,12 @@ struct ProblemAnswer {
     /// `sentence` introduces it.
     std::vector<ParametricRowAnswer> parametric;
     std::vector<std::string> parametricLines; ///< the same as the text report writes it
+    /// Rows with a parameter and no value for it: the region and the optima for every value
+    /// (with an objective `sentence` introduces it).
+    std::vector<DiscussionRowAnswer> discussion;
+    std::vector<std::string> discussionLines; ///< the same as the text report writes it
+    /// Asked for with Problem::when: for which values of the parameter each condition holds.
+    std::vector<ConditionAnswer> when;
     /// Asked for with Problem::region: the region's shape, corners, area and whole-number
     /// points, with or without an objective.
     std::optional<RegionAnswer> region;
@@ -216,6 +224,9 @@ struct Problem {
     /// "a=2": the value of the objective's parameter; unset with a parameter in the
     /// objective: the answer for every value.
     std::optional<std::string> parameter;
+    /// Conditions on the parameter ("max=3", "triangle"; model/parameter_condition.h), asked
+    /// of a problem with a parameter and no value for it.
+    std::vector<std::string> when;
     /// A student's answer to judge against the solve (read by ReadStatedAnswer); with
     /// checkHint a not-optimal point's reason names a better point.
     std::optional<std::vector<StatedOptimum>> check;
