@@ -63,7 +63,7 @@ ParameterConditionReading ReadParameterCondition(std::string_view typed) {
         {"bounded", Kind::Bounded},
         {"max-infinite", Kind::MaxInfinite},
         {"min-infinite", Kind::MinInfinite},
-        {"triangle", Kind::Corners},
+        {"triangle", Kind::CornerCount},
     }};
     for (const auto& [word, kind] : kAlone)
         if (text == word) {
@@ -73,7 +73,7 @@ ParameterConditionReading ReadParameterCondition(std::string_view typed) {
             return out;
         }
     if (text == "quadrilateral") {
-        condition.kind = Kind::Corners;
+        condition.kind = Kind::CornerCount;
         condition.corners = 4;
         out.condition = condition;
         return out;
@@ -107,7 +107,7 @@ ParameterConditionReading ReadParameterCondition(std::string_view typed) {
             out.reason = "shape=N takes a whole number of corners from 3 to 100";
             return out;
         }
-        condition.kind = Kind::Corners;
+        condition.kind = Kind::CornerCount;
         condition.corners = static_cast<int>(number->get_num().get_si());
         out.condition = condition;
         return out;

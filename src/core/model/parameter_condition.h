@@ -15,7 +15,7 @@ struct ParameterCondition {
     enum class Kind {
         Nonempty,
         Bounded,
-        Corners,    ///< a polygon of `corners` corners ("triangle": 3)
+        CornerCount, ///< a polygon of `corners` corners ("triangle": 3)
         MaxValue,   ///< the maximum exists and equals value
         MinValue,
         Area,       ///< the region's area equals value (bounded, or 0 for a point or segment)
@@ -29,7 +29,7 @@ struct ParameterCondition {
     Kind kind = Kind::Nonempty;
     mpq_class value;   ///< MaxValue, MinValue, Area
     mpq_class x, y;    ///< the At kinds
-    int corners = 0;   ///< Corners
+    int corners = 0;   ///< CornerCount
 };
 
 struct ParameterConditionReading {

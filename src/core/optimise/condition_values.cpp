@@ -206,7 +206,7 @@ Solved OnPiece(const ParametricProblem& problem, const DiscussionPiece& piece,
         return whole(!empty);
     case Kind::Bounded:
         return whole(Bounded(piece.shape));
-    case Kind::Corners:
+    case Kind::CornerCount:
         return whole(piece.shape == RegionShape::Polygon &&
                      piece.corners.size() == static_cast<std::size_t>(c.corners));
     case Kind::Area:
@@ -240,7 +240,7 @@ Solved OnPiece(const ParametricProblem& problem, const DiscussionPiece& piece,
 }
 
 bool NeedsObjective(Kind kind) {
-    return kind != Kind::Nonempty && kind != Kind::Bounded && kind != Kind::Corners &&
+    return kind != Kind::Nonempty && kind != Kind::Bounded && kind != Kind::CornerCount &&
            kind != Kind::Area;
 }
 

@@ -10,6 +10,7 @@
 #include "window/workspace.h"
 #include "objective_panel/kept_answer.h"
 #include "safe_file_write.h"
+#include "model/parametric_row.h"
 
 #include <QAction>
 #include <QFile>
@@ -113,6 +114,19 @@ bool OpenAnswered(Workspace& ws, const QString& path) {
         ws.dialogs->Message(QString::fromStdString(read.error), kOpenErrorCaption);
         return false;
     }
+    // The window draws and solves rows of numbers only: a row with a parameter would be left
+    // out of the region and the answer, so such a file is for lumeqa-cli until the window can
+    // set the parameter.
+    for (const ProblemRow& row : read.file->rows)
+        if (const std::optional<char> letter = RowParameterLetter(row.text)) {
+            ws.dialogs->Message(
+                QString::fromStdString(ProblemFileErrorText(
+                    QFile::encodeName(path).toStdString(),
+                    "约束条件“" + row.text + "”含参数 " + std::string(1, *letter) +
+                        "，窗口还不能讨论参数，请用 lumeqa-cli --param 或 --when")),
+                kOpenErrorCaption);
+            return false;
+        }
     // An answer shown stays only when the file holds the problem it answers.
     OpenProblem(ws, *read.file);
     ws.ProblemFileName = path;

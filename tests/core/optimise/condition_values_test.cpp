@@ -64,7 +64,7 @@ bool HoldsAt(const ParametricProblem& problem, const ParameterCondition& c, cons
         return !empty;
     case Kind::Bounded:
         return !empty && numbers.bounded;
-    case Kind::Corners:
+    case Kind::CornerCount:
         return numbers.shape == RegionShape::Polygon &&
                numbers.corners.size() == static_cast<std::size_t>(c.corners);
     case Kind::Area:
@@ -128,8 +128,8 @@ TEST(ConditionValues, EveryAnswerAgreesWithTheProblemSolvedAtEachValue) {
         std::vector<ParameterCondition> conditions;
         for (Kind kind : {Kind::Nonempty, Kind::Bounded, Kind::MaxInfinite, Kind::MinInfinite})
             conditions.push_back({kind, 0, 0, 0, 0});
-        conditions.push_back({Kind::Corners, 0, 0, 0, 3});
-        conditions.push_back({Kind::Corners, 0, 0, 0, 4});
+        conditions.push_back({Kind::CornerCount, 0, 0, 0, 3});
+        conditions.push_back({Kind::CornerCount, 0, 0, 0, 4});
         for (const mpq_class& t : {mpq_class(0), mpq_class(1), mpq_class(-1)}) {
             for (const DiscussionPiece& piece : discussion.pieces) {
                 const ParameterInterval whole{piece.from, piece.to, piece.closedFrom,
@@ -217,7 +217,7 @@ TEST(ConditionValues, ReadsTheConditionsAsTyped) {
     };
     const Case cases[] = {
         {"nonempty", Kind::Nonempty},       {"BOUNDED", Kind::Bounded},
-        {"triangle", Kind::Corners},        {"shape = 5", Kind::Corners},
+        {"triangle", Kind::CornerCount},        {"shape = 5", Kind::CornerCount},
         {"max=3/2", Kind::MaxValue},        {"min＝-0.5", Kind::MinValue},
         {"area=1e1", Kind::Area},           {"max-infinite", Kind::MaxInfinite},
         {"max-at=(1,2)", Kind::MaxAt},      {"min-at=（1/2，-3）", Kind::MinAt},

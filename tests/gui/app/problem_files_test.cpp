@@ -142,6 +142,12 @@ TEST_F(ProblemFiles, BadFilesChangeNothingAndSayWhy) {
         {"badrow.lumeqa",
          R"({"format":"lumeqa","version":1,"constraints":[{"text":"x>=1"},{"text":"2x"}]})",
          "第2条约束条件“2x”"},
+        // The window cannot set a parameter yet: a region drawn without the row would be
+        // another problem's, and so would its answer.
+        {"parameter.lumeqa",
+         R"({"format":"lumeqa","version":1,"constraints":[{"text":"x+y<=4"},{"text":"y>=a"}],)"
+         R"("parameter":"a=2"})",
+         "约束条件“y>=a”含参数 a"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
