@@ -3,6 +3,8 @@
 #include "plot/redraw.h"
 #include "support/form_fixture.h"
 
+#include <QUndoStack>
+
 #include <QPushButton>
 #include <QToolButton>
 
@@ -84,6 +86,11 @@ TEST_F(ViewControls, ResetCentresTheOriginAndDropsNotes) {
     EXPECT_EQ(ws->Transform.originY, 300);
     EXPECT_EQ(G(), 50);
     EXPECT_TRUE(ProblemOf(*ws).notes.empty());
+    // The notes are the problem's: undo brings them back, and the view stays reset.
+    ws->History->undo();
+    ASSERT_EQ(ProblemOf(*ws).notes.size(), 1u);
+    EXPECT_EQ(ProblemOf(*ws).notes[0].text, "note");
+    EXPECT_EQ(ws->Transform.originX, 400);
 }
 
 TEST_F(ViewControls, OriginHandleGap) {
